@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Rewrites tests/transcripts/<case>.out from what build/matcalc prints now.
+# Use only on purpose, and read `git diff` before committing the result.
+#
+#   scripts/regenerate_transcript.sh CASE [CASE...]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+for name in "$@"; do
+  "$root/build/matcalc" <"$root/tests/transcripts/$name.in" >"$root/tests/transcripts/$name.out"
+  echo "wrote tests/transcripts/$name.out"
+done

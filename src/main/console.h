@@ -1,0 +1,20 @@
+#ifndef MATCALC_MAIN_CONSOLE_H_
+#define MATCALC_MAIN_CONSOLE_H_
+
+#include <istream>
+#include <ostream>
+
+// Writes the banner, the input help and the menu of the five commands.
+std::ostream& print_intro(std::ostream& out);
+
+// Reads lines from in until one equals a command text exactly, runs that
+// command once and returns. Other lines are reported with "nem ertelmezheto a
+// parancs". Returns without running anything when in has no further line.
+// An overflow or an early end of input inside the command stops it with its
+// message; nothing is thrown to the caller.
+void command_loop(std::istream& in, std::ostream& out);
+
+// One whole run without the final wait: introduction, one command, sign-off.
+void run_session(std::istream& in, std::ostream& out);
+
+#endif  // MATCALC_MAIN_CONSOLE_H_

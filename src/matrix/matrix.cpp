@@ -1,0 +1,25 @@
+#include "matrix/matrix.h"
+
+#include <cassert>
+
+std::size_t column_count(const Matrix& m) { return m.rows.empty() ? 0 : m.rows.front().size(); }
+
+bool is_rectangular(const Matrix& m) {
+  const std::size_t columns = column_count(m);
+  for (const Row& row : m.rows) {
+    if (row.size() != columns) return false;
+  }
+  return true;
+}
+
+Row& scale_row(Row& row, const Rational& factor) {
+  for (Rational& entry : row) entry = rational_mul(entry, factor);
+  return row;
+}
+
+Row& add_row(Row& row, const Row& other) {
+  assert(other.size() >= row.size());
+  assert(&other != &row);
+  for (std::size_t i = 0; i < row.size(); ++i) row[i] = rational_add(row[i], other[i]);
+  return row;
+}

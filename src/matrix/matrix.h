@@ -1,0 +1,54 @@
+#ifndef MATCALC_MATRIX_MATRIX_H_
+#define MATCALC_MATRIX_MATRIX_H_
+
+#include <cstddef>
+#include <ostream>
+#include <vector>
+
+#include "rational/rational.h"
+
+// One matrix row, an entry per column, stored contiguously.
+using Row = std::vector<Rational>;
+
+// A row-major matrix of exact fractions. Copies are deep. The number of
+// columns is the length of the first row; the input rules keep all rows
+// equally long, and the operations below require it.
+struct Matrix {
+  std::vector<Row> rows;
+
+  // Gauss step at depth pivot_index (defined in elimination/): makes the
+  // diagonal entry 1 and clears the entries below it, then continues at the
+  // next depth. A zero pivot is exchanged silently with the first lower row
+  // that has a non-zero entry in its column; when there is none, `singular` is
+  // set and "a matrix szingularis " is written. With `verbose`, every scaling
+  // and elimination is reported to out together with the whole matrix.
+  // Stops at once when pivot_index reaches the row or the column count.
+  // REQUIRES: all rows have the same length.
+  std::ostream& forward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
+                                  bool verbose);
+
+  // Jordan step at index pivot_index (defined in elimination/): makes the
+  // diagonal entry 1, clears the entries above it from the nearest row up,
+  // then continues with the row above while `singular` is clear.
+  // REQUIRES: pivot_index < rows.size() and pivot_index < column count; all
+  // rows have the same length.
+  std::ostream& backward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
+                                   bool verbose);
+};
+
+// The length of the first row, or 0 for a matrix without rows.
+std::size_t column_count(const Matrix& m);
+
+// True when every row is as long as the first.
+bool is_rectangular(const Matrix& m);
+
+// Multiplies every entry of row by factor (each entry comes out normalised).
+// Throws OverflowError when an entry does not fit.
+Row& scale_row(Row& row, const Rational& factor);
+
+// Adds other into row entry by entry (each entry comes out normalised).
+// Throws OverflowError when an entry does not fit.
+// REQUIRES: other.size() >= row.size(); other is not row itself.
+Row& add_row(Row& row, const Row& other);
+
+#endif  // MATCALC_MATRIX_MATRIX_H_

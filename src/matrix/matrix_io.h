@@ -1,0 +1,49 @@
+#ifndef MATCALC_MATRIX_MATRIX_IO_H_
+#define MATCALC_MATRIX_MATRIX_IO_H_
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "matrix/matrix.h"
+
+// Thrown when the input ends before a matrix is closed with "end". The
+// command that was reading stops; the dispatcher prints what().
+struct InputEndedError : std::runtime_error {
+  InputEndedError();
+};
+
+// Reads one line into line, without its newline and without a carriage
+// return just before it (text typed on a console in text mode never has
+// one). A last line without a newline is still a line. Returns false when
+// the input holds no further line.
+bool read_line(std::istream& in, std::string& line);
+
+// The outcome of reading one matrix line: a row, or the user-facing message
+// for the first problem found.
+struct RowRead {
+  Row row;
+  std::string error;  // empty exactly when row holds the line's entries
+
+  bool ok() const { return error.empty(); }
+};
+
+// Cuts line at every space and reads each piece as a number. Tokens are
+// checked left to right; only when all are numbers is the entry count
+// compared with required_length (0 for a first row, which sets the length).
+RowRead read_row(std::string_view line, std::size_t required_length);
+
+// Appends a row to m for each line of in until the line "end". A refused
+// line is reported to out with the reason and "add meg ujra ezt a sort" and
+// is read again; the rows already read stay.
+// Throws InputEndedError when the input ends before "end".
+std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m);
+
+// Writes the display of m: a line end, one line of cells per row (the first
+// row's length many), then two line ends.
+std::ostream& write_matrix(std::ostream& out, const Matrix& m);
+
+#endif  // MATCALC_MATRIX_MATRIX_IO_H_

@@ -1,0 +1,54 @@
+#include "main/console.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string loop(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  command_loop(in, out);
+  return out.str();
+}
+
+TEST(ConsoleTest, DispatchesOnlyOnTheExactCommandText) {
+  struct Case {
+    const char* line;
+    const char* first_output;  // what the chosen handler writes first
+  };
+  const Case cases[] = {
+      {"Gauss\n", "\nadd meg a matrixot\n"},
+      {"Gauss-Jordan\n", "\nAdd meg a matrixot\n"},
+      {"matrix szorzas\n", "\nadd meg a baloldali matrixot:\n"},
+      {"matrix invertalas\n", "\nadd meg a matrixot\n"},
+      {"linearis lekepezes\r\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(loop(std::string(c.line) + "end\nend\nend\n").rfind(c.first_output, 0), 0u)
+        << c.line;
+  }
+}
+
+TEST(ConsoleTest, ReportsEveryOtherLineAndAsksAgain) {
+  const char* lines[] = {"gauss", "GAUSS", " Gauss", "Gauss ", "", "Gauss-", "Gauss\t",
+                         "matrix  szorzas", "Gauss\r\r"};
+  for (const char* line : lines) {
+    EXPECT_EQ(loop(std::string(line) + "\n"), "\nnem ertelmezheto a parancs\n\n") << line;
+  }
+}
+
+TEST(ConsoleTest, AbandonedCommandStillEndsWithTheSignOff) {
+  std::istringstream in("Gauss\n1 2\n");
+  std::ostringstream out;
+  run_session(in, out);
+  const std::string text = out.str();
+  const std::string tail =
+      "\nadd meg a matrixot\na bemenet veget ert az end sor elott\n\nR.Ko.\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+}  // namespace

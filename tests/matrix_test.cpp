@@ -1,0 +1,57 @@
+#include "matrix/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string show(const Row& row) {
+  std::string text;
+  for (const Rational& r : row) {
+    text += std::to_string(r.numerator) + "/" + std::to_string(r.denominator) + " ";
+  }
+  return text;
+}
+
+TEST(MatrixTest, ScaleRowNormalisesEveryEntry) {
+  struct Case {
+    Row row;
+    Rational factor;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{{1, 2}, {-3, 1}, {0, 1}}, {2, 3}, "1/3 -2/1 0/1 "},
+      {{{2, 3}, {-4, 1}}, {-1, 1}, "-2/3 4/1 "},
+      {{{2, 2}, {0, 7}}, {1, 1}, "1/1 0/1 "},
+      {{{1, 3}}, {1, -2}, "-1/6 "},
+      {{}, {5, 1}, ""},
+  };
+  for (Case c : cases) {
+    EXPECT_EQ(show(scale_row(c.row, c.factor)), c.expected) << c.expected;
+  }
+}
+
+TEST(MatrixTest, AddRowUsesOnlyTheChangedRowsLength) {
+  Row row{{1, 2}, {1, 3}};
+  const Row other{{1, 2}, {2, 3}, {7, 1}};
+  EXPECT_EQ(show(add_row(row, other)), "1/1 1/1 ");
+  Row empty;
+  EXPECT_EQ(show(add_row(empty, other)), "");
+}
+
+TEST(MatrixTest, ScaleRowStopsTheOperationOnOverflow) {
+  Row row{{1, 1}, {65536, 1}};
+  EXPECT_THROW(scale_row(row, {65536, 1}), OverflowError);
+}
+
+TEST(MatrixTest, CopiesAreDeep) {
+  Matrix a{{{{1, 1}, {2, 1}}}};
+  Matrix b = a;
+  scale_row(b.rows[0], {3, 1});
+  EXPECT_EQ(show(a.rows[0]), "1/1 2/1 ");
+  EXPECT_EQ(column_count(a), 2u);
+  EXPECT_EQ(column_count(Matrix{}), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "rational/rational.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+std::string show(const Rational& r) {
+  return std::to_string(r.numerator) + "/" + std::to_string(r.denominator);
+}
+
+TEST(RationalTest, NormalizeReducesAndMovesTheSign) {
+  struct Case {
+    std::int64_t n, d;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {6, 4, "3/2"},
+      {-6, -4, "3/2"},
+      {3, -2, "-3/2"},
+      {9, 27, "1/3"},
+      {15, 25, "3/5"},
+      {0, -7, "0/1"},
+      {0, 0, "0/1"},
+      {12, 0, "3/0"},
+      {-12, 0, "-3/0"},
+      {7, 0, "7/0"},
+      {kMin, 3, "-2147483648/3"},
+      {kMin, 6, "-1073741824/3"},
+      {kMin, kMin, "1/1"},
+      {kMax, -1, "-2147483647/1"},
+      {std::int64_t{kMax} * 4, std::int64_t{kMax} * 6, "2/3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(show(normalize(c.n, c.d)), c.expected) << c.n << "/" << c.d;
+  }
+}
+
+TEST(RationalTest, NormalizeThrowsWhenTheReducedPairDoesNotFit) {
+  struct Case {
+    std::int64_t n, d;
+  };
+  const Case cases[] = {
+      {std::int64_t{kMax} + 1, 1},  {kMin, -1},
+      {1, std::int64_t{kMax} + 1},  {1, kMin},
+      {std::int64_t{kMin} - 1, 2},  {std::int64_t{1} << 40, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THROW(normalize(c.n, c.d), OverflowError) << c.n << "/" << c.d;
+  }
+}
+
+TEST(RationalTest, OverflowCarriesTheUserMessage) {
+  try {
+    normalize(std::int64_t{kMax} + 1, 1);
+    FAIL() << "no exception";
+  } catch (const OverflowError& e) {
+    EXPECT_STREQ(e.what(),
+                 "tulcsordulas: egy eredmeny nem fer el 32 bites egeszekben, a muvelet megszakad");
+  }
+}
+
+TEST(RationalTest, ArithmeticGivesTheExactReducedValue) {
+  using Op = Rational (*)(const Rational&, const Rational&);
+  struct Case {
+    const char* name;
+    Op op;
+    Rational left, right;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"1/2+1/3", rational_add, {1, 2}, {1, 3}, "5/6"},
+      {"1/2-1/2", rational_sub, {1, 2}, {1, 2}, "0/1"},
+      {"2/3*3/4", rational_mul, {2, 3}, {3, 4}, "1/2"},
+      {"1/2:-1/3", rational_div, {1, 2}, {-1, 3}, "-3/2"},
+      {"5:0", rational_div, {5, 1}, {0, 1}, "5/0"},
+      {"4:0", rational_div, {4, 1}, {0, 1}, "1/0"},
+      {"typed 2/2+1/-3", rational_add, {2, 2}, {1, -3}, "2/3"},
+      {"max/2*2/max", rational_mul, {kMax, 2}, {2, kMax}, "1/1"},
+      {"min-min", rational_sub, {kMin, 1}, {kMin, 1}, "0/1"},
+      {"1/-min+1/-min", rational_add, {1, kMin}, {1, kMin}, "-1/1073741824"},
+      {"max+min", rational_add, {kMax, 1}, {kMin, 1}, "-1/1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(show(c.op(c.left, c.right)), c.expected) << c.name;
+  }
+}
+
+TEST(RationalTest, ArithmeticThrowsInsteadOfWrapping) {
+  using Op = Rational (*)(const Rational&, const Rational&);
+  struct Case {
+    const char* name;
+    Op op;
+    Rational left, right;
+  };
+  const Case cases[] = {
+      {"65536*65536", rational_mul, {65536, 1}, {65536, 1}},
+      {"max+1", rational_add, {kMax, 1}, {1, 1}},
+      {"min-1", rational_sub, {kMin, 1}, {1, 1}},
+      {"min*-1", rational_mul, {kMin, 1}, {-1, 1}},
+      {"1:min", rational_div, {1, 1}, {kMin, 1}},
+      {"1/max+1/(max-1)", rational_add, {1, kMax}, {1, kMax - 1}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THROW(c.op(c.left, c.right), OverflowError) << c.name;
+  }
+}
+
+// The reduction by plain trial division over odd divisors, in wrapping 32-bit
+// arithmetic, as the calculator's results were first defined. Returns false
+// when the procedure wraps (negating -2147483648), where no comparison holds.
+bool trial_division_normalize(std::int32_t n, std::int32_t d, Rational& out) {
+  if (d < 0) {
+    if (n == kMin || d == kMin) return false;
+    n = -n;
+    d = -d;
+  }
+  if (n == 0) {
+    out = {0, 1};
+    return true;
+  }
+  while (n % 2 == 0 && d % 2 == 0) {
+    n /= 2;
+    d /= 2;
+  }
+  for (std::int32_t k = 3;; k += 2) {
+    if (n == 1 || d == 1) break;
+    const std::int32_t abs_n = n == kMin ? kMin : (n < 0 ? -n : n);
+    if (abs_n < k || d < k) break;
+    while (n % k == 0 && d % k == 0) {
+      n /= k;
+      d /= k;
+      if (n == 1 || d == 1) break;
+    }
+  }
+  out = {n, d};
+  return true;
+}
+
+TEST(RationalTest, NormalizeAgreesWithTrialDivision) {
+  std::mt19937 random(20261215);
+  // One side small keeps the trial division short; the other ranges over the
+  // whole 32-bit line, boundaries included.
+  const std::int32_t boundaries[] = {kMin, kMin + 1, -65536, -1, 0, 1, 2, 65536, kMax - 1, kMax};
+  const std::int32_t small_boundaries[] = {-65536, -2, -1, 0, 1, 2, 3, 65536};
+  std::uniform_int_distribution<std::int32_t> any(kMin, kMax);
+  std::uniform_int_distribution<std::int32_t> small(-5000, 5000);
+  // Pairs g*a/g*b with a large common factor g made of small primes: the
+  // trial division removes g quickly and then stops at the small a and b.
+  std::uniform_int_distribution<int> exponent(0, 8);
+  std::uniform_int_distribution<std::int64_t> cofactor(-60, 60);
+  auto common_factor_pair = [&]() -> std::pair<std::int32_t, std::int32_t> {
+    std::int64_t g = 1;
+    for (std::int64_t p : {2, 3, 5, 7, 11, 13}) {
+      for (int e = exponent(random); e > 0 && g * p <= kMax / 60; --e) g *= p;
+    }
+    return {static_cast<std::int32_t>(g * cofactor(random)),
+            static_cast<std::int32_t>(g * cofactor(random))};
+  };
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (std::int32_t a : boundaries) {
+    for (std::int32_t b : small_boundaries) {
+      pairs.emplace_back(a, b);
+      pairs.emplace_back(b, a);
+    }
+    for (int i = 0; i < 200; ++i) {
+      pairs.emplace_back(a, small(random));
+      pairs.emplace_back(small(random), a);
+    }
+  }
+  for (int i = 0; i < 20000; ++i) {
+    pairs.emplace_back(any(random), small(random));
+    pairs.emplace_back(small(random), any(random));
+    pairs.push_back(common_factor_pair());
+  }
+  int compared = 0;
+  for (const auto& [n, d] : pairs) {
+    Rational expected;
+    if (!trial_division_normalize(n, d, expected)) continue;
+    ++compared;
+    EXPECT_EQ(show(normalize(n, d)), show(expected)) << n << "/" << d;
+  }
+  EXPECT_GT(compared, 60000);
+}
+
+}  // namespace

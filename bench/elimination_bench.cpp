@@ -76,9 +76,15 @@ void BM_WriteSameLines(benchmark::State& state) {
 }
 
 // Second argument: 1 for the null device, 0 for the discarding buffer.
-BENCHMARK(BM_GaussJordanCommand)->ArgNames({"n", "device"})->Args({60, 1})->Args({60, 0})
+BENCHMARK(BM_GaussJordanCommand)
+    ->ArgNames({"n", "device"})
+    ->Args({60, 1})
+    ->Args({60, 0})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteSameLines)->ArgNames({"n", "device"})->Args({60, 1})->Args({60, 0})
+BENCHMARK(BM_WriteSameLines)
+    ->ArgNames({"n", "device"})
+    ->Args({60, 1})
+    ->Args({60, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,14 +27,13 @@ TEST(ConsoleTest, DispatchesOnlyOnTheExactCommandText) {
       {"linearis lekepezes\r\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(loop(std::string(c.line) + "end\nend\nend\n").rfind(c.first_output, 0), 0u)
-        << c.line;
+    EXPECT_EQ(loop(std::string(c.line) + "end\nend\nend\n").rfind(c.first_output, 0), 0u) << c.line;
   }
 }
 
 TEST(ConsoleTest, ReportsEveryOtherLineAndAsksAgain) {
-  const char* lines[] = {"gauss", "GAUSS", " Gauss", "Gauss ", "", "Gauss-", "Gauss\t",
-                         "matrix  szorzas", "Gauss\r\r"};
+  const char* lines[] = {"gauss",  "GAUSS",   " Gauss",          "Gauss ",   "",
+                         "Gauss-", "Gauss\t", "matrix  szorzas", "Gauss\r\r"};
   for (const char* line : lines) {
     EXPECT_EQ(loop(std::string(line) + "\n"), "\nnem ertelmezheto a parancs\n\n") << line;
   }
@@ -45,8 +44,7 @@ TEST(ConsoleTest, AbandonedCommandStillEndsWithTheSignOff) {
   std::ostringstream out;
   run_session(in, out);
   const std::string text = out.str();
-  const std::string tail =
-      "\nadd meg a matrixot\na bemenet veget ert az end sor elott\n\nR.Ko.\n";
+  const std::string tail = "\nadd meg a matrixot\na bemenet veget ert az end sor elott\n\nR.Ko.\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }

@@ -15,7 +15,7 @@ struct Case {
   bool verbose;
   std::vector<std::string> reports;  // report and singular lines, in order
   bool singular;
-  const char* result;                // display of the matrix afterwards
+  const char* result;  // display of the matrix afterwards
 };
 
 std::vector<std::string> reports_of(const std::string& text) {
@@ -93,13 +93,18 @@ TEST(EliminationTest, BackwardStepCornerCases) {
        {"hozzaadom a 1. sorhoz,  1/3 szor a 2. sort ", "szorzom a 1. sort:  3  "},
        false,
        "\n 1   0  \n 0   1  \n\n\n"},
-      {"the same silently", parse_matrix({"1 -3", "0 1"}), false, {}, false,
+      {"the same silently",
+       parse_matrix({"1 -3", "0 1"}),
+       false,
+       {},
+       false,
        "\n 1   0  \n 0   1  \n\n\n"},
       {"nearest row above first",
        parse_matrix({"1 0 2", "0 1 3", "0 0 1"}),
        true,
-       {"hozzaadom a 2. sorhoz, -1/3 szor a 3. sort ", "hozzaadom a 1. sorhoz, -1/2 szor a 3. sort ",
-        "szorzom a 2. sort: -3  ", "szorzom a 1. sort: -2  "},
+       {"hozzaadom a 2. sorhoz, -1/3 szor a 3. sort ",
+        "hozzaadom a 1. sorhoz, -1/2 szor a 3. sort ", "szorzom a 2. sort: -3  ",
+        "szorzom a 1. sort: -2  "},
        false,
        "\n 1   0   0  \n 0   1   0  \n 0   0   1  \n\n\n"},
       {"zero pivot found above: run from that row, then from the row above",

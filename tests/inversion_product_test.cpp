@@ -24,14 +24,12 @@ TEST(ProductTest, MultipliesOrReportsTheMismatch) {
       {"2x3 times 3x2", parse_matrix({"1 2 3", "4 5 6"}), parse_matrix({"1 0", "0 1", "1/2 -1"}),
        "", "\n 5/2 -1  \n 7  -1  \n\n\n"},
       {"fractions", parse_matrix({"1/2"}), parse_matrix({"2/3"}), "", "\n 1/3 \n\n\n"},
-      {"row times column", parse_matrix({"1/2 1/2"}), parse_matrix({"1", "1"}), "",
-       "\n 1  \n\n\n"},
+      {"row times column", parse_matrix({"1/2 1/2"}), parse_matrix({"1", "1"}), "", "\n 1  \n\n\n"},
       {"typed forms are rewritten", parse_matrix({"2/2"}), parse_matrix({"3/-6"}), "",
        "\n-1/2 \n\n\n"},
       {"sizes do not fit", parse_matrix({"1 2 3", "4 5 6"}), parse_matrix({"1 2 3", "4 5 6"}),
        "nem megfeleloek a matrixok", "\n\n\n"},
-      {"right without rows", parse_matrix({"1"}), Matrix{}, "nem megfeleloek a matrixok",
-       "\n\n\n"},
+      {"right without rows", parse_matrix({"1"}), Matrix{}, "nem megfeleloek a matrixok", "\n\n\n"},
       {"left without rows", Matrix{}, parse_matrix({"1"}), "", "\n\n\n"},
   };
   for (const Case& c : cases) {
@@ -165,9 +163,9 @@ Grid printed_after(const std::string& text, const std::string& heading, std::siz
     std::vector<Fraction> row;
     for (std::string cell; cells >> cell;) {
       const std::size_t slash = cell.find('/');
-      row.push_back(slash == std::string::npos
-                        ? make(std::stoll(cell), 1)
-                        : make(std::stoll(cell.substr(0, slash)), std::stoll(cell.substr(slash + 1))));
+      row.push_back(slash == std::string::npos ? make(std::stoll(cell), 1)
+                                               : make(std::stoll(cell.substr(0, slash)),
+                                                      std::stoll(cell.substr(slash + 1))));
     }
     g.emplace_back(row.end() - static_cast<long>(keep), row.end());
   }

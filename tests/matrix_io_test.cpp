@@ -27,13 +27,11 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
       {" 1 2", 0, kEmpty},
       {"1 2 ", 0, kEmpty},
       {"1  2", 0, kEmpty},
-      {"1 x 1/0", 0,
-       "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
+      {"1 x 1/0", 0, "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
       {"1 1/0 x", 0, "hibas elem: '1/0' (a nevezo nem lehet 0)"},
       // The length is compared only once every token is a number.
       {"1 2 3", 2, "a sornak 3 eleme van, de az elso sornak 2"},
-      {"1 2 x", 2,
-       "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
+      {"1 2 x", 2, "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
       {"7", 12, "a sornak 1 eleme van, de az elso sornak 12"},
   };
   for (const Case& c : cases) {
@@ -48,8 +46,8 @@ TEST(MatrixIoTest, ReadMatrixAsksAgainForARefusedLineAndKeepsTheRest) {
   read_matrix(in, out, m);
   EXPECT_EQ(out.str(),
             std::string("a sornak 3 eleme van, de az elso sornak 2\n") + kAgain +
-                "hibas elem: 'END' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)\n" +
-                kAgain + kEmpty + "\n" + kAgain +
+                "hibas elem: 'END' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)\n" + kAgain +
+                kEmpty + "\n" + kAgain +
                 "hibas elem: 'end' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)\n" + kAgain);
   EXPECT_EQ(display(m), "\n 1   2  \n 3   4  \n\n\n");
   std::string rest;

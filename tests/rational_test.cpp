@@ -48,9 +48,9 @@ TEST(RationalTest, NormalizeThrowsWhenTheReducedPairDoesNotFit) {
     std::int64_t n, d;
   };
   const Case cases[] = {
-      {std::int64_t{kMax} + 1, 1},  {kMin, -1},
-      {1, std::int64_t{kMax} + 1},  {1, kMin},
-      {std::int64_t{kMin} - 1, 2},  {std::int64_t{1} << 40, 3},
+      {std::int64_t{kMax} + 1, 1}, {kMin, -1},
+      {1, std::int64_t{kMax} + 1}, {1, kMin},
+      {std::int64_t{kMin} - 1, 2}, {std::int64_t{1} << 40, 3},
   };
   for (const Case& c : cases) {
     EXPECT_THROW(normalize(c.n, c.d), OverflowError) << c.n << "/" << c.d;

@@ -18,7 +18,9 @@ void run_linear_map(std::istream& in, std::ostream& out) {
   Matrix s;
   Matrix a;
   Matrix t;
-  read_matrix(in, out << std::endl << "add meg a kiindulasi ter bazisait (S matrix): " << std::endl,
+  read_matrix(in,
+              out << std::endl
+                  << "add meg a kiindulasi ter bazisait (S matrix): " << std::endl,
               s);
   read_matrix(in, out << std::endl << "add meg a lekepezes matrixat" << std::endl, a);
   read_matrix(in, out << std::endl << "add meg a kepter bazisait (T matrix): " << std::endl, t);

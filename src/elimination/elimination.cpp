@@ -29,8 +29,8 @@ void clear_entry(std::ostream& out, Matrix& m, std::size_t target, std::size_t p
 
 }  // namespace
 
-std::ostream& Matrix::forward_eliminate(std::ostream& out, std::size_t pivot_index,
-                                        bool& singular, bool verbose) {
+std::ostream& Matrix::forward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
+                                        bool verbose) {
   assert(is_rectangular(*this));
   const std::size_t d = pivot_index;
   if (d >= rows.size() || d >= column_count(*this) || singular) return out;
@@ -52,8 +52,8 @@ std::ostream& Matrix::forward_eliminate(std::ostream& out, std::size_t pivot_ind
   return report_singular(out);
 }
 
-std::ostream& Matrix::backward_eliminate(std::ostream& out, std::size_t pivot_index,
-                                         bool& singular, bool verbose) {
+std::ostream& Matrix::backward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
+                                         bool verbose) {
   assert(is_rectangular(*this));
   assert(pivot_index < rows.size() && pivot_index < column_count(*this));
   const std::size_t j = pivot_index;

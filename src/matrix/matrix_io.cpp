@@ -25,8 +25,8 @@ RowRead read_row(std::string_view line, std::size_t required_length) {
   }
   if (required_length != 0 && result.row.size() != required_length) {
     return RowRead{{},
-                   "a sornak " + std::to_string(result.row.size()) + " eleme van, de az elso sornak " +
-                       std::to_string(required_length)};
+                   "a sornak " + std::to_string(result.row.size()) +
+                       " eleme van, de az elso sornak " + std::to_string(required_length)};
   }
   return result;
 }

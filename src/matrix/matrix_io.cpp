@@ -1,6 +1,7 @@
 #include "matrix/matrix_io.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "rational/rational_text.h"
 
@@ -46,13 +47,16 @@ std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m) {
 }
 
 std::ostream& write_matrix(std::ostream& out, const Matrix& m) {
+  assert(is_rectangular(m));
   out << std::endl;
+  // A verbose elimination prints millions of cells, so each row is formatted
+  // into one buffer and written at once.
   const std::size_t columns = column_count(m);
-  std::string line;
+  std::string line(columns * kMaxCellLength, ' ');
   for (const Row& row : m.rows) {
-    line.clear();
-    for (std::size_t j = 0; j < columns; ++j) append_cell(line, row[j]);
-    out << line << std::endl;
+    char* end = line.data();
+    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, row[j]);
+    out.write(line.data(), end - line.data()) << std::endl;
   }
   return out << std::endl << std::endl;
 }

@@ -44,12 +44,6 @@ TokenRead refuse(std::string_view token, std::string_view reason) {
   return result;
 }
 
-void append_integer(std::string& text, std::int32_t value) {
-  char buffer[16];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  text.append(buffer, end);
-}
-
 }  // namespace
 
 TokenRead read_rational(std::string_view token) {
@@ -76,24 +70,26 @@ TokenRead read_rational(std::string_view token) {
   return TokenRead{value, {}};
 }
 
-void append_cell(std::string& text, const Rational& r) {
+char* format_cell(char* dest, const Rational& r) {
+  constexpr int kDigits = 11;  // "-2147483648"
   // The sign is judged on the exact value, so 65535/65537 keeps its space; a
   // negative stored denominator (3/-4) prints its own minus sign later.
   const bool negative =
       r.numerator != 0 && r.denominator != 0 && ((r.numerator < 0) != (r.denominator < 0));
-  if (!negative) text += ' ';
-  append_integer(text, r.numerator);
+  if (!negative) *dest++ = ' ';
+  dest = std::to_chars(dest, dest + kDigits, r.numerator).ptr;
   if (r.denominator == 1) {
-    text += "  ";
-    return;
+    *dest++ = ' ';
+    *dest++ = ' ';
+    return dest;
   }
-  text += '/';
-  append_integer(text, r.denominator);
-  text += ' ';
+  *dest++ = '/';
+  dest = std::to_chars(dest, dest + kDigits, r.denominator).ptr;
+  *dest++ = ' ';
+  return dest;
 }
 
 std::ostream& write_rational(std::ostream& out, const Rational& r) {
-  std::string cell;
-  append_cell(cell, r);
-  return out << cell;
+  char cell[kMaxCellLength];
+  return out.write(cell, format_cell(cell, r) - cell);
 }

@@ -1,6 +1,7 @@
 #ifndef MATCALC_RATIONAL_RATIONAL_TEXT_H_
 #define MATCALC_RATIONAL_RATIONAL_TEXT_H_
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,11 +24,16 @@ struct TokenRead {
 // empty, malformed, out of range, zero denominator.
 TokenRead read_rational(std::string_view token);
 
-// Appends the printed form (the "cell") of r to text: one leading position
-// holding a space or the minus sign of a negative value, then the number, then
-// two spaces after an integer (denominator 1) or one after a fraction.
-// The pair is printed as stored, so 2/2 and 3/-4 show as typed.
-void append_cell(std::string& text, const Rational& r);
+// The longest cell: a blank, two 11-character numbers, the slash, a blank.
+constexpr std::size_t kMaxCellLength = 25;
+
+// Writes the printed form (the "cell") of r at dest and returns the end of
+// what was written: one leading position holding a space or the minus sign of
+// a negative value, then the number, then two spaces after an integer
+// (denominator 1) or one after a fraction. The pair is printed as stored, so
+// 2/2 and 3/-4 show as typed.
+// REQUIRES: dest has room for kMaxCellLength characters.
+char* format_cell(char* dest, const Rational& r);
 
 // Writes the cell of r to out and returns out.
 std::ostream& write_rational(std::ostream& out, const Rational& r);

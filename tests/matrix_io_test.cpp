@@ -5,16 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "test_util.h"
+
 namespace {
 
 const char kAgain[] = "add meg ujra ezt a sort\n";
 const char kEmpty[] = "ures elem a sorban: a szamokat egy-egy szokoz valassza el";
-
-std::string display(const Matrix& m) {
-  std::ostringstream out;
-  write_matrix(out, m);
-  return out.str();
-}
 
 TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
   struct Case {

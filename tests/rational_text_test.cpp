@@ -96,6 +96,7 @@ TEST(RationalTextTest, WritesCellsWithTheSignPosition) {
       {{65535, 65537}, " 65535/65537 "},
       {{-2147483648, 1}, "-2147483648  "},
       {{2147483647, 2147483646}, " 2147483647/2147483646 "},
+      {{-2147483648, -2147483648}, " -2147483648/-2147483648 "},  // the longest cell
   };
   for (const Case& c : cases) {
     std::ostringstream out;

@@ -47,6 +47,13 @@ Child start(const char* path) {
   return child;
 }
 
+// Closes the program's standard input once; later calls do nothing.
+void close_input(Child& child) {
+  if (child.to_child < 0) return;
+  close(child.to_child);
+  child.to_child = -1;
+}
+
 bool ends_with(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() &&
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -118,22 +125,20 @@ TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
     Child child = start(MATCALC_BINARY);
     ASSERT_GT(child.pid, 0) << c.name;
     std::string seen;
-    bool closed = false;
     for (const Step& step : c.steps) {
       ASSERT_TRUE(await(child.from_child, seen, step.awaited))
           << c.name << ": waited for\n"
           << step.awaited << "\nbut the program has shown\n"
           << seen;
       if (step.typed.empty()) {
-        if (!closed) close(child.to_child);
-        closed = true;
+        close_input(child);
       } else {
         ASSERT_EQ(write(child.to_child, step.typed.data(), step.typed.size()),
                   static_cast<ssize_t>(step.typed.size()))
             << c.name;
       }
     }
-    if (!closed) close(child.to_child);
+    close_input(child);
     char extra;
     EXPECT_EQ(read(child.from_child, &extra, 1), 0) << c.name << ": output after the sign-off";
     close(child.from_child);

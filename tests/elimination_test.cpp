@@ -143,13 +143,23 @@ TEST(EliminationTest, ReportsShowTheMatrixAfterEachOperation) {
             "szorzom a 2. sort: -1  \n\n 1   2  \n 0   1  \n\n\n");
 }
 
-TEST(EliminationTest, PivotWhoseReciprocalDoesNotFitOverflows) {
-  for (const char* pivot : {"-2147483648", "-2147483648/3"}) {
-    Matrix m = parse_matrix({pivot});
+TEST(EliminationTest, PivotsPastTheWordLimitsAreScaledExactly) {
+  struct PivotCase {
+    const char* pivot;
+    const char* report;
+  };
+  const PivotCase cases[] = {
+      {"-2147483648", "szorzom a 1. sort: -1/2147483648 \n\n 1  \n\n\n"},
+      {"-2147483648/3", "szorzom a 1. sort: -3/2147483648 \n\n 1  \n\n\n"},
+      {"-18446744073709551616/-6", "szorzom a 1. sort:  3/9223372036854775808 \n\n 1  \n\n\n"},
+  };
+  for (const PivotCase& c : cases) {
+    Matrix m = parse_matrix({c.pivot});
     std::ostringstream out;
     bool singular = false;
-    EXPECT_THROW(m.forward_eliminate(out, 0, singular, true), OverflowError) << pivot;
-    EXPECT_EQ(out.str(), "") << pivot;
+    m.forward_eliminate(out, 0, singular, true);
+    EXPECT_EQ(out.str(), c.report) << c.pivot;
+    EXPECT_FALSE(singular) << c.pivot;
   }
 }
 

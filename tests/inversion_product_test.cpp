@@ -9,6 +9,7 @@
 #include "commands/commands.h"
 #include "elimination/inversion.h"
 #include "matrix/product.h"
+#include "rational/rational_text.h"
 #include "test_util.h"
 
 namespace {
@@ -40,10 +41,11 @@ TEST(ProductTest, MultipliesOrReportsTheMismatch) {
   }
 }
 
-TEST(ProductTest, OverflowingSumStops) {
+TEST(ProductTest, SumsPastTheWordLimitsAreExact) {
   std::ostringstream out;
-  EXPECT_THROW(matrix_product(out, parse_matrix({"2147483647 1"}), parse_matrix({"1", "1"})),
-               OverflowError);
+  const Matrix result = matrix_product(out, parse_matrix({"9223372036854775807 1 1/2"}),
+                                       parse_matrix({"1", "1", "1/2"}));
+  EXPECT_EQ(display(result), "\n 36893488147419103233/4 \n\n\n");
 }
 
 TEST(InversionTest, ReportsEachStageAndTellsTheOutcome) {
@@ -211,6 +213,60 @@ TEST(InversionTest, PrintedInverseAndLinearMapAgreeWithIndependentArithmetic) {
         m);
     EXPECT_TRUE(result == multiply(multiply(t_inverse, a), s)) << typed(s) << typed(a) << typed(t);
   }
+}
+
+// A random square matrix as typed: integers in -99..99, and with
+// fractions allowed also simple fractions such as -7/3 or 5/6.
+Matrix random_square(std::mt19937& random, std::size_t n, bool fractions) {
+  std::uniform_int_distribution<int> entry(-99, 99);
+  std::uniform_int_distribution<int> denominator(1, 9);
+  std::uniform_int_distribution<int> small(-9, 9);
+  Matrix m;
+  for (std::size_t i = 0; i < n; ++i) {
+    Row row;
+    for (std::size_t j = 0; j < n; ++j) {
+      const bool fraction = fractions && random() % 2 == 0;
+      const std::string token =
+          fraction ? std::to_string(small(random)) + "/" + std::to_string(denominator(random))
+                   : std::to_string(entry(random));
+      row.push_back(read_rational(token).value);
+    }
+    m.rows.push_back(row);
+  }
+  return m;
+}
+
+Matrix identity(std::size_t n) {
+  Matrix m;
+  for (std::size_t i = 0; i < n; ++i) {
+    m.rows.emplace_back(n, Rational{0, 1});
+    m.rows.back()[i] = Rational{1, 1};
+  }
+  return m;
+}
+
+TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
+  std::mt19937 random(20261215);
+  int inverted = 0;
+  for (int trial = 0; trial < 120; ++trial) {
+    const std::size_t n = 1 + trial % 8;
+    const Matrix typed = random_square(random, n, trial % 3 == 2);
+    Matrix inverse = typed;
+    std::ostringstream out;
+    if (!invert_matrix(out, inverse)) continue;
+    ++inverted;
+    EXPECT_EQ(display(matrix_product(out, inverse, typed)), display(identity(n))) << display(typed);
+
+    Matrix reduced = typed;
+    bool singular = false;
+    reduced.forward_eliminate(out, 0, singular, false);
+    ASSERT_FALSE(singular) << display(typed);
+    reduced.backward_eliminate(out, n - 1, singular, false);
+    EXPECT_FALSE(singular) << display(typed);
+    EXPECT_EQ(display(reduced), display(identity(n))) << display(typed);
+  }
+  // Random matrices of this kind are almost never singular.
+  EXPECT_GT(inverted, 110);
 }
 
 }  // namespace

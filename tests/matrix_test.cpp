@@ -9,7 +9,7 @@ namespace {
 std::string show(const Row& row) {
   std::string text;
   for (const Rational& r : row) {
-    text += std::to_string(r.numerator) + "/" + std::to_string(r.denominator) + " ";
+    text += to_string(r.numerator) + "/" + to_string(r.denominator) + " ";
   }
   return text;
 }
@@ -40,9 +40,11 @@ TEST(MatrixTest, AddRowUsesOnlyTheChangedRowsLength) {
   EXPECT_EQ(show(add_row(empty, other)), "");
 }
 
-TEST(MatrixTest, ScaleRowStopsTheOperationOnOverflow) {
+TEST(MatrixTest, RowOperationsGoPastTheWordLimits) {
   Row row{{1, 1}, {65536, 1}};
-  EXPECT_THROW(scale_row(row, {65536, 1}), OverflowError);
+  EXPECT_EQ(show(scale_row(row, {65536, 1})), "65536/1 4294967296/1 ");
+  const Row other{{-65536, 1}, {1, 4294967296LL}};
+  EXPECT_EQ(show(add_row(row, other)), "0/1 18446744073709551617/4294967296 ");
 }
 
 TEST(MatrixTest, CopiesAreDeep) {

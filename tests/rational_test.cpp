@@ -13,7 +13,7 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 std::string show(const Rational& r) {
-  return std::to_string(r.numerator) + "/" + std::to_string(r.denominator);
+  return to_string(r.numerator) + "/" + to_string(r.denominator);
 }
 
 TEST(RationalTest, NormalizeReducesAndMovesTheSign) {
@@ -37,33 +37,13 @@ TEST(RationalTest, NormalizeReducesAndMovesTheSign) {
       {kMin, kMin, "1/1"},
       {kMax, -1, "-2147483647/1"},
       {std::int64_t{kMax} * 4, std::int64_t{kMax} * 6, "2/3"},
+      {kMin, -1, "2147483648/1"},
+      {1, kMin, "-1/2147483648"},
+      {std::int64_t{1} << 40, 3, "1099511627776/3"},
+      {std::numeric_limits<std::int64_t>::min(), -2, "4611686018427387904/1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(show(normalize(c.n, c.d)), c.expected) << c.n << "/" << c.d;
-  }
-}
-
-TEST(RationalTest, NormalizeThrowsWhenTheReducedPairDoesNotFit) {
-  struct Case {
-    std::int64_t n, d;
-  };
-  const Case cases[] = {
-      {std::int64_t{kMax} + 1, 1}, {kMin, -1},
-      {1, std::int64_t{kMax} + 1}, {1, kMin},
-      {std::int64_t{kMin} - 1, 2}, {std::int64_t{1} << 40, 3},
-  };
-  for (const Case& c : cases) {
-    EXPECT_THROW(normalize(c.n, c.d), OverflowError) << c.n << "/" << c.d;
-  }
-}
-
-TEST(RationalTest, OverflowCarriesTheUserMessage) {
-  try {
-    normalize(std::int64_t{kMax} + 1, 1);
-    FAIL() << "no exception";
-  } catch (const OverflowError& e) {
-    EXPECT_STREQ(e.what(),
-                 "tulcsordulas: egy eredmeny nem fer el 32 bites egeszekben, a muvelet megszakad");
   }
 }
 
@@ -93,23 +73,69 @@ TEST(RationalTest, ArithmeticGivesTheExactReducedValue) {
   }
 }
 
-TEST(RationalTest, ArithmeticThrowsInsteadOfWrapping) {
+TEST(RationalTest, ArithmeticPastTheWordLimitsIsExact) {
   using Op = Rational (*)(const Rational&, const Rational&);
+  const Integer two_to_63 = Integer(std::numeric_limits<std::int64_t>::max()) + 1;
+  const Integer two_to_64 = two_to_63 * 2;
+  const Integer two_to_127 = two_to_64 * two_to_63;
   struct Case {
     const char* name;
     Op op;
     Rational left, right;
+    const char* expected;
   };
   const Case cases[] = {
-      {"65536*65536", rational_mul, {65536, 1}, {65536, 1}},
-      {"max+1", rational_add, {kMax, 1}, {1, 1}},
-      {"min-1", rational_sub, {kMin, 1}, {1, 1}},
-      {"min*-1", rational_mul, {kMin, 1}, {-1, 1}},
-      {"1:min", rational_div, {1, 1}, {kMin, 1}},
-      {"1/max+1/(max-1)", rational_add, {1, kMax}, {1, kMax - 1}},
+      {"65536*65536", rational_mul, {65536, 1}, {65536, 1}, "4294967296/1"},
+      {"max+1", rational_add, {kMax, 1}, {1, 1}, "2147483648/1"},
+      {"min-1", rational_sub, {kMin, 1}, {1, 1}, "-2147483649/1"},
+      {"min*-1", rational_mul, {kMin, 1}, {-1, 1}, "2147483648/1"},
+      {"1:min", rational_div, {1, 1}, {kMin, 1}, "-1/2147483648"},
+      {"1/max+1/(max-1)", rational_add, {1, kMax}, {1, kMax - 1}, "4294967293/4611686011984936962"},
+      {"(2^32+1)/2^31+(2^32-1)/2^31",
+       rational_add,
+       {4294967297LL, 2147483648LL},
+       {4294967295LL, 2147483648LL},
+       "4/1"},
+      {"1/2^63+1/2^63", rational_add, {1, two_to_63}, {1, two_to_63}, "1/4611686018427387904"},
+      {"2^64/3*3/2^64", rational_mul, {two_to_64, 3}, {3, two_to_64}, "1/1"},
+      {"(1-2^63)/(2^64+1)*(2^64+1)/(2^63-1)",
+       rational_mul,
+       {1 - two_to_63, two_to_64 + 1},
+       {two_to_64 + 1, two_to_63 - 1},
+       "-1/1"},
+      {"(2^127-1)/2^64-2^63",
+       rational_sub,
+       {two_to_127 - 1, two_to_64},
+       {two_to_63, 1},
+       "-1/18446744073709551616"},
+      {"2^127/(2^64-1):(2^63/(1-2^64))",
+       rational_div,
+       {two_to_127, two_to_64 - 1},
+       {two_to_63, 1 - two_to_64},
+       "-18446744073709551616/1"},
+      {"typed 2^64/2^64 * 1/3", rational_mul, {two_to_64, two_to_64}, {1, 3}, "1/3"},
   };
   for (const Case& c : cases) {
-    EXPECT_THROW(c.op(c.left, c.right), OverflowError) << c.name;
+    const Rational result = c.op(c.left, c.right);
+    EXPECT_EQ(show(result), c.expected) << c.name;
+    EXPECT_TRUE(result.lowest_terms) << c.name;
+  }
+}
+
+TEST(RationalTest, ReciprocalsMoveTheSignAndReduceTypedPairs) {
+  struct Case {
+    Rational value;
+    const char* reciprocal;
+    const char* negated;
+  };
+  const Case cases[] = {
+      {{3, 4, true}, "4/3", "-4/3"}, {{-3, 4, true}, "-4/3", "4/3"},
+      {{2, 2}, "1/1", "-1/1"},       {{1, -3}, "-3/1", "3/1"},
+      {{-6, -4}, "2/3", "-2/3"},     {{kMin, 1, true}, "-1/2147483648", "1/2147483648"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(show(reciprocal(c.value)), c.reciprocal) << show(c.value);
+    EXPECT_EQ(show(negated_reciprocal(c.value)), c.negated) << show(c.value);
   }
 }
 

@@ -8,38 +8,43 @@
 namespace {
 
 TEST(RationalTextTest, ReadsValidTokensAsTyped) {
+  const std::string hundred = "-" + std::string(99, '8') + "1";
   struct Case {
-    const char* token;
-    std::int32_t numerator, denominator;
+    std::string token;
+    std::string numerator, denominator;
+    bool lowest_terms;
   };
   const Case cases[] = {
-      {"7", 7, 1},
-      {"-5", -5, 1},
-      {"+5", 5, 1},
-      {"007", 7, 1},
-      {"-0", 0, 1},
-      {"2/2", 2, 2},
-      {"4/1", 4, 1},
-      {"-1/3", -1, 3},
-      {"1/-3", 1, -3},
-      {"+1/+3", 1, 3},
-      {"0/5", 0, 5},
-      {"2147483647", 2147483647, 1},
-      {"-2147483648", -2147483648, 1},
-      {"1/-2147483648", 1, -2147483648},
-      {"00000000000000000000002147483647", 2147483647, 1},
+      {"7", "7", "1", true},
+      {"-5", "-5", "1", true},
+      {"+5", "5", "1", true},
+      {"007", "7", "1", true},
+      {"-0", "0", "1", true},
+      {"2/2", "2", "2", false},
+      {"4/1", "4", "1", true},
+      {"-1/3", "-1", "3", true},
+      {"1/-3", "1", "-3", false},
+      {"+1/+3", "1", "3", true},
+      {"0/5", "0", "5", false},
+      {"2147483648", "2147483648", "1", true},
+      {"-2147483649/-1", "-2147483649", "-1", false},
+      {"00000000000000000000002147483647", "2147483647", "1", true},
+      {"18446744073709551616/36893488147419103232", "18446744073709551616", "36893488147419103232",
+       false},
+      {hundred + "/-0003", hundred, "-3", false},
+      {"1/" + hundred.substr(1), "1", hundred.substr(1), true},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
     ASSERT_TRUE(read.ok()) << c.token << ": " << read.error;
-    EXPECT_EQ(read.value.numerator, c.numerator) << c.token;
-    EXPECT_EQ(read.value.denominator, c.denominator) << c.token;
+    EXPECT_EQ(to_string(read.value.numerator), c.numerator) << c.token;
+    EXPECT_EQ(to_string(read.value.denominator), c.denominator) << c.token;
+    EXPECT_EQ(read.value.lowest_terms, c.lowest_terms) << c.token;
   }
 }
 
 TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
   const std::string malformed = " (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)";
-  const std::string range = " (a szamok -2147483648 es 2147483647 kozott lehetnek)";
   const std::string zero = " (a nevezo nem lehet 0)";
   struct Case {
     std::string token;
@@ -59,15 +64,13 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
       {"1\t", "hibas elem: '1\t'" + malformed},
       {"\xc3\xa9", "hibas elem: '\xc3\xa9'" + malformed},
       {"END", "hibas elem: 'END'" + malformed},
-      {"2147483648", "hibas elem: '2147483648'" + range},
-      {"-2147483649", "hibas elem: '-2147483649'" + range},
-      {"1/2147483648", "hibas elem: '1/2147483648'" + range},
-      {std::string(10000, '9'), "hibas elem: '" + std::string(10000, '9') + "'" + range},
-      // Malformed wins over out of range, out of range over a zero denominator.
-      {"99999999999/x", "hibas elem: '99999999999/x'" + malformed},
-      {"99999999999/0", "hibas elem: '99999999999/0'" + range},
+      // Malformed wins over a zero denominator.
+      {"99999999999999999999/x", "hibas elem: '99999999999999999999/x'" + malformed},
+      {"0/0x", "hibas elem: '0/0x'" + malformed},
       {"1/0", "hibas elem: '1/0'" + zero},
       {"0/-0", "hibas elem: '0/-0'" + zero},
+      {"99999999999999999999/000000000000000000000",
+       "hibas elem: '99999999999999999999/000000000000000000000'" + zero},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
@@ -78,7 +81,7 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
 TEST(RationalTextTest, WritesCellsWithTheSignPosition) {
   struct Case {
     Rational value;
-    const char* cell;
+    std::string cell;
   };
   const Case cases[] = {
       {{5, 1}, " 5  "},
@@ -96,12 +99,17 @@ TEST(RationalTextTest, WritesCellsWithTheSignPosition) {
       {{65535, 65537}, " 65535/65537 "},
       {{-2147483648, 1}, "-2147483648  "},
       {{2147483647, 2147483646}, " 2147483647/2147483646 "},
-      {{-2147483648, -2147483648}, " -2147483648/-2147483648 "},  // the longest cell
+      {{-2147483648, -2147483648}, " -2147483648/-2147483648 "},
+      {{Integer::from_decimal("-" + std::string(100, '9')), 7},
+       "-" + std::string(100, '9') + "/7 "},
+      {{Integer::from_decimal(std::string(100, '9')), -1}, std::string(100, '9') + "/-1 "},
+      {{Integer::from_decimal("123456789012345678901234567890"), 1},
+       " 123456789012345678901234567890  "},
   };
   for (const Case& c : cases) {
     std::ostringstream out;
     write_rational(out, c.value) << "|";
-    EXPECT_EQ(out.str(), std::string(c.cell) + "|") << c.cell;
+    EXPECT_EQ(out.str(), c.cell + "|") << c.cell;
   }
 }
 

@@ -6,9 +6,8 @@
 
 // The five operations of the menu. Each asks for its matrices on out, reads
 // them from in, works and prints its intermediate and final matrices, then
-// returns. Problems in the user's data are reported on out; an overflow or
-// the end of the input is thrown (OverflowError, InputEndedError) and left to
-// the dispatcher.
+// returns. Problems in the user's data are reported on out; the end of the
+// input is thrown (InputEndedError) and left to the dispatcher.
 
 // "Gauss": forward elimination with every step shown.
 void run_gauss(std::istream& in, std::ostream& out);

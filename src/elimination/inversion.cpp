@@ -10,7 +10,7 @@ void append_identity(Matrix& m) {
   const std::size_t n = m.rows.size();
   for (std::size_t i = 0; i < n; ++i) {
     m.rows[i].reserve(2 * n);
-    for (std::size_t j = 0; j < n; ++j) m.rows[i].push_back(Rational{i == j ? 1 : 0, 1});
+    for (std::size_t j = 0; j < n; ++j) m.rows[i].push_back(Rational{i == j ? 1 : 0, 1, true});
   }
 }
 

@@ -13,7 +13,6 @@
 // Returns false when m has no inverse: not square ("nem negyzetes, igy nem
 // invertalhato", m untouched) or singular (m left widened, as far as the
 // elimination got).
-// Throws OverflowError when an entry does not fit.
 // REQUIRES: m is rectangular.
 bool invert_matrix(std::ostream& out, Matrix& m);
 

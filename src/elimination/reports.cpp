@@ -1,19 +1,7 @@
 #include "elimination/reports.h"
 
-#include <cassert>
-
 #include "matrix/matrix_io.h"
 #include "rational/rational_text.h"
-
-Rational reciprocal(const Rational& a) {
-  assert(!is_zero(a));
-  return normalize(a.denominator, a.numerator);
-}
-
-Rational negated_reciprocal(const Rational& a) {
-  assert(!is_zero(a));
-  return normalize(-WideInt(a.denominator), a.numerator);
-}
 
 std::ostream& report_scaling(std::ostream& out, std::size_t row, const Rational& factor,
                              const Matrix& m) {

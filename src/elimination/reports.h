@@ -6,14 +6,6 @@
 
 #include "matrix/matrix.h"
 
-// The factor that turns a into 1: b/a for the stored pair a/b, normalised.
-// REQUIRES: a is not zero. Throws OverflowError when the result does not fit.
-Rational reciprocal(const Rational& a);
-
-// The factor that turns a into -1: -b/a, normalised.
-// REQUIRES: a is not zero. Throws OverflowError when the result does not fit.
-Rational negated_reciprocal(const Rational& a);
-
 // "szorzom a <row>. sort: <factor>", then the whole matrix. Rows count from 0
 // here and are shown counting from 1.
 std::ostream& report_scaling(std::ostream& out, std::size_t row, const Rational& factor,

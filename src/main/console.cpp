@@ -4,7 +4,6 @@
 
 #include "commands/commands.h"
 #include "matrix/matrix_io.h"
-#include "rational/rational.h"
 
 namespace {
 
@@ -33,8 +32,6 @@ const Command* find_command(const std::string& line) {
 void run_guarded(const Command& command, std::istream& in, std::ostream& out) {
   try {
     command.run(in, out);
-  } catch (const OverflowError& e) {
-    out << e.what() << std::endl;
   } catch (const InputEndedError& e) {
     out << e.what() << std::endl;
   }

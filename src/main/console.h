@@ -10,8 +10,8 @@ std::ostream& print_intro(std::ostream& out);
 // Reads lines from in until one equals a command text exactly, runs that
 // command once and returns. Other lines are reported with "nem ertelmezheto a
 // parancs". Returns without running anything when in has no further line.
-// An overflow or an early end of input inside the command stops it with its
-// message; nothing is thrown to the caller.
+// An early end of input inside the command stops it with its message;
+// nothing is thrown to the caller.
 void command_loop(std::istream& in, std::ostream& out);
 
 // One whole run without the final wait: introduction, one command, sign-off.

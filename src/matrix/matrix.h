@@ -43,11 +43,9 @@ std::size_t column_count(const Matrix& m);
 bool is_rectangular(const Matrix& m);
 
 // Multiplies every entry of row by factor (each entry comes out normalised).
-// Throws OverflowError when an entry does not fit.
 Row& scale_row(Row& row, const Rational& factor);
 
 // Adds other into row entry by entry (each entry comes out normalised).
-// Throws OverflowError when an entry does not fit.
 // REQUIRES: other.size() >= row.size(); other is not row itself.
 Row& add_row(Row& row, const Row& other);
 

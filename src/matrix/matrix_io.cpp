@@ -52,11 +52,11 @@ std::ostream& write_matrix(std::ostream& out, const Matrix& m) {
   // A verbose elimination prints millions of cells, so each row is formatted
   // into one buffer and written at once.
   const std::size_t columns = column_count(m);
-  std::string line(columns * kMaxCellLength, ' ');
+  std::string line;
   for (const Row& row : m.rows) {
-    char* end = line.data();
-    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, row[j]);
-    out.write(line.data(), end - line.data()) << std::endl;
+    line.clear();
+    for (std::size_t j = 0; j < columns; ++j) append_cell(line, row[j]);
+    out << line << std::endl;
   }
   return out << std::endl << std::endl;
 }

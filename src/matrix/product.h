@@ -10,7 +10,6 @@
 // addition. When left's column count differs from right's row count, writes
 // "nem megfeleloek a matrixok" to out with no line end and returns a matrix
 // without rows. A left without rows gives a matrix without rows silently.
-// Throws OverflowError when an entry does not fit.
 // REQUIRES: both matrices are rectangular.
 Matrix matrix_product(std::ostream& out, const Matrix& left, const Matrix& right);
 

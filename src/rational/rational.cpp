@@ -1,80 +1,89 @@
 #include "rational/rational.h"
 
 #include <cassert>
-#include <limits>
-#include <numeric>
+#include <utility>
 
 namespace {
 
-__extension__ typedef unsigned __int128 WideUnsigned;
+Rational reduced_pair(Integer n, Integer d) { return Rational{std::move(n), std::move(d), true}; }
 
-constexpr WideInt kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr WideInt kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-WideUnsigned magnitude(WideInt v) {
-  // Negating in the unsigned type is defined even for the most negative value.
-  return v < 0 ? WideUnsigned(0) - WideUnsigned(v) : WideUnsigned(v);
-}
-
-WideUnsigned gcd(WideUnsigned a, WideUnsigned b) {
-  // Raw pairs from 32-bit operands stay below 2^64, where the narrow gcd is
-  // several times faster than 128-bit division.
-  constexpr WideUnsigned kNarrowLimit = WideUnsigned(std::numeric_limits<std::uint64_t>::max());
-  if (a <= kNarrowLimit && b <= kNarrowLimit) {
-    return std::gcd(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
-  }
-  while (b != 0) {
-    const WideUnsigned t = a % b;
-    a = b;
-    b = t;
-  }
-  return a;
-}
-
-// REQUIRES: d >= 0 (the sign has already been moved into n).
-Rational narrow(WideInt n, WideInt d) {
-  assert(d >= 0);
-  if (n < kInt32Min || n > kInt32Max || d > kInt32Max) {
-    throw OverflowError();
-  }
-  return Rational{static_cast<std::int32_t>(n), static_cast<std::int32_t>(d)};
+// The operations below need their operands in lowest terms; a typed pair is
+// reduced into scratch first.
+const Rational& in_lowest_terms(const Rational& r, Rational& scratch) {
+  if (r.lowest_terms) return r;
+  scratch = normalize(r.numerator, r.denominator);
+  return scratch;
 }
 
 }  // namespace
 
-OverflowError::OverflowError()
-    : std::runtime_error(
-          "tulcsordulas: egy eredmeny nem fer el 32 bites egeszekben, a muvelet megszakad") {}
-
-Rational normalize(WideInt n, WideInt d) {
-  if (n == 0) return Rational{0, 1};
-  if (d == 0) {
+Rational normalize(const Integer& n, const Integer& d) {
+  if (is_zero(n)) return reduced_pair(0, 1);
+  if (is_zero(d)) {
     // No value to reduce; keep what plain halving of the pair would leave.
-    while (n % 2 == 0) n /= 2;
-    return narrow(n, 0);
+    Integer odd = n;
+    while (is_even(odd)) odd = divide_exact(odd, 2);
+    return Rational{odd, 0, false};
   }
-  if (d < 0) {
-    n = -n;
-    d = -d;
+  const Integer g = gcd(n, d);
+  if (sign(d) < 0) return reduced_pair(-divide_exact(n, g), -divide_exact(d, g));
+  return reduced_pair(divide_exact(n, g), divide_exact(d, g));
+}
+
+// Sums and products are reduced the way Knuth gives them (TAOCP 4.5.1):
+// common factors are taken out before multiplying, so the raw products stay
+// small and the final reduction needs only a gcd with a small number.
+
+Rational rational_add(const Rational& left, const Rational& right) {
+  Rational left_scratch, right_scratch;
+  const Rational& a = in_lowest_terms(left, left_scratch);
+  const Rational& b = in_lowest_terms(right, right_scratch);
+  const Integer g = gcd(a.denominator, b.denominator);
+  if (g == 1) {
+    // Coprime denominators leave nothing to cancel: any common factor of the
+    // sum and bd would divide b or d, and so a or c.
+    return reduced_pair(a.numerator * b.denominator + b.numerator * a.denominator,
+                        a.denominator * b.denominator);
   }
-  const WideInt g = static_cast<WideInt>(gcd(magnitude(n), magnitude(d)));
-  return narrow(n / g, d / g);
+  const Integer b_part = divide_exact(a.denominator, g);
+  const Integer d_part = divide_exact(b.denominator, g);
+  const Integer t = a.numerator * d_part + b.numerator * b_part;
+  if (is_zero(t)) return reduced_pair(0, 1);
+  const Integer h = gcd(t, g);
+  return reduced_pair(divide_exact(t, h), b_part * divide_exact(b.denominator, h));
 }
 
-Rational rational_add(const Rational& l, const Rational& r) {
-  return normalize(WideInt(l.numerator) * r.denominator + WideInt(r.numerator) * l.denominator,
-                   WideInt(l.denominator) * r.denominator);
+Rational rational_sub(const Rational& left, const Rational& right) {
+  return rational_add(left, Rational{-right.numerator, right.denominator, right.lowest_terms});
 }
 
-Rational rational_sub(const Rational& l, const Rational& r) {
-  return normalize(WideInt(l.numerator) * r.denominator - WideInt(r.numerator) * l.denominator,
-                   WideInt(l.denominator) * r.denominator);
+Rational rational_mul(const Rational& left, const Rational& right) {
+  if (is_zero(left) || is_zero(right)) return reduced_pair(0, 1);
+  Rational left_scratch, right_scratch;
+  const Rational& a = in_lowest_terms(left, left_scratch);
+  const Rational& b = in_lowest_terms(right, right_scratch);
+  const Integer g = gcd(a.numerator, b.denominator);
+  const Integer h = gcd(b.numerator, a.denominator);
+  return reduced_pair(divide_exact(a.numerator, g) * divide_exact(b.numerator, h),
+                      divide_exact(a.denominator, h) * divide_exact(b.denominator, g));
 }
 
-Rational rational_mul(const Rational& l, const Rational& r) {
-  return normalize(WideInt(l.numerator) * r.numerator, WideInt(l.denominator) * r.denominator);
+Rational rational_div(const Rational& left, const Rational& right) {
+  if (is_zero(right)) return normalize(left.numerator * right.denominator, 0);
+  return rational_mul(left, reciprocal(right));
 }
 
-Rational rational_div(const Rational& l, const Rational& r) {
-  return normalize(WideInt(l.numerator) * r.denominator, WideInt(l.denominator) * r.numerator);
+Rational reciprocal(const Rational& a) {
+  assert(!is_zero(a));
+  if (!a.lowest_terms) return normalize(a.denominator, a.numerator);
+  // Swapping a reduced pair leaves it reduced; only the sign moves.
+  if (sign(a.numerator) > 0) return reduced_pair(a.denominator, a.numerator);
+  return reduced_pair(-a.denominator, -a.numerator);
+}
+
+Rational negated_reciprocal(const Rational& a) {
+  assert(!is_zero(a));
+  if (!a.lowest_terms) return normalize(-a.denominator, a.numerator);
+  if (sign(a.numerator) > 0) return reduced_pair(-a.denominator, a.numerator);
+  return reduced_pair(a.denominator, -a.numerator);
 }

@@ -1,37 +1,11 @@
 #include "rational/rational_text.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
-#include <limits>
-
 namespace {
 
-enum class Scan { kMalformed, kOutOfRange, kOk };
-
-// Reads a whole [+-]?[0-9]+ text. Digits are accumulated with saturation, so
-// a token of ten thousand digits is reported as out of range, not wrapped.
-Scan scan_integer(std::string_view text, std::int32_t& value) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return Scan::kMalformed;
-  constexpr std::int64_t kLimit = std::int64_t{1} << 32;
-  std::int64_t magnitude = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return Scan::kMalformed;
-    magnitude = std::min(kLimit, magnitude * 10 + (text[i] - '0'));
-  }
-  const std::int64_t signed_value = negative ? -magnitude : magnitude;
-  if (signed_value < std::numeric_limits<std::int32_t>::min() ||
-      signed_value > std::numeric_limits<std::int32_t>::max()) {
-    return Scan::kOutOfRange;
-  }
-  value = static_cast<std::int32_t>(signed_value);
-  return Scan::kOk;
+// True for a whole [+-]?[0-9]+ text, of any length.
+bool is_integer_text(std::string_view text) {
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 TokenRead refuse(std::string_view token, std::string_view reason) {
@@ -56,40 +30,36 @@ TokenRead read_rational(std::string_view token) {
   const std::string_view numerator_text = token.substr(0, slash);
   const std::string_view denominator_text =
       slash == std::string_view::npos ? std::string_view("1") : token.substr(slash + 1);
-
-  Rational value;
-  const Scan numerator = scan_integer(numerator_text, value.numerator);
-  const Scan denominator = scan_integer(denominator_text, value.denominator);
-  if (numerator == Scan::kMalformed || denominator == Scan::kMalformed) {
+  if (!is_integer_text(numerator_text) || !is_integer_text(denominator_text)) {
     return refuse(token, "egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2");
   }
-  if (numerator == Scan::kOutOfRange || denominator == Scan::kOutOfRange) {
-    return refuse(token, "a szamok -2147483648 es 2147483647 kozott lehetnek");
-  }
-  if (value.denominator == 0) return refuse(token, "a nevezo nem lehet 0");
-  return TokenRead{value, {}};
+  TokenRead result;
+  result.value.denominator = Integer::from_decimal(denominator_text);
+  if (is_zero(result.value.denominator)) return refuse(token, "a nevezo nem lehet 0");
+  result.value.numerator = Integer::from_decimal(numerator_text);
+  result.value.lowest_terms = sign(result.value.denominator) > 0 &&
+                              gcd(result.value.numerator, result.value.denominator) == 1;
+  return result;
 }
 
-char* format_cell(char* dest, const Rational& r) {
-  constexpr int kDigits = 11;  // "-2147483648"
+void append_cell(std::string& out, const Rational& r) {
   // The sign is judged on the exact value, so 65535/65537 keeps its space; a
   // negative stored denominator (3/-4) prints its own minus sign later.
-  const bool negative =
-      r.numerator != 0 && r.denominator != 0 && ((r.numerator < 0) != (r.denominator < 0));
-  if (!negative) *dest++ = ' ';
-  dest = std::to_chars(dest, dest + kDigits, r.numerator).ptr;
+  const int numerator_sign = sign(r.numerator);
+  const int denominator_sign = sign(r.denominator);
+  if (numerator_sign * denominator_sign >= 0) out += ' ';
+  append_decimal(out, r.numerator);
   if (r.denominator == 1) {
-    *dest++ = ' ';
-    *dest++ = ' ';
-    return dest;
+    out += "  ";
+    return;
   }
-  *dest++ = '/';
-  dest = std::to_chars(dest, dest + kDigits, r.denominator).ptr;
-  *dest++ = ' ';
-  return dest;
+  out += '/';
+  append_decimal(out, r.denominator);
+  out += ' ';
 }
 
 std::ostream& write_rational(std::ostream& out, const Rational& r) {
-  char cell[kMaxCellLength];
-  return out.write(cell, format_cell(cell, r) - cell);
+  std::string cell;
+  append_cell(cell, r);
+  return out << cell;
 }

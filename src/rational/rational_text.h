@@ -18,22 +18,17 @@ struct TokenRead {
 };
 
 // Reads one token of a matrix line: [+-]?[0-9]+ optionally followed by
-// /[+-]?[0-9]+, each number within the 32-bit range, the denominator not 0.
+// /[+-]?[0-9]+, the numbers of any length, the denominator not 0.
 // The pair is kept as typed (2/2 stays 2/2, 1/-3 stays 1/-3, 007 is 7/1).
 // On failure the error names the token as typed; the checks run in the order
-// empty, malformed, out of range, zero denominator.
+// empty, malformed, zero denominator.
 TokenRead read_rational(std::string_view token);
 
-// The longest cell: a blank, two 11-character numbers, the slash, a blank.
-constexpr std::size_t kMaxCellLength = 25;
-
-// Writes the printed form (the "cell") of r at dest and returns the end of
-// what was written: one leading position holding a space or the minus sign of
-// a negative value, then the number, then two spaces after an integer
-// (denominator 1) or one after a fraction. The pair is printed as stored, so
-// 2/2 and 3/-4 show as typed.
-// REQUIRES: dest has room for kMaxCellLength characters.
-char* format_cell(char* dest, const Rational& r);
+// Appends the printed form (the "cell") of r to out: one leading position
+// holding a space or the minus sign of a negative value, then the number,
+// then two spaces after an integer (denominator 1) or one after a fraction.
+// The pair is printed as stored, so 2/2 and 3/-4 show as typed.
+void append_cell(std::string& out, const Rational& r);
 
 // Writes the cell of r to out and returns out.
 std::ostream& write_rational(std::ostream& out, const Rational& r);

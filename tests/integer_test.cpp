@@ -1,0 +1,111 @@
+#include "rational/integer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+Integer parse(const std::string& text) { return Integer::from_decimal(text); }
+
+const Integer k2To63 = parse("9223372036854775808");
+const Integer k2To64 = parse("18446744073709551616");
+const Integer k2To127 = parse("170141183460469231731687303715884105728");
+
+TEST(IntegerTest, ArithmeticAroundTheWordLimitsIsExact) {
+  struct Case {
+    const char* name;
+    Integer result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"2^31-1 + 1", Integer(2147483647) + 1, "2147483648"},
+      {"-2^31 - 1", Integer(-2147483648LL) - 1, "-2147483649"},
+      {"-(-2^31)", -Integer(-2147483648LL), "2147483648"},
+      {"2^16 * 2^16", Integer(65536) * 65536, "4294967296"},
+      {"(2^32-1)(2^32+1)", Integer(4294967295LL) * 4294967297LL, "18446744073709551615"},
+      {"2^63-1 + 1", Integer(kInt64Max) + 1, "9223372036854775808"},
+      {"-(2^63-1) - 1", Integer(-kInt64Max) - 1, "-9223372036854775808"},
+      {"-(-2^63)", -Integer(kInt64Min), "9223372036854775808"},
+      {"-2^63 * -1", Integer(kInt64Min) * -1, "9223372036854775808"},
+      {"2^63 - 1", k2To63 - 1, "9223372036854775807"},
+      {"-2^63 + 1", Integer(kInt64Min) + 1, "-9223372036854775807"},
+      {"2^64 - 2^64", k2To64 - k2To64, "0"},
+      {"2^32 * 2^32", Integer(4294967296LL) * 4294967296LL, "18446744073709551616"},
+      {"2^64 * 2^63", k2To64 * k2To63, "170141183460469231731687303715884105728"},
+      {"2^127 - 1", k2To127 - 1, "170141183460469231731687303715884105727"},
+      {"(2^127-1)(2^127+1)", (k2To127 - 1) * (k2To127 + 1),
+       "28948022309329048855892746252171976963317496166410141009864396001978282409983"},
+      {"gcd(2^127, 3*2^64)", gcd(k2To127, k2To64 * 3), "18446744073709551616"},
+      {"gcd(-2^63, 2^62)", gcd(Integer(kInt64Min), Integer(4611686018427387904LL)),
+       "4611686018427387904"},
+      {"gcd(2^127-1, 2^64)", gcd(k2To127 - 1, k2To64), "1"},
+      {"gcd(0, -5)", gcd(Integer(0), -5), "5"},
+      {"gcd(-2^63, 0)", gcd(Integer(kInt64Min), 0), "9223372036854775808"},
+      {"2^127 / -2^63", divide_exact(k2To127, -k2To63), "-18446744073709551616"},
+      {"-2^63 / -1", divide_exact(Integer(kInt64Min), -1), "9223372036854775808"},
+      {"-2^63 / 2", divide_exact(Integer(kInt64Min), 2), "-4611686018427387904"},
+      {"2^64 / 2^64", divide_exact(k2To64, k2To64), "1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_string(c.result), c.expected) << c.name;
+    // A value has one representation: equal to the same number read from text.
+    EXPECT_TRUE(c.result == parse(c.expected)) << c.name;
+  }
+}
+
+TEST(IntegerTest, SignAndParityOnBothSidesOfTheWordLimit) {
+  struct Case {
+    Integer value;
+    int sign;
+    bool even;
+  };
+  const Case cases[] = {
+      {0, 0, true},          {-7, -1, false},         {kInt64Max, 1, false},
+      {kInt64Min, -1, true}, {k2To127 + 1, 1, false}, {-k2To127, -1, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sign(c.value), c.sign) << to_string(c.value);
+    EXPECT_EQ(is_even(c.value), c.even) << to_string(c.value);
+    EXPECT_EQ(is_zero(c.value), c.sign == 0) << to_string(c.value);
+  }
+}
+
+TEST(IntegerTest, ReadsAndWritesDecimalsOfAnyLength) {
+  const std::string hundred = "1234567890" + std::string(90, '7');
+  struct Case {
+    std::string text;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"0", "0"},
+      {"-0", "0"},
+      {"+007", "7"},
+      {std::string(100, '0') + "1", "1"},
+      {"-" + std::string(30, '0') + "42", "-42"},
+      {"9223372036854775807", "9223372036854775807"},
+      {"-9223372036854775808", "-9223372036854775808"},
+      {"0009223372036854775808", "9223372036854775808"},
+      {hundred, hundred},
+      {"-" + hundred, "-" + hundred},
+      {"+" + hundred, hundred},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_string(parse(c.text)), c.written) << c.text;
+  }
+}
+
+TEST(IntegerTest, HundredThousandDigitsSurviveArithmetic) {
+  const std::string nines(100000, '9');
+  const Integer big = parse(nines);
+  EXPECT_EQ(to_string(big + 1), "1" + std::string(100000, '0'));
+  EXPECT_EQ(to_string(divide_exact(big * big, big)), nines);
+  EXPECT_EQ(to_string(gcd(big, big * 7)), nines);
+}
+
+}  // namespace

@@ -2,43 +2,18 @@
 // ones (about 26 MB of output for n = 60), beside the cost of merely writing
 // the same lines with a flush after each.
 //
-// Two sinks: the null device, where every flush is a write to the system as
-// on a console, and a stream buffer that drops its bytes, where a flush costs
-// nothing and only the program's own work is left.
+// Both run against the two sinks of sink.h.
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <memory>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
+#include "sink.h"
 
 namespace {
-
-class DiscardBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
-struct Sink {
-  DiscardBuffer discard;
-  std::ofstream device;
-  std::unique_ptr<std::ostream> stream;
-
-  explicit Sink(bool null_device) {
-    if (null_device) {
-      device.open("/dev/null");
-    } else {
-      stream = std::make_unique<std::ostream>(&discard);
-    }
-  }
-  std::ostream& out() { return stream ? *stream : device; }
-};
 
 std::string lower_triangular_ones(int n) {
   std::string text;

@@ -49,4 +49,33 @@ TEST(ConsoleTest, AbandonedCommandStillEndsWithTheSignOff) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
+std::string tail_of(const std::string& text, std::size_t length) {
+  return text.size() < length ? text : text.substr(text.size() - length);
+}
+
+TEST(ConsoleTest, AHundredThousandDigitTokenIsUsedExactly) {
+  // N = 10^100000 - 1: scaling the first row by 1/N and clearing below leaves
+  // 1/N above the second unit pivot.
+  const std::string n(100000, '9');
+  std::istringstream in("Gauss\n" + n + " 1\n1 1\nend\n");
+  std::ostringstream out;
+  run_session(in, out);
+  const std::string tail = "AZ EREDMENY: \n\n 1   1/" + n + " \n 0   1  \n\n\n\nR.Ko.\n";
+  EXPECT_EQ(tail_of(out.str(), tail.size()), tail);
+}
+
+TEST(ConsoleTest, AMillionCharacterLineIsOneRow) {
+  // 500,000 entries of 1: a row of that length, scaled by nothing and shown.
+  std::string row(1000000, ' ');
+  for (std::size_t i = 0; i < row.size(); i += 2) row[i] = '1';
+  row.pop_back();
+  std::istringstream in("Gauss-Jordan\n" + row + "\nend\n");
+  std::ostringstream out;
+  run_session(in, out);
+  std::string shown;
+  for (std::size_t i = 0; i < 500000; ++i) shown += " 1  ";
+  const std::string tail = "Az eredmeny:\n\n" + shown + "\n\n\n\nR.Ko.\n";
+  EXPECT_EQ(tail_of(out.str(), tail.size()), tail);
+}
+
 }  // namespace

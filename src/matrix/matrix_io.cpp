@@ -54,9 +54,12 @@ std::ostream& write_matrix(std::ostream& out, const Matrix& m) {
   const std::size_t columns = column_count(m);
   std::string line;
   for (const Row& row : m.rows) {
-    line.clear();
-    for (std::size_t j = 0; j < columns; ++j) append_cell(line, row[j]);
-    out << line << std::endl;
+    std::size_t room = 0;
+    for (std::size_t j = 0; j < columns; ++j) room += cell_length_bound(row[j]);
+    if (line.size() < room) line.resize(room);
+    char* end = line.data();
+    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, row[j]);
+    out.write(line.data(), end - line.data()) << std::endl;
   }
   return out << std::endl << std::endl;
 }

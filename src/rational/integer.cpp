@@ -1,6 +1,7 @@
 #include "rational/integer.h"
 
 #include <charconv>
+#include <new>
 
 #include "rational/big_integer.h"
 
@@ -17,8 +18,19 @@ constexpr std::size_t kSmallDigits = 18;
 
 }  // namespace
 
+Integer::Big& Integer::big_of(Integer& x) {
+  static_assert(sizeof(Big) <= kBigSize && alignof(Big) <= alignof(Integer));
+  assert(x.is_big_);
+  return *std::launder(reinterpret_cast<Big*>(x.big_storage_));
+}
+
+const Integer::Big& Integer::big_of(const Integer& x) {
+  assert(x.is_big_);
+  return *std::launder(reinterpret_cast<const Big*>(x.big_storage_));
+}
+
 const Integer::Big& Integer::as_big(const Integer& x, Big& scratch) {
-  if (x.big_) return *x.big_;
+  if (x.is_big_) return big_of(x);
   scratch.value = x.small_;
   return scratch;
 }
@@ -28,38 +40,74 @@ Integer Integer::from_big(Big&& b) {
   if (b.value >= -kSmallMax && b.value <= kSmallMax) {
     result.small_ = b.value.convert_to<std::int64_t>();
   } else {
-    result.big_ = new Big{std::move(b.value)};
+    new (result.big_storage_) Big{std::move(b.value)};
+    result.is_big_ = true;
   }
   return result;
 }
 
 Integer Integer::from_int64_min() { return from_big(Big{BigInt(kInt64Min)}); }
 
-Integer::Big* Integer::clone(const Big& b) { return new Big(b); }
+void Integer::copy_big(const Integer& other) {
+  assert(!is_big_);
+  new (big_storage_) Big(big_of(other));
+  is_big_ = true;
+}
 
-void Integer::destroy(Big* b) { delete b; }
+void Integer::move_big(Integer& other) {
+  assert(!is_big_);
+  new (big_storage_) Big{std::move(big_of(other).value)};
+  is_big_ = true;
+  other.destroy_big();
+}
 
-int Integer::big_sign(const Big& b) { return b.value.sign(); }
+void Integer::destroy_big() {
+  big_of(*this).~Big();
+  is_big_ = false;
+  small_ = 0;
+}
 
-bool Integer::big_is_even(const Big& b) { return !boost::multiprecision::bit_test(b.value, 0); }
+int Integer::big_sign(const Integer& x) { return big_of(x).value.sign(); }
 
-bool Integer::big_equal(const Big& a, const Big& b) { return a.value == b.value; }
+bool Integer::big_is_even(const Integer& x) {
+  return !boost::multiprecision::bit_test(big_of(x).value, 0);
+}
 
-Integer Integer::negate_big(const Integer& x) { return from_big(Big{-x.big_->value}); }
+std::size_t Integer::big_decimal_length_bound(const Integer& x) {
+  // A number below 2^(b+1) has at most (b+1)*log10(2) + 1 digits; 0.302 is
+  // a little above log10(2), and one more position takes the sign.
+  const std::size_t bits = boost::multiprecision::msb(abs(big_of(x).value)) + 1;
+  return bits * 302 / 1000 + 3;
+}
+
+bool Integer::big_equal(const Integer& a, const Integer& b) {
+  return big_of(a).value == big_of(b).value;
+}
+
+Integer Integer::negate_big(const Integer& x) { return from_big(Big{-big_of(x).value}); }
+
+// A small operand goes to the library as a machine word: its word versions
+// of the operations skip building a big value for it.
+template <typename Op>
+Integer Integer::combine(const Integer& a, const Integer& b, Op op) {
+  if (!a.is_big_) return from_big(Big{op(a.small_, big_of(b).value)});
+  if (!b.is_big_) return from_big(Big{op(big_of(a).value, b.small_)});
+  return from_big(Big{op(big_of(a).value, big_of(b).value)});
+}
 
 Integer Integer::add_slow(const Integer& a, const Integer& b) {
-  Big sa, sb;
-  return from_big(Big{as_big(a, sa).value + as_big(b, sb).value});
+  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) + b.small_});
+  return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x + y); });
 }
 
 Integer Integer::subtract_slow(const Integer& a, const Integer& b) {
-  Big sa, sb;
-  return from_big(Big{as_big(a, sa).value - as_big(b, sb).value});
+  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) - b.small_});
+  return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x - y); });
 }
 
 Integer Integer::multiply_slow(const Integer& a, const Integer& b) {
-  Big sa, sb;
-  return from_big(Big{as_big(a, sa).value * as_big(b, sb).value});
+  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) * b.small_});
+  return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x * y); });
 }
 
 Integer Integer::gcd_slow(const Integer& a, const Integer& b) {
@@ -74,8 +122,8 @@ Integer Integer::divide_exact_slow(const Integer& a, const Integer& b) {
 }
 
 void append_decimal(std::string& out, const Integer& x) {
-  if (x.big_) {
-    out += x.big_->value.str();
+  if (x.is_big_) {
+    out += Integer::big_of(x).value.str();
     return;
   }
   char digits[24];

@@ -3,8 +3,10 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,65 +28,82 @@ class Integer {
       *this = from_int64_min();
     }
   }
-  Integer(const Integer& other)
-      : small_(other.small_), big_(other.big_ ? clone(*other.big_) : nullptr) {}
-  Integer(Integer&& other) noexcept
-      : small_(other.small_), big_(std::exchange(other.big_, nullptr)) {}
+  Integer(const Integer& other) {
+    if (other.is_big_) {
+      copy_big(other);
+    } else {
+      small_ = other.small_;
+    }
+  }
+  Integer(Integer&& other) noexcept {
+    if (other.is_big_) {
+      move_big(other);
+    } else {
+      small_ = other.small_;
+    }
+  }
   Integer& operator=(const Integer& other) {
     if (this != &other) *this = Integer(other);
     return *this;
   }
   Integer& operator=(Integer&& other) noexcept {
-    std::swap(small_, other.small_);
-    std::swap(big_, other.big_);
+    if (this == &other) return *this;
+    if (is_big_) destroy_big();
+    if (other.is_big_) {
+      move_big(other);
+    } else {
+      small_ = other.small_;
+    }
     return *this;
   }
   ~Integer() {
-    if (big_) destroy(big_);
+    if (is_big_) destroy_big();
   }
 
   friend int sign(const Integer& x) {
-    if (!x.big_) return (x.small_ > 0) - (x.small_ < 0);
-    return big_sign(*x.big_);
+    if (!x.is_big_) return (x.small_ > 0) - (x.small_ < 0);
+    return big_sign(x);
   }
-  friend bool is_zero(const Integer& x) { return !x.big_ && x.small_ == 0; }
-  friend bool is_even(const Integer& x) {
-    return x.big_ ? big_is_even(*x.big_) : x.small_ % 2 == 0;
-  }
+  friend bool is_zero(const Integer& x) { return !x.is_big_ && x.small_ == 0; }
+  friend bool is_even(const Integer& x) { return x.is_big_ ? big_is_even(x) : x.small_ % 2 == 0; }
 
   friend bool operator==(const Integer& a, std::int64_t b) {
-    if (!a.big_) return a.small_ == b;
+    if (!a.is_big_) return a.small_ == b;
     return b == kInt64Min && a == Integer(b);
   }
   friend bool operator==(const Integer& a, const Integer& b) {
-    if (!a.big_ || !b.big_) return !a.big_ && !b.big_ && a.small_ == b.small_;
-    return big_equal(*a.big_, *b.big_);
+    if (!a.is_big_ || !b.is_big_) return !a.is_big_ && !b.is_big_ && a.small_ == b.small_;
+    return big_equal(a, b);
   }
 
   friend Integer operator-(const Integer& x) {
     // The small range is symmetric, so negation never leaves it.
-    if (!x.big_) return Integer(-x.small_);
+    if (!x.is_big_) return Integer(-x.small_);
     return negate_big(x);
   }
   friend Integer operator+(const Integer& a, const Integer& b) {
     std::int64_t r;
-    if (!a.big_ && !b.big_ && !__builtin_add_overflow(a.small_, b.small_, &r)) return Integer(r);
+    if (!a.is_big_ && !b.is_big_ && !__builtin_add_overflow(a.small_, b.small_, &r))
+      return Integer(r);
     return add_slow(a, b);
   }
   friend Integer operator-(const Integer& a, const Integer& b) {
     std::int64_t r;
-    if (!a.big_ && !b.big_ && !__builtin_sub_overflow(a.small_, b.small_, &r)) return Integer(r);
+    if (!a.is_big_ && !b.is_big_ && !__builtin_sub_overflow(a.small_, b.small_, &r))
+      return Integer(r);
     return subtract_slow(a, b);
   }
   friend Integer operator*(const Integer& a, const Integer& b) {
     std::int64_t r;
-    if (!a.big_ && !b.big_ && !__builtin_mul_overflow(a.small_, b.small_, &r)) return Integer(r);
+    if (!a.is_big_ && !b.is_big_ && !__builtin_mul_overflow(a.small_, b.small_, &r))
+      return Integer(r);
     return multiply_slow(a, b);
   }
 
   // The greatest common divisor of |a| and |b|, never negative; gcd(0, 0) is 0.
   friend Integer gcd(const Integer& a, const Integer& b) {
-    if (!a.big_ && !b.big_) return Integer(small_gcd(magnitude(a.small_), magnitude(b.small_)));
+    if (!a.is_big_ && !b.is_big_)
+      return Integer(small_gcd(magnitude(a.small_), magnitude(b.small_)));
     return gcd_slow(a, b);
   }
 
@@ -92,8 +111,19 @@ class Integer {
   // REQUIRES: b is not zero and divides a.
   friend Integer divide_exact(const Integer& a, const Integer& b) {
     assert(!is_zero(b));
-    if (!a.big_ && !b.big_) return Integer(a.small_ / b.small_);
+    if (!a.is_big_ && !b.is_big_) return Integer(a.small_ / b.small_);
     return divide_exact_slow(a, b);
+  }
+
+  // The value as a machine word, for callers with a faster path for those.
+  friend std::optional<std::int64_t> to_word(const Integer& x) {
+    if (x.is_big_) return std::nullopt;
+    return x.small_;
+  }
+
+  // At least the length of x's decimal form, sign included.
+  friend std::size_t decimal_length_bound(const Integer& x) {
+    return x.is_big_ ? big_decimal_length_bound(x) : 20;
   }
 
   // Appends the decimal digits of x, with a leading "-" when negative.
@@ -124,23 +154,36 @@ class Integer {
     return static_cast<std::int64_t>(a << shift);
   }
 
+  static Big& big_of(Integer& x);
+  static const Big& big_of(const Integer& x);
   static const Big& as_big(const Integer& x, Big& scratch);
   static Integer from_big(Big&& b);
   static Integer from_int64_min();
-  static Big* clone(const Big& b);
-  static void destroy(Big* b);
-  static int big_sign(const Big& b);
-  static bool big_is_even(const Big& b);
-  static bool big_equal(const Big& a, const Big& b);
+  void copy_big(const Integer& other);
+  void move_big(Integer& other);  // leaves other small
+  void destroy_big();
+  static int big_sign(const Integer& x);
+  static bool big_is_even(const Integer& x);
+  static std::size_t big_decimal_length_bound(const Integer& x);
+  static bool big_equal(const Integer& a, const Integer& b);
   static Integer negate_big(const Integer& x);
+  template <typename Op>
+  static Integer combine(const Integer& a, const Integer& b, Op op);
   static Integer add_slow(const Integer& a, const Integer& b);
   static Integer subtract_slow(const Integer& a, const Integer& b);
   static Integer multiply_slow(const Integer& a, const Integer& b);
   static Integer gcd_slow(const Integer& a, const Integer& b);
   static Integer divide_exact_slow(const Integer& a, const Integer& b);
 
-  std::int64_t small_ = 0;  // the value, while big_ is null
-  Big* big_ = nullptr;      // owned; set exactly when the value is outside the small range
+  // Room for the library's value, so that a big value costs no allocation
+  // beyond the library's own; integer.cpp checks that it fits.
+  static constexpr std::size_t kBigSize = 32;
+
+  union {
+    std::int64_t small_ = 0;  // the value, while is_big_ is clear
+    alignas(16) unsigned char big_storage_[kBigSize];
+  };
+  bool is_big_ = false;  // set exactly when the value is outside the small range
 };
 
 // The decimal form of x.

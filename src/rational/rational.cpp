@@ -15,6 +15,14 @@ const Rational& in_lowest_terms(const Rational& r, Rational& scratch) {
   return scratch;
 }
 
+// x / g, or x itself when g is 1: most pairs share no factor, and the
+// division would cost a copy of x.
+const Integer& divided(const Integer& x, const Integer& g, Integer& scratch) {
+  if (g == 1) return x;
+  scratch = divide_exact(x, g);
+  return scratch;
+}
+
 }  // namespace
 
 Rational normalize(const Integer& n, const Integer& d) {
@@ -50,7 +58,8 @@ Rational rational_add(const Rational& left, const Rational& right) {
   const Integer t = a.numerator * d_part + b.numerator * b_part;
   if (is_zero(t)) return reduced_pair(0, 1);
   const Integer h = gcd(t, g);
-  return reduced_pair(divide_exact(t, h), b_part * divide_exact(b.denominator, h));
+  Integer t_scratch, d_scratch;
+  return reduced_pair(divided(t, h, t_scratch), b_part * divided(b.denominator, h, d_scratch));
 }
 
 Rational rational_sub(const Rational& left, const Rational& right) {
@@ -64,8 +73,10 @@ Rational rational_mul(const Rational& left, const Rational& right) {
   const Rational& b = in_lowest_terms(right, right_scratch);
   const Integer g = gcd(a.numerator, b.denominator);
   const Integer h = gcd(b.numerator, a.denominator);
-  return reduced_pair(divide_exact(a.numerator, g) * divide_exact(b.numerator, h),
-                      divide_exact(a.denominator, h) * divide_exact(b.denominator, g));
+  Integer scratch[4];
+  return reduced_pair(
+      divided(a.numerator, g, scratch[0]) * divided(b.numerator, h, scratch[1]),
+      divided(a.denominator, h, scratch[2]) * divided(b.denominator, g, scratch[3]));
 }
 
 Rational rational_div(const Rational& left, const Rational& right) {

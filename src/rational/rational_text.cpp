@@ -1,5 +1,10 @@
 #include "rational/rational_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 // True for a whole [+-]?[0-9]+ text, of any length.
@@ -16,6 +21,16 @@ TokenRead refuse(std::string_view token, std::string_view reason) {
   result.error.append(reason);
   result.error += ')';
   return result;
+}
+
+// Writes x's digits at dest and returns their end.
+// REQUIRES: dest has room for decimal_length_bound(x) characters.
+char* write_decimal(char* dest, const Integer& x) {
+  if (const std::optional<std::int64_t> word = to_word(x)) {
+    return std::to_chars(dest, dest + 20, *word).ptr;
+  }
+  const std::string digits = to_string(x);
+  return std::copy(digits.begin(), digits.end(), dest);
 }
 
 }  // namespace
@@ -42,24 +57,26 @@ TokenRead read_rational(std::string_view token) {
   return result;
 }
 
-void append_cell(std::string& out, const Rational& r) {
+std::size_t cell_length_bound(const Rational& r) {
+  return decimal_length_bound(r.numerator) + decimal_length_bound(r.denominator) + 3;
+}
+
+char* format_cell(char* dest, const Rational& r) {
   // The sign is judged on the exact value, so 65535/65537 keeps its space; a
   // negative stored denominator (3/-4) prints its own minus sign later.
-  const int numerator_sign = sign(r.numerator);
-  const int denominator_sign = sign(r.denominator);
-  if (numerator_sign * denominator_sign >= 0) out += ' ';
-  append_decimal(out, r.numerator);
+  if (sign(r.numerator) * sign(r.denominator) >= 0) *dest++ = ' ';
+  dest = write_decimal(dest, r.numerator);
   if (r.denominator == 1) {
-    out += "  ";
-    return;
+    *dest++ = ' ';
+  } else {
+    *dest++ = '/';
+    dest = write_decimal(dest, r.denominator);
   }
-  out += '/';
-  append_decimal(out, r.denominator);
-  out += ' ';
+  *dest++ = ' ';
+  return dest;
 }
 
 std::ostream& write_rational(std::ostream& out, const Rational& r) {
-  std::string cell;
-  append_cell(cell, r);
-  return out << cell;
+  std::string cell(cell_length_bound(r), ' ');
+  return out.write(cell.data(), format_cell(cell.data(), r) - cell.data());
 }

@@ -24,11 +24,16 @@ struct TokenRead {
 // empty, malformed, zero denominator.
 TokenRead read_rational(std::string_view token);
 
-// Appends the printed form (the "cell") of r to out: one leading position
-// holding a space or the minus sign of a negative value, then the number,
-// then two spaces after an integer (denominator 1) or one after a fraction.
-// The pair is printed as stored, so 2/2 and 3/-4 show as typed.
-void append_cell(std::string& out, const Rational& r);
+// At least the length of r's cell.
+std::size_t cell_length_bound(const Rational& r);
+
+// Writes the printed form (the "cell") of r at dest and returns its end: one
+// leading position holding a space or the minus sign of a negative value,
+// then the number, then two spaces after an integer (denominator 1) or one
+// after a fraction. The pair is printed as stored, so 2/2 and 3/-4 show as
+// typed.
+// REQUIRES: dest has room for cell_length_bound(r) characters.
+char* format_cell(char* dest, const Rational& r);
 
 // Writes the cell of r to out and returns out.
 std::ostream& write_rational(std::ostream& out, const Rational& r);

@@ -1,0 +1,99 @@
+// The inversion command on an n-by-n matrix of random integers in -99..99
+// (entries of a hundred digits and more on the way), beside the same row
+// operations done directly on GMP's own rationals with no output: the cost of
+// the calculator's arithmetic, its bookkeeping and its output against the bare
+// arithmetic of the reference library.
+
+#include <benchmark/benchmark.h>
+#include <gmpxx.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "commands/commands.h"
+#include "sink.h"
+
+namespace {
+
+std::vector<std::vector<int>> random_matrix(int n) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> entry(-99, 99);
+  std::vector<std::vector<int>> m(n, std::vector<int>(n));
+  for (auto& row : m)
+    for (int& e : row) e = entry(random);
+  return m;
+}
+
+std::string typed(const std::vector<std::vector<int>>& m) {
+  std::string text;
+  for (const auto& row : m) {
+    for (std::size_t j = 0; j < row.size(); ++j) text += (j ? " " : "") + std::to_string(row[j]);
+    text += '\n';
+  }
+  return text + "end\n";
+}
+
+using MpqRow = std::vector<mpq_class>;
+
+// The calculator's steps without recursion or reports: a unit pivot, then
+// every other row in the pivot column is scaled by -1/e and has the pivot row
+// added. A zero pivot is exchanged with the first lower row that has none.
+bool invert_with_mpq(std::vector<MpqRow>& a) {
+  const std::size_t n = a.size();
+  auto scale = [](MpqRow& row, const mpq_class& f) {
+    for (mpq_class& x : row) x *= f;
+  };
+  auto clear = [&](std::size_t target, std::size_t pivot) {
+    if (sgn(a[target][pivot]) == 0) return;
+    const mpq_class factor = -1 / a[target][pivot];
+    scale(a[target], factor);
+    for (std::size_t k = 0; k < a[target].size(); ++k) a[target][k] += a[pivot][k];
+  };
+  auto unit_pivot = [&](std::size_t d) {
+    if (a[d][d] != 1) scale(a[d], 1 / a[d][d]);
+  };
+  for (std::size_t d = 0; d < n; ++d) {
+    std::size_t k = d;
+    while (k < n && sgn(a[k][d]) == 0) ++k;
+    if (k == n) return false;
+    std::swap(a[d], a[k]);
+    unit_pivot(d);
+    for (std::size_t i = d + 1; i < n; ++i) clear(i, d);
+  }
+  for (std::size_t j = n; j-- > 0;) {
+    unit_pivot(j);
+    for (std::size_t r = j; r-- > 0;) clear(r, j);
+  }
+  for (MpqRow& row : a) row.erase(row.begin(), row.begin() + static_cast<long>(n));
+  return true;
+}
+
+void BM_InversionCommand(benchmark::State& state) {
+  const std::string input = typed(random_matrix(static_cast<int>(state.range(0))));
+  Sink sink(true);
+  for (auto _ : state) {
+    std::istringstream in(input);
+    run_inverse(in, sink.out());
+  }
+}
+
+void BM_InversionOnMpq(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto m = random_matrix(n);
+  for (auto _ : state) {
+    std::vector<MpqRow> a(n, MpqRow(2 * n));
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) a[i][j] = m[i][j];
+      a[i][n + i] = 1;
+    }
+    benchmark::DoNotOptimize(invert_with_mpq(a));
+  }
+}
+
+BENCHMARK(BM_InversionCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -14,17 +14,22 @@ std::string loop(const std::string& input) {
   return out.str();
 }
 
-TEST(ConsoleTest, DispatchesOnlyOnTheExactCommandText) {
+TEST(ConsoleTest, DispatchesOnTheCommandTextInAnyCaseAndSpacing) {
   struct Case {
     const char* line;
     const char* first_output;  // what the chosen handler writes first
   };
   const Case cases[] = {
       {"Gauss\n", "\nadd meg a matrixot\n"},
+      {"gauss\n", "\nadd meg a matrixot\n"},
+      {" GAUSS\t\n", "\nadd meg a matrixot\n"},
       {"Gauss-Jordan\n", "\nAdd meg a matrixot\n"},
+      {"  GAUSS-jordan \n", "\nAdd meg a matrixot\n"},
       {"matrix szorzas\n", "\nadd meg a baloldali matrixot:\n"},
-      {"matrix invertalas\n", "\nadd meg a matrixot\n"},
+      {"matrix \t szorzas\n", "\nadd meg a baloldali matrixot:\n"},
+      {"Matrix Invertalas\n", "\nadd meg a matrixot\n"},
       {"linearis lekepezes\r\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
+      {"\tLINEARIS   LEKEPEZES\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(loop(std::string(c.line) + "end\nend\nend\n").rfind(c.first_output, 0), 0u) << c.line;
@@ -32,8 +37,18 @@ TEST(ConsoleTest, DispatchesOnlyOnTheExactCommandText) {
 }
 
 TEST(ConsoleTest, ReportsEveryOtherLineAndAsksAgain) {
-  const char* lines[] = {"gauss",  "GAUSS",   " Gauss",          "Gauss ",   "",
-                         "Gauss-", "Gauss\t", "matrix  szorzas", "Gauss\r\r"};
+  const char* lines[] = {"",
+                         " \t ",
+                         "Gauss-",
+                         "Gaus",
+                         "gauss jordan",
+                         "Gauss - Jordan",
+                         "matrixszorzas",
+                         "matrix szorzas x",
+                         "Gauss\r\r",
+                         "Gauss\v",
+                         "GAUSS\xc3\xa9",
+                         "Gau\x1b[Ass"};
   for (const char* line : lines) {
     EXPECT_EQ(loop(std::string(line) + "\n"), "\nnem ertelmezheto a parancs\n\n") << line;
   }

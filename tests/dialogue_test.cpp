@@ -86,8 +86,8 @@ TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
   };
   const Case cases[] = {
       {"retyped command and row",
-       {{kMenuEnd, "gauss\n"},
-        {"\nnem ertelmezheto a parancs\n\n", "Gauss\n"},
+       {{kMenuEnd, "Gaus\n"},
+        {"\nnem ertelmezheto a parancs\n\n", " gauss \n"},
         {"\nadd meg a matrixot\n", "1 2\n"},
         {"", "1 x\n"},
         {"add meg ujra ezt a sort\n", "3 4\n"},
@@ -104,7 +104,7 @@ TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
         {"", "end\n"},
         {"\nadd meg a jobboldali matrixot:\n", "3\n"},
         {"", "4\n"},
-        {"", "end\n"},
+        {"", "END\n"},
         {"az eredemeny matrix: \n\n 11  \n\n\n\nR.Ko.\n", ""}}},
       {"inverse",
        {{kMenuEnd, "matrix invertalas\r\n"},

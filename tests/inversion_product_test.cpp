@@ -14,38 +14,37 @@
 
 namespace {
 
-TEST(ProductTest, MultipliesOrReportsTheMismatch) {
+TEST(ProductTest, MultipliesOrTellsTheSizesDoNotFit) {
   struct Case {
     const char* name;
     Matrix left, right;
-    const char* message;
-    const char* result;
+    const char* result;  // nullptr: the sizes do not fit
   };
   const Case cases[] = {
       {"2x3 times 3x2", parse_matrix({"1 2 3", "4 5 6"}), parse_matrix({"1 0", "0 1", "1/2 -1"}),
-       "", "\n 5/2 -1  \n 7  -1  \n\n\n"},
-      {"fractions", parse_matrix({"1/2"}), parse_matrix({"2/3"}), "", "\n 1/3 \n\n\n"},
-      {"row times column", parse_matrix({"1/2 1/2"}), parse_matrix({"1", "1"}), "", "\n 1  \n\n\n"},
-      {"typed forms are rewritten", parse_matrix({"2/2"}), parse_matrix({"3/-6"}), "",
-       "\n-1/2 \n\n\n"},
+       "\n 5/2 -1  \n 7  -1  \n\n\n"},
+      {"fractions", parse_matrix({"1/2"}), parse_matrix({"2/3"}), "\n 1/3 \n\n\n"},
+      {"row times column", parse_matrix({"1/2 1/2"}), parse_matrix({"1", "1"}), "\n 1  \n\n\n"},
+      {"typed forms are rewritten", parse_matrix({"2/2"}), parse_matrix({"3/-6"}), "\n-1/2 \n\n\n"},
       {"sizes do not fit", parse_matrix({"1 2 3", "4 5 6"}), parse_matrix({"1 2 3", "4 5 6"}),
-       "nem megfeleloek a matrixok", "\n\n\n"},
-      {"right without rows", parse_matrix({"1"}), Matrix{}, "nem megfeleloek a matrixok", "\n\n\n"},
-      {"left without rows", Matrix{}, parse_matrix({"1"}), "", "\n\n\n"},
+       nullptr},
+      {"right without rows", parse_matrix({"1"}), Matrix{}, nullptr},
+      {"left without rows", Matrix{}, parse_matrix({"1"}), "\n\n\n"},
   };
   for (const Case& c : cases) {
-    std::ostringstream out;
-    const Matrix result = matrix_product(out, c.left, c.right);
-    EXPECT_EQ(out.str(), c.message) << c.name;
-    EXPECT_EQ(display(result), c.result) << c.name;
+    const std::optional<Matrix> result = matrix_product(c.left, c.right);
+    ASSERT_EQ(result.has_value(), c.result != nullptr) << c.name;
+    if (result) {
+      EXPECT_EQ(display(*result), c.result) << c.name;
+    }
   }
 }
 
 TEST(ProductTest, SumsPastTheWordLimitsAreExact) {
-  std::ostringstream out;
-  const Matrix result = matrix_product(out, parse_matrix({"9223372036854775807 1 1/2"}),
-                                       parse_matrix({"1", "1", "1/2"}));
-  EXPECT_EQ(display(result), "\n 36893488147419103233/4 \n\n\n");
+  const std::optional<Matrix> result =
+      matrix_product(parse_matrix({"9223372036854775807 1 1/2"}), parse_matrix({"1", "1", "1/2"}));
+  ASSERT_TRUE(result);
+  EXPECT_EQ(display(*result), "\n 36893488147419103233/4 \n\n\n");
 }
 
 TEST(InversionTest, ReportsEachStageAndTellsTheOutcome) {
@@ -255,7 +254,9 @@ TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
     std::ostringstream out;
     if (!invert_matrix(out, inverse)) continue;
     ++inverted;
-    EXPECT_EQ(display(matrix_product(out, inverse, typed)), display(identity(n))) << display(typed);
+    const std::optional<Matrix> product = matrix_product(inverse, typed);
+    ASSERT_TRUE(product) << display(typed);
+    EXPECT_EQ(display(*product), display(identity(n))) << display(typed);
 
     Matrix reduced = typed;
     bool singular = false;

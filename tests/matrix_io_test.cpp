@@ -4,13 +4,64 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "test_util.h"
 
 namespace {
 
 const char kAgain[] = "add meg ujra ezt a sort\n";
-const char kEmpty[] = "ures elem a sorban: a szamokat egy-egy szokoz valassza el";
+const char kMalformed[] =
+    "' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)";
+
+TEST(MatrixIoTest, SplitsLinesAtRunsOfBlanks) {
+  struct Case {
+    const char* line;
+    std::vector<std::string_view> words;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {" \t \t", {}},
+      {"1 2", {"1", "2"}},
+      {"1\t2\t3", {"1", "2", "3"}},
+      {"  1 \t  2\t", {"1", "2"}},
+      {"\t-1/2  0,5 ", {"-1/2", "0,5"}},
+      {"1\v2", {"1\v2"}},  // only spaces and tabs are blanks
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(split_at_blanks(c.line), c.words) << "'" << c.line << "'";
+  }
+}
+
+// The stored pairs of a row, "n/d" each, separated by spaces.
+std::string pairs(const Row& row) {
+  std::string text;
+  for (const Rational& r : row) {
+    text += (text.empty() ? "" : " ") + to_string(r.numerator) + "/" + to_string(r.denominator);
+  }
+  return text;
+}
+
+TEST(MatrixIoTest, ReadRowTakesTheEntriesOfALine) {
+  struct Case {
+    const char* line;
+    std::size_t required;
+    const char* pairs;  // empty: no row
+  };
+  const Case cases[] = {
+      {"1 2", 0, "1/1 2/1"},
+      {" 1\t\t2 ", 2, "1/1 2/1"},
+      {"1,5\t-0.25\t3/-6", 0, "3/2 -1/4 3/-6"},
+      {"", 3, ""},
+      {" \t ", 3, ""},
+  };
+  for (const Case& c : cases) {
+    const RowRead read = read_row(c.line, c.required);
+    ASSERT_TRUE(read.ok()) << "'" << c.line << "': " << read.error;
+    EXPECT_EQ(pairs(read.row), c.pairs) << "'" << c.line << "'";
+  }
+}
 
 TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
   struct Case {
@@ -19,15 +70,12 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
     std::string error;
   };
   const Case cases[] = {
-      {"", 0, kEmpty},
-      {" 1 2", 0, kEmpty},
-      {"1 2 ", 0, kEmpty},
-      {"1  2", 0, kEmpty},
-      {"1 x 1/0", 0, "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
+      {"1 x 1/0", 0, std::string("hibas elem: 'x") + kMalformed},
       {"1 1/0 x", 0, "hibas elem: '1/0' (a nevezo nem lehet 0)"},
+      {"1\t\x1b[A", 0, std::string("hibas elem: '\\x1b[A") + kMalformed},
       // The length is compared only once every token is a number.
       {"1 2 3", 2, "a sornak 3 eleme van, de az elso sornak 2"},
-      {"1 2 x", 2, "hibas elem: 'x' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)"},
+      {"1 2 x", 2, std::string("hibas elem: 'x") + kMalformed},
       {"7", 12, "a sornak 1 eleme van, de az elso sornak 12"},
   };
   for (const Case& c : cases) {
@@ -35,16 +83,20 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
   }
 }
 
-TEST(MatrixIoTest, ReadMatrixAsksAgainForARefusedLineAndKeepsTheRest) {
-  std::istringstream in("1 2\r\n3 4 5\nEND\n end\nend \n3 4\nend\nnot read\n");
+TEST(MatrixIoTest, TheEndLineIgnoresBlanksAndLetterCase) {
+  const char* closing[] = {"end", "End", " END\t", "\teNd  "};
+  const char* rows[] = {"en d", "end end", "endx", "ende", "e"};
+  for (const char* line : closing) EXPECT_TRUE(is_end_line(line)) << "'" << line << "'";
+  for (const char* line : rows) EXPECT_FALSE(is_end_line(line)) << "'" << line << "'";
+}
+
+TEST(MatrixIoTest, ReadMatrixSkipsEmptyLinesAndAsksAgainForARefusedOne) {
+  std::istringstream in("\n1\t2\r\n  \n3 4 5\nx 1\n\t\n3  4 \n END \nnot read\n");
   std::ostringstream out;
   Matrix m;
   read_matrix(in, out, m);
-  EXPECT_EQ(out.str(),
-            std::string("a sornak 3 eleme van, de az elso sornak 2\n") + kAgain +
-                "hibas elem: 'END' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)\n" + kAgain +
-                kEmpty + "\n" + kAgain +
-                "hibas elem: 'end' (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)\n" + kAgain);
+  EXPECT_EQ(out.str(), std::string("a sornak 3 eleme van, de az elso sornak 2\n") + kAgain +
+                           "hibas elem: 'x" + kMalformed + "\n" + kAgain);
   EXPECT_EQ(display(m), "\n 1   2  \n 3   4  \n\n\n");
   std::string rest;
   std::getline(in, rest);

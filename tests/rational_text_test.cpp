@@ -33,6 +33,18 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
        false},
       {hundred + "/-0003", hundred, "-3", false},
       {"1/" + hundred.substr(1), "1", hundred.substr(1), true},
+      // Decimals have no typed pair to keep: they are stored reduced.
+      {"2,50", "5", "2", true},
+      {"-0.5", "-1", "2", true},
+      {"1.0", "1", "1", true},
+      {".5", "1", "2", true},
+      {"-,25", "-1", "4", true},
+      {"+3.125", "25", "8", true},
+      {"0,0", "0", "1", true},
+      {"-0.000", "0", "1", true},
+      {"007.10", "71", "10", true},
+      {"0." + std::string(30, '0') + "1", "1", "1" + std::string(31, '0'), true},
+      {std::string(25, '9') + ",5", "1" + std::string(25, '9'), "2", true},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
@@ -44,14 +56,14 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
 }
 
 TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
-  const std::string malformed = " (egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2)";
+  const std::string malformed =
+      " (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)";
   const std::string zero = " (a nevezo nem lehet 0)";
   struct Case {
     std::string token;
     std::string error;
   };
   const Case cases[] = {
-      {"", "ures elem a sorban: a szamokat egy-egy szokoz valassza el"},
       {"x", "hibas elem: 'x'" + malformed},
       {"1/", "hibas elem: '1/'" + malformed},
       {"/5", "hibas elem: '/5'" + malformed},
@@ -60,22 +72,61 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
       {"1x/2", "hibas elem: '1x/2'" + malformed},
       {"+", "hibas elem: '+'" + malformed},
       {"--1", "hibas elem: '--1'" + malformed},
-      {"1.5", "hibas elem: '1.5'" + malformed},
-      {"1\t", "hibas elem: '1\t'" + malformed},
-      {"\xc3\xa9", "hibas elem: '\xc3\xa9'" + malformed},
+      {"1.", "hibas elem: '1.'" + malformed},
+      {".", "hibas elem: '.'" + malformed},
+      {"-,", "hibas elem: '-,'" + malformed},
+      {"1,5/2", "hibas elem: '1,5/2'" + malformed},
+      {"1/2.5", "hibas elem: '1/2.5'" + malformed},
+      {"1.2.3", "hibas elem: '1.2.3'" + malformed},
+      {"1.2,3", "hibas elem: '1.2,3'" + malformed},
+      {"1e5", "hibas elem: '1e5'" + malformed},
       {"END", "hibas elem: 'END'" + malformed},
       // Malformed wins over a zero denominator.
       {"99999999999999999999/x", "hibas elem: '99999999999999999999/x'" + malformed},
       {"0/0x", "hibas elem: '0/0x'" + malformed},
       {"1/0", "hibas elem: '1/0'" + zero},
       {"0/-0", "hibas elem: '0/-0'" + zero},
-      {"99999999999999999999/000000000000000000000",
-       "hibas elem: '99999999999999999999/000000000000000000000'" + zero},
+      {"1/000000000000000000000", "hibas elem: '1/000000000000000000000'" + zero},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
-    EXPECT_EQ(read.error, c.error) << c.token.substr(0, 40);
+    EXPECT_EQ(read.error, c.error) << c.token;
   }
+}
+
+TEST(RationalTextTest, QuotesTokensSafelyForAnyTerminal) {
+  const std::string forty(40, '7');
+  struct Case {
+    std::string token;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"abc", "abc"},
+      {"!~", "!~"},
+      {std::string("1\x00", 2), "1\\x00"},
+      {"\x1b[2J", "\\x1b[2J"},  // an escape sequence
+      {"\x1b[A", "\\x1b[A"},    // an arrow key
+      {"a\rb\x7f", "a\\x0db\\x7f"},
+      {"\xc3\xa9", "\\xc3\\xa9"},  // a UTF-8 letter
+      {"\xff\x80", "\\xff\\x80"},
+      {forty, forty},
+      {forty + "8", forty + "..."},
+      {std::string(39, 'x') + "\x1b", std::string(39, 'x') + "\\x1b"},
+      {std::string(39, 'x') + "\x1b[2J", std::string(39, 'x') + "\\x1b..."},
+      {std::string(5000000, '\x01'),
+       [] {
+         std::string shown;
+         for (int i = 0; i < 40; ++i) shown += "\\x01";
+         return shown + "...";
+       }()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quote_token(c.token), c.quoted) << c.quoted;
+  }
+  // The error message quotes the same way.
+  EXPECT_EQ(read_rational("\x1b[A").error,
+            "hibas elem: '\\x1b[A' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, "
+            "1/2 vagy 0,5)");
 }
 
 TEST(RationalTextTest, WritesCellsWithTheSignPosition) {

@@ -2,13 +2,20 @@
 # Types <case>.in into the program and compares its standard output with
 # <case>.out byte for byte, showing a diff on mismatch.
 #
-#   run_transcript.sh CASE.in CASE.out PROGRAM [ARGS...]
+#   run_transcript.sh [--as-argument] CASE.in CASE.out PROGRAM [ARGS...]
 #
+# With --as-argument the program gets CASE.in as its argument, and nothing on
+# standard input, instead of reading CASE.in on standard input.
 # PROGRAM may be an emulator followed by the program (wine64 matcalc.exe).
 # For a Windows executable the CRLF line ends are turned into LF, and the
 # text that the command processor's "pause" prints after the sign-off line is
 # dropped; nothing else is forgiven.
 set -u
+as_argument=false
+if [ "$1" = "--as-argument" ]; then
+  as_argument=true
+  shift
+fi
 input=$1
 expected=$2
 shift 2
@@ -16,7 +23,11 @@ shift 2
 actual=$(mktemp)
 trap 'rm -f "$actual" "$actual.raw"' EXIT
 
-"$@" <"$input" >"$actual.raw"
+if $as_argument; then
+  "$@" "$input" </dev/null >"$actual.raw"
+else
+  "$@" <"$input" >"$actual.raw"
+fi
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "exit status $status, expected 0"

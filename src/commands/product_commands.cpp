@@ -3,15 +3,27 @@
 #include "matrix/matrix_io.h"
 #include "matrix/product.h"
 
+namespace {
+
+// left * right, or the mismatch message, which ends the command.
+std::optional<Matrix> product_or_report(std::ostream& out, const Matrix& left,
+                                        const Matrix& right) {
+  std::optional<Matrix> product = matrix_product(left, right);
+  if (!product) out << "nem megfeleloek a matrixok" << std::endl;
+  return product;
+}
+
+}  // namespace
+
 void run_product(std::istream& in, std::ostream& out) {
   Matrix left;
   Matrix right;
   read_matrix(in, out << std::endl << "add meg a baloldali matrixot:" << std::endl, left);
   read_matrix(in, out << std::endl << "add meg a jobboldali matrixot:" << std::endl, right);
   out << std::endl;
-  // A size mismatch message ends up on the heading's line.
-  const Matrix result = matrix_product(out, left, right);
-  write_matrix(out << "az eredemeny matrix: " << std::endl, result);
+  const std::optional<Matrix> result = product_or_report(out, left, right);
+  if (!result) return;
+  write_matrix(out << "az eredemeny matrix: " << std::endl, *result);
 }
 
 void run_linear_map(std::istream& in, std::ostream& out) {
@@ -31,12 +43,14 @@ void run_linear_map(std::istream& in, std::ostream& out) {
     return;
   }
   write_matrix(out << std::endl, t);
-  Matrix result = matrix_product(out, t, a);
-  write_matrix(out << std::endl << "szorzom A-val", result);
-  result = matrix_product(out, result, s);
-  write_matrix(out << std::endl << "szorzom S-sel", result);
+  const std::optional<Matrix> ta = product_or_report(out, t, a);
+  if (!ta) return;
+  write_matrix(out << std::endl << "szorzom A-val", *ta);
+  const std::optional<Matrix> tas = product_or_report(out, *ta, s);
+  if (!tas) return;
+  write_matrix(out << std::endl << "szorzom S-sel", *tas);
   out << "a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
          "matrixa:"
       << std::endl;
-  write_matrix(out, result);
+  write_matrix(out, *tas);
 }

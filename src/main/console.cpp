@@ -20,9 +20,21 @@ const Command kCommands[] = {
     {"linearis lekepezes", run_linear_map},
 };
 
+// The line as it is compared with the command texts: its words joined by
+// single spaces, in small letters.
+std::string command_key(std::string_view line) {
+  std::string key;
+  for (const std::string_view word : split_at_blanks(line)) {
+    if (!key.empty()) key += ' ';
+    key += word;
+  }
+  return lower_ascii(key);
+}
+
 const Command* find_command(const std::string& line) {
+  const std::string key = command_key(line);
   for (const Command& command : kCommands) {
-    if (line == command.text) return &command;
+    if (key == lower_ascii(command.text)) return &command;
   }
   return nullptr;
 }

@@ -7,9 +7,10 @@
 // Writes the banner, the input help and the menu of the five commands.
 std::ostream& print_intro(std::ostream& out);
 
-// Reads lines from in until one equals a command text exactly, runs that
-// command once and returns. Other lines are reported with "nem ertelmezheto a
-// parancs". Returns without running anything when in has no further line.
+// Reads lines from in until one names a command, runs that command once and
+// returns. A line names a command when its words, joined by single spaces,
+// equal the command text in any ASCII letter case ("  gauss-JORDAN "). Other lines are reported
+// with "nem ertelmezheto a parancs". Returns without running anything when in has no further line.
 // An early end of input inside the command stops it with its message;
 // nothing is thrown to the caller.
 void command_loop(std::istream& in, std::ostream& out);

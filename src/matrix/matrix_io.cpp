@@ -13,18 +13,33 @@ bool read_line(std::istream& in, std::string& line) {
   return true;
 }
 
+std::vector<std::string_view> split_at_blanks(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t start = line.find_first_not_of(kBlanks);
+  while (start != std::string_view::npos) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+    words.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(kBlanks, end);
+  }
+  return words;
+}
+
+std::string lower_ascii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
 RowRead read_row(std::string_view line, std::size_t required_length) {
   RowRead result;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t space = std::min(line.find(' ', start), line.size());
-    TokenRead token = read_rational(line.substr(start, space - start));
+  for (const std::string_view word : split_at_blanks(line)) {
+    TokenRead token = read_rational(word);
     if (!token.ok()) return RowRead{{}, std::move(token.error)};
-    result.row.push_back(token.value);
-    if (space == line.size()) break;
-    start = space + 1;
+    result.row.push_back(std::move(token.value));
   }
-  if (required_length != 0 && result.row.size() != required_length) {
+  if (required_length != 0 && !result.row.empty() && result.row.size() != required_length) {
     return RowRead{{},
                    "a sornak " + std::to_string(result.row.size()) +
                        " eleme van, de az elso sornak " + std::to_string(required_length)};
@@ -32,16 +47,21 @@ RowRead read_row(std::string_view line, std::size_t required_length) {
   return result;
 }
 
+bool is_end_line(std::string_view line) {
+  const std::vector<std::string_view> words = split_at_blanks(line);
+  return words.size() == 1 && lower_ascii(words.front()) == "end";
+}
+
 std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m) {
   std::string line;
   while (true) {
     if (!read_line(in, line)) throw InputEndedError();
-    if (line == "end") return in;
+    if (is_end_line(line)) return in;
     RowRead read = read_row(line, column_count(m));
-    if (read.ok()) {
-      m.rows.push_back(std::move(read.row));
-    } else {
+    if (!read.ok()) {
       out << read.error << std::endl << "add meg ujra ezt a sort" << std::endl;
+    } else if (!read.row.empty()) {
+      m.rows.push_back(std::move(read.row));
     }
   }
 }

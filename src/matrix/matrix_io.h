@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "matrix/matrix.h"
 
@@ -22,24 +23,40 @@ struct InputEndedError : std::runtime_error {
 // the input holds no further line.
 bool read_line(std::istream& in, std::string& line);
 
+// The blanks that separate the words of a line.
+inline constexpr char kBlanks[] = " \t";
+
+// The words of line: the runs of characters between runs of blanks. Blanks
+// at the start and the end give no word.
+std::vector<std::string_view> split_at_blanks(std::string_view line);
+
+// text with the ASCII capitals A..Z made small; other bytes as they are.
+std::string lower_ascii(std::string_view text);
+
 // The outcome of reading one matrix line: a row, or the user-facing message
 // for the first problem found.
 struct RowRead {
-  Row row;
+  Row row;            // empty for a line without entries
   std::string error;  // empty exactly when row holds the line's entries
 
   bool ok() const { return error.empty(); }
 };
 
-// Cuts line at every space and reads each piece as a number. Tokens are
-// checked left to right; only when all are numbers is the entry count
-// compared with required_length (0 for a first row, which sets the length).
+// Reads the words of line as numbers. Tokens are checked left to right; only
+// when all are numbers is the entry count compared with required_length (0
+// for a first row, which sets the length). A line of blanks only is no row
+// and no error.
 RowRead read_row(std::string_view line, std::size_t required_length);
 
-// Appends a row to m for each line of in until the line "end". A refused
-// line is reported to out with the reason and "add meg ujra ezt a sort" and
-// is read again; the rows already read stay.
-// Throws InputEndedError when the input ends before "end".
+// True for the line that closes a matrix: "end" in any letter case, with any
+// blanks around it.
+bool is_end_line(std::string_view line);
+
+// Appends a row to m for each line of in until the closing line. A line
+// without entries is skipped; a refused line is reported to out with the
+// reason and "add meg ujra ezt a sort" and is read again; the rows already
+// read stay.
+// Throws InputEndedError when the input ends before the closing line.
 std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m);
 
 // Writes the display of m: a line end, one line of cells per row (the first

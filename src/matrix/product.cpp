@@ -2,15 +2,11 @@
 
 #include <cassert>
 
-Matrix matrix_product(std::ostream& out, const Matrix& left, const Matrix& right) {
+std::optional<Matrix> matrix_product(const Matrix& left, const Matrix& right) {
   assert(is_rectangular(left) && is_rectangular(right));
   Matrix result;
   if (left.rows.empty()) return result;
-  if (column_count(left) != right.rows.size()) {
-    // The caller's next text continues this line.
-    out << "nem megfeleloek a matrixok";
-    return result;
-  }
+  if (column_count(left) != right.rows.size()) return std::nullopt;
   const std::size_t columns = column_count(right);
   result.rows.reserve(left.rows.size());
   for (const Row& left_row : left.rows) {

@@ -7,20 +7,34 @@
 
 namespace {
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 // True for a whole [+-]?[0-9]+ text, of any length.
 bool is_integer_text(std::string_view text) {
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
 }
 
-TokenRead refuse(std::string_view token, std::string_view reason) {
-  TokenRead result;
-  result.error = "hibas elem: '";
-  result.error.append(token);
-  result.error += "' (";
-  result.error.append(reason);
-  result.error += ')';
-  return result;
+// A decimal's exact value, in lowest terms: the digits without the point
+// over the power of ten that the digits after it make. Empty unless text is
+// [+-]?[0-9]*[.,][0-9]+.
+std::optional<Rational> read_decimal(std::string_view text) {
+  const std::size_t point = text.find_first_of(".,");
+  if (point == std::string_view::npos) return std::nullopt;
+  std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = text.substr(point + 1);
+  std::string sign = "+";
+  if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) {
+    sign = whole.front();
+    whole.remove_prefix(1);
+  }
+  if (fraction.empty() || !std::all_of(whole.begin(), whole.end(), is_digit) ||
+      !std::all_of(fraction.begin(), fraction.end(), is_digit)) {
+    return std::nullopt;
+  }
+  const Integer digits = Integer::from_decimal(sign.append(whole).append(fraction));
+  const Integer power = Integer::from_decimal("1" + std::string(fraction.size(), '0'));
+  return normalize(digits, power);
 }
 
 // Writes x's digits at dest and returns their end.
@@ -33,20 +47,42 @@ char* write_decimal(char* dest, const Integer& x) {
   return std::copy(digits.begin(), digits.end(), dest);
 }
 
+TokenRead refuse(std::string_view token, std::string_view reason) {
+  TokenRead result;
+  result.error = "hibas elem: '" + quote_token(token) + "' (";
+  result.error.append(reason);
+  result.error += ')';
+  return result;
+}
+
 }  // namespace
 
-TokenRead read_rational(std::string_view token) {
-  if (token.empty()) {
-    TokenRead result;
-    result.error = "ures elem a sorban: a szamokat egy-egy szokoz valassza el";
-    return result;
+std::string quote_token(std::string_view token) {
+  constexpr std::size_t kShown = 40;
+  static const char kHex[] = "0123456789abcdef";
+  std::string quoted;
+  for (const char c : token.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x21 && byte <= 0x7e) {
+      quoted += c;
+    } else {
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xf];
+    }
   }
+  if (token.size() > kShown) quoted += "...";
+  return quoted;
+}
+
+TokenRead read_rational(std::string_view token) {
+  if (std::optional<Rational> decimal = read_decimal(token)) return TokenRead{*decimal, {}};
   const std::size_t slash = token.find('/');
   const std::string_view numerator_text = token.substr(0, slash);
   const std::string_view denominator_text =
       slash == std::string_view::npos ? std::string_view("1") : token.substr(slash + 1);
   if (!is_integer_text(numerator_text) || !is_integer_text(denominator_text)) {
-    return refuse(token, "egesz szam vagy tort kell, peldaul 3, -2 vagy 1/2");
+    return refuse(token, "egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5");
   }
   TokenRead result;
   result.value.denominator = Integer::from_decimal(denominator_text);

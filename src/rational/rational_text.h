@@ -17,12 +17,19 @@ struct TokenRead {
   bool ok() const { return error.empty(); }
 };
 
-// Reads one token of a matrix line: [+-]?[0-9]+ optionally followed by
-// /[+-]?[0-9]+, the numbers of any length, the denominator not 0.
-// The pair is kept as typed (2/2 stays 2/2, 1/-3 stays 1/-3, 007 is 7/1).
-// On failure the error names the token as typed; the checks run in the order
-// empty, malformed, zero denominator.
+// Reads one token of a matrix line, of any length:
+// - an integer [+-]?[0-9]+ or a fraction of two, integer/integer, kept as
+//   typed (2/2 stays 2/2, 1/-3 stays 1/-3, 007 is 7/1);
+// - a decimal [+-]?[0-9]*[.,][0-9]+ with a point or a decimal comma, which
+//   has no typed pair to keep and is stored in lowest terms (2,50 is 5/2).
+// On failure the error names the token (see quote_token): malformed first,
+// then a zero denominator.
 TokenRead read_rational(std::string_view token);
+
+// The token as an error message shows it, safe for any terminal: every byte
+// outside 0x21..0x7e is written as \xhh, and of a token longer than 40 bytes
+// only the first 40 are shown, followed by "...".
+std::string quote_token(std::string_view token);
 
 // At least the length of r's cell.
 std::size_t cell_length_bound(const Rational& r);

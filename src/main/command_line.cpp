@@ -1,0 +1,80 @@
+#include "main/command_line.h"
+
+namespace {
+
+// name with its control bytes written as \xhh. Other bytes stay, so that a
+// file name with blanks or accented letters reads as the user typed it.
+std::string shown(std::string_view name) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0xf];
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+Invocation misuse(std::string error) {
+  Invocation invocation;
+  invocation.action = Invocation::Action::kMisuse;
+  invocation.error = "matcalc: " + std::move(error) + " (lasd: matcalc --help)";
+  return invocation;
+}
+
+}  // namespace
+
+Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
+  Invocation invocation;
+  if (arguments.empty()) return invocation;
+  if (arguments.size() > 1) return misuse("tul sok argumentum");
+  const std::string_view argument = arguments.front();
+  if (argument == "-h" || argument == "--help") {
+    invocation.action = Invocation::Action::kHelp;
+  } else if (argument == "--version") {
+    invocation.action = Invocation::Action::kVersion;
+  } else if (argument.empty() || argument.front() == '-') {
+    return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
+  } else {
+    invocation.file = argument;
+  }
+  return invocation;
+}
+
+std::ostream& print_usage(std::ostream& out) {
+  static const char* const kLines[] = {
+      "hasznalat: matcalc [FAJL]",
+      "",
+      "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
+      "  matcalc FAJL        a parbeszed a FAJL soraibol, mintha begepelnenk oket",
+      "  matcalc --help      ez a leiras (-h is)",
+      "  matcalc --version   a program verzioja",
+      "",
+      "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
+      "  Gauss                eliminacio felso haromszog alakra",
+      "  Gauss-Jordan         eliminacio redukalt alakra",
+      "  matrix szorzas       ket matrix szorzata",
+      "  matrix invertalas    negyzetes matrix inverze",
+      "  linearis lekepezes   a lekepezes matrixa a ket bazisban: T^-1 * A * S",
+      "",
+      "A matrixot soronkent kell beirni, az elemeket szokoz vagy tabulator valassza",
+      "el; az \"end\" sor zarja le. Egy elem egesz szam (3, -2), tort (1/2, 4/-6)",
+      "vagy tizedes tort (0,5 vagy 0.5), barmilyen hosszu szamokkal. A program",
+      "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal; a sorcseret nem.",
+  };
+  for (const char* line : kLines) out << line << std::endl;
+  return out;
+}
+
+std::ostream& print_version(std::ostream& out) {
+  return out << "matcalc " << MATCALC_VERSION << std::endl;
+}
+
+std::string unreadable_file_message(std::string_view file) {
+  return "matcalc: a fajl nem olvashato: '" + shown(file) + "'";
+}

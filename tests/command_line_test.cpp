@@ -1,0 +1,123 @@
+// Runs the built program with arguments of its own and checks its exit
+// status and what it writes to each of its two output streams.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs matcalc with arguments, its standard input read from input_path.
+ProgramRun run(const std::vector<std::string>& arguments,
+               const std::string& input_path = "/dev/null") {
+  char out_path[] = "/tmp/matcalc_out_XXXXXX";
+  char err_path[] = "/tmp/matcalc_err_XXXXXX";
+  const int out_fd = mkstemp(out_path);
+  const int err_fd = mkstemp(err_path);
+  ProgramRun result;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int in_fd = open(input_path.c_str(), O_RDONLY);
+    dup2(in_fd, STDIN_FILENO);
+    dup2(out_fd, STDOUT_FILENO);
+    dup2(err_fd, STDERR_FILENO);
+    std::vector<char*> argv{const_cast<char*>(MATCALC_BINARY)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(MATCALC_BINARY, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    result.status = WEXITSTATUS(status);
+  }
+  close(out_fd);
+  close(err_fd);
+  result.out = slurp(out_path);
+  result.err = slurp(err_path);
+  std::remove(out_path);
+  std::remove(err_path);
+  return result;
+}
+
+const char kHint[] = " (lasd: matcalc --help)\n";
+
+TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // the start of standard output
+    std::string err;  // all of standard error
+  };
+  const Case cases[] = {
+      {{"--help"}, 0, "hasznalat: matcalc [FAJL]\n\n", ""},
+      {{"-h"}, 0, "hasznalat: matcalc [FAJL]\n\n", ""},
+      {{"--version"}, 0, "matcalc " MATCALC_VERSION_TEXT "\n", ""},
+      {{"-x"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-x'") + kHint},
+      {{"--helpme"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--helpme'") + kHint},
+      {{"-"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-'") + kHint},
+      {{"-\x1b[2J"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-\\x1b[2J'") + kHint},
+      {{"a", "b"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--help", "--version"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"/no/such/file"}, 1, "", "matcalc: a fajl nem olvashato: '/no/such/file'\n"},
+      {{"/tmp"}, 1, "", "matcalc: a fajl nem olvashato: '/tmp'\n"},
+      {{"no such\x07"
+        "file"},
+       1,
+       "",
+       "matcalc: a fajl nem olvashato: 'no such\\x07file'\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun r = run(c.arguments);
+    EXPECT_EQ(r.status, c.status) << c.arguments.front();
+    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << c.arguments.front();
+    if (c.out.empty()) {
+      EXPECT_EQ(r.out, "") << c.arguments.front();
+    }
+    EXPECT_EQ(r.err, c.err) << c.arguments.front();
+  }
+}
+
+TEST(CommandLineTest, HelpNamesTheCommandsAndTheMatrixInput) {
+  const std::string help = run({"--help"}).out;
+  for (const char* text : {"Gauss ", "Gauss-Jordan", "matrix szorzas", "matrix invertalas",
+                           "linearis lekepezes", "\"end\"", "0,5"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(help, run({"-h"}).out);
+}
+
+TEST(CommandLineTest, AFileGivesTheSameBytesAsStandardInput) {
+  for (const char* name : {"gauss_123", "crlf_input", "spreadsheet_paste", "rejected_lines",
+                           "last_line_without_newline", "intro_then_end_of_input"}) {
+    const std::string path = std::string(MATCALC_TRANSCRIPTS) + "/" + name + ".in";
+    const ProgramRun from_file = run({path});
+    const ProgramRun from_input = run({}, path);
+    EXPECT_EQ(from_file.status, 0) << name;
+    EXPECT_EQ(from_file.err, "") << name;
+    EXPECT_EQ(from_file.out, from_input.out) << name;
+    EXPECT_EQ(from_file.out, slurp(std::string(MATCALC_TRANSCRIPTS) + "/" + name + ".out")) << name;
+  }
+}
+
+}  // namespace

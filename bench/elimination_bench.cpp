@@ -18,7 +18,10 @@ namespace {
 std::string lower_triangular_ones(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) text += (j ? " " : "") + std::string(j <= i ? "1" : "0");
+    for (int j = 0; j < n; ++j) {
+      if (j > 0) text += ' ';
+      text += j <= i ? '1' : '0';
+    }
     text += '\n';
   }
   return text + "end\n";

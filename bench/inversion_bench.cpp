@@ -30,7 +30,10 @@ std::vector<std::vector<int>> random_matrix(int n) {
 std::string typed(const std::vector<std::vector<int>>& m) {
   std::string text;
   for (const auto& row : m) {
-    for (std::size_t j = 0; j < row.size(); ++j) text += (j ? " " : "") + std::to_string(row[j]);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      if (j > 0) text += ' ';
+      text += std::to_string(row[j]);
+    }
     text += '\n';
   }
   return text + "end\n";

@@ -144,8 +144,12 @@ std::string typed(const Grid& g) {
   std::string text;
   for (const auto& row : g) {
     for (std::size_t j = 0; j < row.size(); ++j) {
-      text += (j ? " " : "") + std::to_string(row[j].n);
-      if (row[j].d != 1) text += "/" + std::to_string(row[j].d);
+      if (j > 0) text += ' ';
+      text += std::to_string(row[j].n);
+      if (row[j].d != 1) {
+        text += '/';
+        text += std::to_string(row[j].d);
+      }
     }
     text += "\n";
   }

@@ -38,7 +38,10 @@ TEST(MatrixIoTest, SplitsLinesAtRunsOfBlanks) {
 std::string pairs(const Row& row) {
   std::string text;
   for (const Rational& r : row) {
-    text += (text.empty() ? "" : " ") + to_string(r.numerator) + "/" + to_string(r.denominator);
+    if (!text.empty()) text += ' ';
+    text += to_string(r.numerator);
+    text += '/';
+    text += to_string(r.denominator);
   }
   return text;
 }

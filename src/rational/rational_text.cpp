@@ -33,8 +33,9 @@ std::optional<Rational> read_decimal(std::string_view text) {
     return std::nullopt;
   }
   const Integer digits = Integer::from_decimal(sign.append(whole).append(fraction));
-  const Integer power = Integer::from_decimal("1" + std::string(fraction.size(), '0'));
-  return normalize(digits, power);
+  std::string power(fraction.size() + 1, '0');  // 10^k for k digits after the point
+  power.front() = '1';
+  return normalize(digits, Integer::from_decimal(power));
 }
 
 // Writes x's digits at dest and returns their end.

@@ -67,6 +67,12 @@ TEST(RationalTest, ArithmeticGivesTheExactReducedValue) {
       {"min-min", rational_sub, {kMin, 1}, {kMin, 1}, "0/1"},
       {"1/-min+1/-min", rational_add, {1, kMin}, {1, kMin}, "-1/1073741824"},
       {"max+min", rational_add, {kMax, 1}, {kMin, 1}, "-1/1"},
+      // A zero denominator (from dividing by zero) is carried as a raw pair.
+      {"3/0+1/2", rational_add, {3, 0}, {1, 2}, "3/0"},
+      {"1/2-3/0", rational_sub, {1, 2}, {3, 0}, "-3/0"},
+      {"3/0*2/1", rational_mul, {3, 0}, {2, 1}, "3/0"},
+      {"0/1*1/0", rational_mul, {0, 1}, {1, 0}, "0/1"},
+      {"(5:0):2", rational_div, {5, 0}, {2, 1}, "5/0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(show(c.op(c.left, c.right)), c.expected) << c.name;

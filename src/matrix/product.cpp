@@ -13,7 +13,7 @@ std::optional<Matrix> matrix_product(const Matrix& left, const Matrix& right) {
     Row row;
     row.reserve(columns);
     for (std::size_t j = 0; j < columns; ++j) {
-      Rational sum{0, 1};
+      Rational sum{0, 1, true};
       for (std::size_t k = 0; k < right.rows.size(); ++k) {
         sum = rational_add(sum, rational_mul(left_row[k], right.rows[k][j]));
       }

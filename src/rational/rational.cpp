@@ -43,6 +43,12 @@ Rational normalize(const Integer& n, const Integer& d) {
 // small and the final reduction needs only a gcd with a small number.
 
 Rational rational_add(const Rational& left, const Rational& right) {
+  if (is_zero(left.denominator) || is_zero(right.denominator)) {
+    // No value to reduce: the raw pair, as the zero-denominator rule of
+    // normalize() treats it.
+    return normalize(left.numerator * right.denominator + right.numerator * left.denominator,
+                     left.denominator * right.denominator);
+  }
   Rational left_scratch, right_scratch;
   const Rational& a = in_lowest_terms(left, left_scratch);
   const Rational& b = in_lowest_terms(right, right_scratch);
@@ -67,6 +73,9 @@ Rational rational_sub(const Rational& left, const Rational& right) {
 }
 
 Rational rational_mul(const Rational& left, const Rational& right) {
+  if (is_zero(left.denominator) || is_zero(right.denominator)) {
+    return normalize(left.numerator * right.numerator, left.denominator * right.denominator);
+  }
   if (is_zero(left) || is_zero(right)) return reduced_pair(0, 1);
   Rational left_scratch, right_scratch;
   const Rational& a = in_lowest_terms(left, left_scratch);

@@ -9,10 +9,10 @@ std::ostream& print_intro(std::ostream& out);
 
 // Reads lines from in until one names a command, runs that command once and
 // returns. A line names a command when its words, joined by single spaces,
-// equal the command text in any ASCII letter case ("  gauss-JORDAN "). Other lines are reported
-// with "nem ertelmezheto a parancs". Returns without running anything when in has no further line.
-// An early end of input inside the command stops it with its message;
-// nothing is thrown to the caller.
+// equal the command text in any ASCII letter case ("  gauss-JORDAN "). Other
+// lines are reported with "nem ertelmezheto a parancs". Returns without
+// running anything when in has no further line. An early end of input inside
+// the command stops it with its message; nothing is thrown to the caller.
 void command_loop(std::istream& in, std::ostream& out);
 
 // One whole run without the final wait: introduction, one command, sign-off.

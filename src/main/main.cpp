@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   // Keeps the console window open until a key is pressed, also when the
   // dialogue came from a file dropped onto the program; the result does not
   // matter to the run.
-  if (status == 0) [[maybe_unused]]
-    const int ignored = std::system("pause");
+  if (status == 0) {
+    [[maybe_unused]] const int ignored = std::system("pause");
+  }
 #endif
   return status;
 }

@@ -87,26 +87,25 @@ bool Integer::big_equal(const Integer& a, const Integer& b) {
 Integer Integer::negate_big(const Integer& x) { return from_big(Big{-big_of(x).value}); }
 
 // A small operand goes to the library as a machine word: its word versions
-// of the operations skip building a big value for it.
+// of the operations skip building a big value for it. Two small operands get
+// here only when the machine operation overflowed.
 template <typename Op>
 Integer Integer::combine(const Integer& a, const Integer& b, Op op) {
+  if (!a.is_big_ && !b.is_big_) return from_big(Big{op(BigInt(a.small_), b.small_)});
   if (!a.is_big_) return from_big(Big{op(a.small_, big_of(b).value)});
   if (!b.is_big_) return from_big(Big{op(big_of(a).value, b.small_)});
   return from_big(Big{op(big_of(a).value, big_of(b).value)});
 }
 
 Integer Integer::add_slow(const Integer& a, const Integer& b) {
-  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) + b.small_});
   return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x + y); });
 }
 
 Integer Integer::subtract_slow(const Integer& a, const Integer& b) {
-  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) - b.small_});
   return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x - y); });
 }
 
 Integer Integer::multiply_slow(const Integer& a, const Integer& b) {
-  if (!a.is_big_ && !b.is_big_) return from_big(Big{BigInt(a.small_) * b.small_});
   return combine(a, b, [](const auto& x, const auto& y) { return BigInt(x * y); });
 }
 
@@ -121,19 +120,10 @@ Integer Integer::divide_exact_slow(const Integer& a, const Integer& b) {
   return from_big(std::move(q));
 }
 
-void append_decimal(std::string& out, const Integer& x) {
-  if (x.is_big_) {
-    out += Integer::big_of(x).value.str();
-    return;
-  }
-  char digits[24];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, x.small_).ptr);
-}
-
 std::string to_string(const Integer& x) {
-  std::string text;
-  append_decimal(text, x);
-  return text;
+  if (x.is_big_) return Integer::big_of(x).value.str();
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, x.small_).ptr);
 }
 
 Integer Integer::from_decimal(std::string_view text) {

@@ -126,8 +126,8 @@ class Integer {
     return x.is_big_ ? big_decimal_length_bound(x) : 20;
   }
 
-  // Appends the decimal digits of x, with a leading "-" when negative.
-  friend void append_decimal(std::string& out, const Integer& x);
+  // The decimal digits of x, with a leading "-" when negative.
+  friend std::string to_string(const Integer& x);
 
   // The value of text.
   // REQUIRES: text is [+-]?[0-9]+ (any number of digits, leading zeros too).
@@ -185,8 +185,5 @@ class Integer {
   };
   bool is_big_ = false;  // set exactly when the value is outside the small range
 };
-
-// The decimal form of x.
-std::string to_string(const Integer& x);
 
 #endif  // MATCALC_RATIONAL_INTEGER_H_

@@ -23,16 +23,16 @@ std::optional<Rational> read_decimal(std::string_view text) {
   if (point == std::string_view::npos) return std::nullopt;
   std::string_view whole = text.substr(0, point);
   const std::string_view fraction = text.substr(point + 1);
-  std::string sign = "+";
+  std::string_view sign;
   if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) {
-    sign = whole.front();
+    sign = whole.substr(0, 1);
     whole.remove_prefix(1);
   }
   if (fraction.empty() || !std::all_of(whole.begin(), whole.end(), is_digit) ||
       !std::all_of(fraction.begin(), fraction.end(), is_digit)) {
     return std::nullopt;
   }
-  const Integer digits = Integer::from_decimal(sign.append(whole).append(fraction));
+  const Integer digits = Integer::from_decimal(std::string(sign).append(whole).append(fraction));
   std::string power(fraction.size() + 1, '0');  // 10^k for k digits after the point
   power.front() = '1';
   return normalize(digits, Integer::from_decimal(power));

@@ -1,6 +1,8 @@
 # Integers of any size: GMP where the platform has it, else Boost's portable,
 # header-only cpp_int. Both are used through Boost.Multiprecision, and only
-# src/rational/integer.cpp sees the choice (MATCALC_USE_GMP).
+# src/rational/big_integer.h names the choice (MATCALC_USE_GMP). Integer
+# stores the library's value inside itself, so its header, and every file
+# that includes it, sees that one header.
 
 if(MINGW OR CMAKE_CROSSCOMPILING)
   set(matcalc_gmp_default OFF)
@@ -20,7 +22,7 @@ endif()
 set(matcalc_boost_only ${CMAKE_BINARY_DIR}/boost-headers)
 file(MAKE_DIRECTORY ${matcalc_boost_only})
 file(CREATE_LINK ${MATCALC_BOOST_INCLUDE_DIR}/boost ${matcalc_boost_only}/boost SYMBOLIC)
-target_include_directories(matcalc_core SYSTEM PRIVATE ${matcalc_boost_only})
+target_include_directories(matcalc_core SYSTEM PUBLIC ${matcalc_boost_only})
 
 if(MATCALC_USE_GMP)
   find_path(MATCALC_GMP_INCLUDE_DIR gmp.h)
@@ -28,7 +30,7 @@ if(MATCALC_USE_GMP)
   if(NOT MATCALC_GMP_INCLUDE_DIR OR NOT MATCALC_GMP_LIBRARY)
     message(FATAL_ERROR "GMP not found: install libgmp-dev, or configure with -DMATCALC_USE_GMP=OFF")
   endif()
-  target_include_directories(matcalc_core SYSTEM PRIVATE ${MATCALC_GMP_INCLUDE_DIR})
+  target_include_directories(matcalc_core SYSTEM PUBLIC ${MATCALC_GMP_INCLUDE_DIR})
   target_link_libraries(matcalc_core PUBLIC ${MATCALC_GMP_LIBRARY})
-  target_compile_definitions(matcalc_core PRIVATE MATCALC_USE_GMP=1)
+  target_compile_definitions(matcalc_core PUBLIC MATCALC_USE_GMP=1)
 endif()

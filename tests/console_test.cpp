@@ -14,25 +14,53 @@ std::string loop(const std::string& input) {
   return out.str();
 }
 
+// Texts that tell the commands apart: each command prints exactly the set of
+// them that its row names, and no two commands print the same set.
+const char* const kMarkers[] = {"AZ EREDMENY: ", "Az eredmeny:", "az eredemeny matrix: ",
+                                "kibovitem egysegmatrixxal", "Invertalom T-t"};
+
+std::string markers_in(const std::string& text) {
+  std::string found;
+  for (std::size_t i = 0; i < std::size(kMarkers); ++i) {
+    if (text.find(kMarkers[i]) != std::string::npos) found += static_cast<char>('0' + i);
+  }
+  return found;
+}
+
 TEST(ConsoleTest, DispatchesOnTheCommandTextInAnyCaseAndSpacing) {
   struct Case {
     const char* line;
-    const char* first_output;  // what the chosen handler writes first
+    const char* markers;  // the indexes into kMarkers that only this command prints
   };
   const Case cases[] = {
-      {"Gauss\n", "\nadd meg a matrixot\n"},
-      {"gauss\n", "\nadd meg a matrixot\n"},
-      {" GAUSS\t\n", "\nadd meg a matrixot\n"},
-      {"Gauss-Jordan\n", "\nAdd meg a matrixot\n"},
-      {"  GAUSS-jordan \n", "\nAdd meg a matrixot\n"},
-      {"matrix szorzas\n", "\nadd meg a baloldali matrixot:\n"},
-      {"matrix \t szorzas\n", "\nadd meg a baloldali matrixot:\n"},
-      {"Matrix Invertalas\n", "\nadd meg a matrixot\n"},
-      {"linearis lekepezes\r\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
-      {"\tLINEARIS   LEKEPEZES\n", "\nadd meg a kiindulasi ter bazisait (S matrix): \n"},
+      {"Gauss\n", "0"},
+      {"gauss\n", "0"},
+      {" GAUSS\t\n", "0"},
+      {"Gauss-Jordan\n", "1"},
+      {"  GAUSS-jordan \n", "1"},
+      {"matrix szorzas\n", "2"},
+      {"matrix \t szorzas\n", "2"},
+      {"matrix invertalas\n", "3"},
+      {"Matrix Invertalas\n", "3"},
+      {"linearis lekepezes\r\n", "34"},
+      {"\tLINEARIS   LEKEPEZES\n", "34"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(loop(std::string(c.line) + "end\nend\nend\n").rfind(c.first_output, 0), 0u) << c.line;
+    EXPECT_EQ(markers_in(loop(std::string(c.line) + "2\nend\n2\nend\n2\nend\n")), c.markers)
+        << c.line;
+  }
+}
+
+TEST(ConsoleTest, RunsOneCommandAndIgnoresTheLinesAfterIt) {
+  for (const char* rest : {"Gauss-Jordan\n2\nend\n", "matrix szorzas\n", "nonsense\n", "\n"}) {
+    std::istringstream alone("Gauss\n2\nend\n");
+    std::istringstream followed(std::string("Gauss\n2\nend\n") + rest);
+    std::ostringstream alone_out;
+    std::ostringstream followed_out;
+    run_session(alone, alone_out);
+    run_session(followed, followed_out);
+    EXPECT_EQ(followed_out.str(), alone_out.str()) << rest;
+    EXPECT_EQ(markers_in(followed_out.str()), "0") << rest;
   }
 }
 

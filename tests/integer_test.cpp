@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,72 @@ TEST(IntegerTest, HundredThousandDigitsSurviveArithmetic) {
   EXPECT_EQ(to_string(big + 1), "1" + std::string(100000, '0'));
   EXPECT_EQ(to_string(divide_exact(big * big, big)), nines);
   EXPECT_EQ(to_string(gcd(big, big * 7)), nines);
+}
+
+// The bound must hold the real length, and stay close to it: a bound a few
+// positions short of the real one must fail here, on the smallest values.
+TEST(IntegerTest, DecimalLengthBoundHoldsTheRealLengthClosely) {
+  std::vector<std::string> magnitudes;
+  for (const int k : {1, 2, 18, 19, 20, 38, 39, 40, 100, 301, 302, 1000, 1001, 5000}) {
+    magnitudes.push_back("1" + std::string(k, '0'));  // 10^k
+    magnitudes.push_back(std::string(k, '9'));        // 10^k - 1
+  }
+  Integer power = 1;
+  for (int k = 1; k <= 4100; ++k) {
+    power = power * 2;
+    if (k % 64 <= 1 || k % 1000 == 0) {
+      magnitudes.push_back(to_string(power));      // 2^k
+      magnitudes.push_back(to_string(power - 1));  // 2^k - 1
+    }
+  }
+  for (const std::string& magnitude : magnitudes) {
+    for (const std::string& text : {magnitude, "-" + magnitude}) {
+      const std::size_t bound = decimal_length_bound(parse(text));
+      EXPECT_GE(bound, text.size()) << text;
+      // A machine word's bound is the longest word; past it, 0.302 per bit
+      // against log10(2) gives at most one position per thousand bits too
+      // many, and one for the sign of a positive value.
+      if (magnitude.size() > 19) {
+        EXPECT_LE(bound, text.size() + 3 + text.size() / 300) << text;
+      }
+    }
+  }
+}
+
+// The bound as a function of the bit count, up to sizes that no 32-bit
+// size_t can hold in its intermediate products: a 4.4-million-digit value
+// has 14.7 million bits, and bits * 302 passes 2^32 there.
+TEST(IntegerTest, DecimalLengthBoundForBitsDoesNotWrap) {
+  const std::uint64_t bit_counts[] = {1,        2,         63,         64,         65,
+                                      1000,     14221312,  14700000,   14221313,   1ULL << 32,
+                                      10000000000ULL, 1ULL << 40};
+  for (const std::uint64_t bits : bit_counts) {
+    // 2^bits - 1 has floor(bits * log10(2)) + 1 digits; one more for the sign.
+    const auto longest = static_cast<std::uint64_t>(
+                             std::floor(static_cast<long double>(bits) * 0.30102999566398119521L)) +
+                         2;
+    const std::uint64_t bound = Integer::decimal_length_bound_for_bits(bits);
+    EXPECT_GE(bound, longest) << bits;
+    EXPECT_LE(bound, longest + 1 + bits / 1000) << bits;
+  }
+}
+
+// 2^k has floor(k * log10(2)) + 1 digits, and so has 2^k - 1 (no power of
+// two is a power of ten). Built by squaring, and measured by that count, so
+// that the test needs no decimal conversion of millions of digits.
+TEST(IntegerTest, DecimalLengthBoundHoldsForMillionsOfDigits) {
+  // 2^24 bits: past the point where bits * 302 wraps in 32 bits.
+  const std::uint64_t k = 1 << 24;
+  Integer x = 2;
+  for (int i = 0; i < 24; ++i) x = x * x;  // 2^(2^24): 5,050,446 digits
+  const std::size_t digits = 5050446;
+  ASSERT_EQ(static_cast<std::size_t>(std::floor(k * 0.30102999566398119521L)) + 1, digits);
+  for (const Integer& value : {x, x - 1, -x, 1 - x}) {
+    const std::size_t length = digits + (sign(value) < 0);
+    const std::size_t bound = decimal_length_bound(value);
+    EXPECT_GE(bound, length);
+    EXPECT_LE(bound, length + 3 + length / 300);
+  }
 }
 
 }  // namespace

@@ -75,11 +75,16 @@ std::ostream& write_matrix(std::ostream& out, const Matrix& m) {
   std::string line;
   for (const Row& row : m.rows) {
     std::size_t room = 0;
-    for (std::size_t j = 0; j < columns; ++j) room += cell_length_bound(row[j]);
+    for (std::size_t j = 0; j < columns; ++j) {
+      if (__builtin_add_overflow(room, cell_length_bound(row[j]), &room)) {
+        throw std::length_error("matrix row");
+      }
+    }
     if (line.size() < room) line.resize(room);
-    char* end = line.data();
-    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, row[j]);
-    out.write(line.data(), end - line.data()) << std::endl;
+    char* const begin = line.data();
+    char* end = begin;
+    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, begin + room, row[j]);
+    out.write(begin, end - begin) << std::endl;
   }
   return out << std::endl << std::endl;
 }

@@ -5,7 +5,8 @@
 // choices speak the same Boost.Multiprecision interface, so no other file
 // depends on which one is built: GMP where the platform has it (Linux), the
 // portable, header-only cpp_int where it does not (the Windows executable).
-// Only rational/integer.cpp includes this header.
+// Only rational/integer.h includes this header: Integer keeps the value in
+// place, so it needs its size.
 
 #if MATCALC_USE_GMP
 

@@ -2,8 +2,7 @@
 
 #include <charconv>
 #include <new>
-
-#include "rational/big_integer.h"
+#include <stdexcept>
 
 struct Integer::Big {
   BigInt value;
@@ -19,7 +18,7 @@ constexpr std::size_t kSmallDigits = 18;
 }  // namespace
 
 Integer::Big& Integer::big_of(Integer& x) {
-  static_assert(sizeof(Big) <= kBigSize && alignof(Big) <= alignof(Integer));
+  static_assert(sizeof(Big) <= sizeof(x.big_storage_) && alignof(Big) <= alignof(Integer));
   assert(x.is_big_);
   return *std::launder(reinterpret_cast<Big*>(x.big_storage_));
 }
@@ -74,10 +73,11 @@ bool Integer::big_is_even(const Integer& x) {
 }
 
 std::size_t Integer::big_decimal_length_bound(const Integer& x) {
-  // A number below 2^(b+1) has at most (b+1)*log10(2) + 1 digits; 0.302 is
-  // a little above log10(2), and one more position takes the sign.
-  const std::size_t bits = boost::multiprecision::msb(abs(big_of(x).value)) + 1;
-  return bits * 302 / 1000 + 3;
+  const std::uint64_t bits = boost::multiprecision::msb(abs(big_of(x).value)) + 1;
+  const std::uint64_t bound = decimal_length_bound_for_bits(bits);
+  // Only a number larger than the address space could get here.
+  if (bound > std::numeric_limits<std::size_t>::max()) throw std::length_error("decimal form");
+  return static_cast<std::size_t>(bound);
 }
 
 bool Integer::big_equal(const Integer& a, const Integer& b) {

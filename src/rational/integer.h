@@ -11,12 +11,14 @@
 #include <string_view>
 #include <utility>
 
+#include "rational/big_integer.h"
+
 // An integer of any size, with value semantics.
 //
 // A value within -(2^63 - 1) .. 2^63 - 1 is kept inline and computed with
 // machine arithmetic, so that the small numbers of ordinary exercises pay
 // nothing for the big-number library; any other value lives in that library
-// (rational/big_integer.h chooses it). Every operation restores the split, so
+// (rational/big_integer.h chooses it), stored inside the Integer itself. Every operation restores the split, so
 // each value has exactly one representation.
 class Integer {
  public:
@@ -126,6 +128,15 @@ class Integer {
     return x.is_big_ ? big_decimal_length_bound(x) : 20;
   }
 
+  // At least the length of the decimal form, sign included, of any value
+  // below 2^bits in magnitude. Computed in 64 bits, so that it cannot wrap
+  // where size_t has 32.
+  static constexpr std::uint64_t decimal_length_bound_for_bits(std::uint64_t bits) {
+    // 2^bits - 1 has floor(bits * log10(2)) + 1 digits; 0.302 is a little
+    // above log10(2), and one more position takes the sign.
+    return bits * 302 / 1000 + 2;
+  }
+
   // The decimal digits of x, with a leading "-" when negative.
   friend std::string to_string(const Integer& x);
 
@@ -175,13 +186,11 @@ class Integer {
   static Integer gcd_slow(const Integer& a, const Integer& b);
   static Integer divide_exact_slow(const Integer& a, const Integer& b);
 
-  // Room for the library's value, so that a big value costs no allocation
-  // beyond the library's own; integer.cpp checks that it fits.
-  static constexpr std::size_t kBigSize = 32;
-
+  // The library's value is constructed in place here, so that a big value
+  // costs no allocation beyond the library's own.
   union {
     std::int64_t small_ = 0;  // the value, while is_big_ is clear
-    alignas(16) unsigned char big_storage_[kBigSize];
+    alignas(BigInt) unsigned char big_storage_[sizeof(BigInt)];
   };
   bool is_big_ = false;  // set exactly when the value is outside the small range
 };

@@ -1,9 +1,12 @@
 #include "rational/rational_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 
 namespace {
 
@@ -39,13 +42,24 @@ std::optional<Rational> read_decimal(std::string_view text) {
 }
 
 // Writes x's digits at dest and returns their end.
-// REQUIRES: dest has room for decimal_length_bound(x) characters.
-char* write_decimal(char* dest, const Integer& x) {
+// REQUIRES: [dest, limit) has room for x's decimal form.
+char* write_decimal(char* dest, char* limit, const Integer& x) {
   if (const std::optional<std::int64_t> word = to_word(x)) {
-    return std::to_chars(dest, dest + 20, *word).ptr;
+    const std::to_chars_result written = std::to_chars(dest, limit, *word);
+    assert(written.ec == std::errc());
+    return written.ptr;
   }
   const std::string digits = to_string(x);
+  assert(digits.size() <= static_cast<std::size_t>(limit - dest));
   return std::copy(digits.begin(), digits.end(), dest);
+}
+
+// a + b, or length_error where the sum does not fit a size_t (only a number
+// larger than a 32-bit address space could make it so).
+std::size_t add_lengths(std::size_t a, std::size_t b) {
+  std::size_t sum;
+  if (__builtin_add_overflow(a, b, &sum)) throw std::length_error("cell");
+  return sum;
 }
 
 TokenRead refuse(std::string_view token, std::string_view reason) {
@@ -95,25 +109,35 @@ TokenRead read_rational(std::string_view token) {
 }
 
 std::size_t cell_length_bound(const Rational& r) {
-  return decimal_length_bound(r.numerator) + decimal_length_bound(r.denominator) + 3;
+  return add_lengths(add_lengths(decimal_length_bound(r.numerator), 3),
+                     decimal_length_bound(r.denominator));
 }
 
-char* format_cell(char* dest, const Rational& r) {
+char* format_cell(char* dest, char* limit, const Rational& r) {
+  assert(static_cast<std::size_t>(limit - dest) >= cell_length_bound(r));
   // The sign is judged on the exact value, so 65535/65537 keeps its space; a
   // negative stored denominator (3/-4) prints its own minus sign later.
   if (sign(r.numerator) * sign(r.denominator) >= 0) *dest++ = ' ';
-  dest = write_decimal(dest, r.numerator);
+  dest = write_decimal(dest, limit, r.numerator);
   if (r.denominator == 1) {
     *dest++ = ' ';
   } else {
     *dest++ = '/';
-    dest = write_decimal(dest, r.denominator);
+    dest = write_decimal(dest, limit, r.denominator);
   }
+  assert(dest < limit);
   *dest++ = ' ';
   return dest;
 }
 
+std::string plain_text(const Rational& r) {
+  std::string text = to_string(r.numerator);
+  if (!(r.denominator == 1)) text.append("/").append(to_string(r.denominator));
+  return text;
+}
+
 std::ostream& write_rational(std::ostream& out, const Rational& r) {
   std::string cell(cell_length_bound(r), ' ');
-  return out.write(cell.data(), format_cell(cell.data(), r) - cell.data());
+  char* begin = cell.data();
+  return out.write(begin, format_cell(begin, begin + cell.size(), r) - begin);
 }

@@ -31,7 +31,8 @@ TokenRead read_rational(std::string_view token);
 // only the first 40 are shown, followed by "...".
 std::string quote_token(std::string_view token);
 
-// At least the length of r's cell.
+// At least the length of r's cell. Throws std::length_error for a value whose
+// cell could not fit the address space.
 std::size_t cell_length_bound(const Rational& r);
 
 // Writes the printed form (the "cell") of r at dest and returns its end: one
@@ -39,8 +40,11 @@ std::size_t cell_length_bound(const Rational& r);
 // then the number, then two spaces after an integer (denominator 1) or one
 // after a fraction. The pair is printed as stored, so 2/2 and 3/-4 show as
 // typed.
-// REQUIRES: dest has room for cell_length_bound(r) characters.
-char* format_cell(char* dest, const Rational& r);
+// REQUIRES: [dest, limit) holds at least cell_length_bound(r) characters.
+char* format_cell(char* dest, char* limit, const Rational& r);
+
+// The stored pair without the cell's padding: "-3/4", "2/2", "3/-4", "7".
+std::string plain_text(const Rational& r);
 
 // Writes the cell of r to out and returns out.
 std::ostream& write_rational(std::ostream& out, const Rational& r);

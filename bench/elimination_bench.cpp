@@ -1,17 +1,20 @@
 // The verbose Gauss-Jordan command on the n-by-n lower triangular matrix of
-// ones (about 26 MB of output for n = 60), beside the cost of merely writing
-// the same lines with a flush after each.
+// ones (about 26 MB of console text for n = 60) in each view, beside the
+// cost of merely writing the console's lines with a flush after each.
 //
-// Both run against the two sinks of sink.h.
+// All run against the two sinks of sink.h.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "commands/commands.h"
 #include "sink.h"
+#include "views/text_view.h"
+#include "views/views.h"
 
 namespace {
 
@@ -27,12 +30,18 @@ std::string lower_triangular_ones(int n) {
   return text + "end\n";
 }
 
+// Second argument: 1 for the null device, 0 for the discarding buffer.
+// Third: the view (text, latex, markdown, json).
 void BM_GaussJordanCommand(benchmark::State& state) {
   const std::string input = lower_triangular_ones(static_cast<int>(state.range(0)));
   Sink sink(state.range(1) != 0);
+  DiscardBuffer discard;
+  std::ostream dialogue(&discard);
+  const std::unique_ptr<Report> report =
+      make_report(static_cast<Format>(state.range(2)), sink.out(), dialogue);
   for (auto _ : state) {
     std::istringstream in(input);
-    run_gauss_jordan(in, sink.out());
+    run_gauss_jordan(in, *report);
   }
 }
 
@@ -40,7 +49,8 @@ void BM_WriteSameLines(benchmark::State& state) {
   const std::string input = lower_triangular_ones(static_cast<int>(state.range(0)));
   std::istringstream in(input);
   std::ostringstream captured;
-  run_gauss_jordan(in, captured);
+  TextView view(captured);
+  run_gauss_jordan(in, view);
   std::vector<std::string> lines;
   std::istringstream text(captured.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -53,11 +63,12 @@ void BM_WriteSameLines(benchmark::State& state) {
   }
 }
 
-// Second argument: 1 for the null device, 0 for the discarding buffer.
 BENCHMARK(BM_GaussJordanCommand)
-    ->ArgNames({"n", "device"})
-    ->Args({60, 1})
-    ->Args({60, 0})
+    ->ArgNames({"n", "device", "view"})
+    ->ArgsProduct({{60},
+                   {1, 0},
+                   {static_cast<int>(Format::kText), static_cast<int>(Format::kLatex),
+                    static_cast<int>(Format::kMarkdown), static_cast<int>(Format::kJson)}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSameLines)
     ->ArgNames({"n", "device"})

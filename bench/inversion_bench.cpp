@@ -15,6 +15,7 @@
 
 #include "commands/commands.h"
 #include "sink.h"
+#include "views/text_view.h"
 
 namespace {
 
@@ -77,9 +78,10 @@ bool invert_with_mpq(std::vector<MpqRow>& a) {
 void BM_InversionCommand(benchmark::State& state) {
   const std::string input = typed(random_matrix(static_cast<int>(state.range(0))));
   Sink sink(true);
+  TextView view(sink.out());
   for (auto _ : state) {
     std::istringstream in(input);
-    run_inverse(in, sink.out());
+    run_inverse(in, view);
   }
 }
 

@@ -70,8 +70,8 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
     std::string err;  // all of standard error
   };
   const Case cases[] = {
-      {{"--help"}, 0, "hasznalat: matcalc [FAJL]\n\n", ""},
-      {{"-h"}, 0, "hasznalat: matcalc [FAJL]\n\n", ""},
+      {{"--help"}, 0, "hasznalat: matcalc [--format=FORMATUM] [FAJL]\n\n", ""},
+      {{"-h"}, 0, "hasznalat: matcalc [--format=FORMATUM] [FAJL]\n\n", ""},
       {{"--version"}, 0, "matcalc " MATCALC_VERSION_TEXT "\n", ""},
       {{"-x"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-x'") + kHint},
       {{"--helpme"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--helpme'") + kHint},
@@ -117,6 +117,39 @@ TEST(CommandLineTest, AFileGivesTheSameBytesAsStandardInput) {
     EXPECT_EQ(from_file.err, "") << name;
     EXPECT_EQ(from_file.out, from_input.out) << name;
     EXPECT_EQ(from_file.out, slurp(std::string(MATCALC_TRANSCRIPTS) + "/" + name + ".out")) << name;
+  }
+}
+
+TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
+  const std::string input = std::string(MATCALC_TRANSCRIPTS) + "/rejected_lines.in";
+  const std::string console = run({input}).out;
+  struct Case {
+    const char* format;
+    const char* start;  // the document's first line
+  };
+  const Case cases[] = {
+      {"latex", "\\RequirePackage{fix-cm}\n"},
+      {"markdown", "# matcalc\n"},
+      {"json", "{\"format\":\"matcalc-steps\",\"version\":1}\n"},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{std::string("--format=") + c.format, input},
+          std::vector<std::string>{"--format", c.format, input}}) {
+      const ProgramRun r = run(arguments);
+      EXPECT_EQ(r.status, 0) << c.format;
+      EXPECT_EQ(r.out.rfind(c.start, 0), 0u) << c.format;
+      // The console's dialogue, and nothing else of the run, on standard error.
+      const std::string dialogue_end = "add meg ujra ezt a sort\n";
+      EXPECT_EQ(r.err.rfind("=====ZEM PUL=====\n", 0), 0u) << c.format;
+      ASSERT_GE(r.err.size(), dialogue_end.size()) << c.format;
+      EXPECT_EQ(r.err.substr(r.err.size() - dialogue_end.size()), dialogue_end) << c.format;
+      EXPECT_EQ(r.err, console.substr(0, r.err.size())) << c.format;
+      for (const char* dialogue :
+           {"ZEM PUL", "hibas elem", "add meg ujra", "R.Ko.", "1/2/3", "ENDX", "99999999999/0"}) {
+        EXPECT_EQ(r.out.find(dialogue), std::string::npos) << c.format << ": " << dialogue;
+      }
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "main/console.h"
+#include "views/text_view.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ namespace {
 std::string loop(const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
-  command_loop(in, out);
+  TextView view(out);
+  command_loop(in, view);
   return out.str();
 }
 

@@ -6,6 +6,7 @@
 
 #include "matrix/matrix.h"
 #include "test_util.h"
+#include "views/text_view.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ TEST(EliminationTest, ForwardStepCornerCases) {
   for (const Case& c : cases) {
     Matrix m = c.input;
     std::ostringstream out;
+    TextView view(out);
     bool singular = false;
-    m.forward_eliminate(out, 0, singular, c.verbose);
+    m.forward_eliminate(view, 0, singular, c.verbose);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
     EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
@@ -124,8 +126,9 @@ TEST(EliminationTest, BackwardStepCornerCases) {
   for (const Case& c : cases) {
     Matrix m = c.input;
     std::ostringstream out;
+    TextView view(out);
     bool singular = false;
-    m.backward_eliminate(out, m.rows.size() - 1, singular, c.verbose);
+    m.backward_eliminate(view, m.rows.size() - 1, singular, c.verbose);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
     EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
@@ -135,8 +138,9 @@ TEST(EliminationTest, BackwardStepCornerCases) {
 TEST(EliminationTest, ReportsShowTheMatrixAfterEachOperation) {
   Matrix m = parse_matrix({"2 4", "1 3"});
   std::ostringstream out;
+  TextView view(out);
   bool singular = false;
-  m.forward_eliminate(out, 0, singular, true);
+  m.forward_eliminate(view, 0, singular, true);
   EXPECT_EQ(out.str(),
             "szorzom a 1. sort:  1/2 \n\n 1   2  \n 1   3  \n\n\n"
             "hozzaadom a 2. sorhoz, -1  szor a 1. sort \n\n 1   2  \n 0  -1  \n\n\n"
@@ -156,8 +160,9 @@ TEST(EliminationTest, PivotsPastTheWordLimitsAreScaledExactly) {
   for (const PivotCase& c : cases) {
     Matrix m = parse_matrix({c.pivot});
     std::ostringstream out;
+    TextView view(out);
     bool singular = false;
-    m.forward_eliminate(out, 0, singular, true);
+    m.forward_eliminate(view, 0, singular, true);
     EXPECT_EQ(out.str(), c.report) << c.pivot;
     EXPECT_FALSE(singular) << c.pivot;
   }

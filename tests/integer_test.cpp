@@ -144,9 +144,8 @@ TEST(IntegerTest, DecimalLengthBoundHoldsTheRealLengthClosely) {
 // size_t can hold in its intermediate products: a 4.4-million-digit value
 // has 14.7 million bits, and bits * 302 passes 2^32 there.
 TEST(IntegerTest, DecimalLengthBoundForBitsDoesNotWrap) {
-  const std::uint64_t bit_counts[] = {1,        2,         63,         64,         65,
-                                      1000,     14221312,  14700000,   14221313,   1ULL << 32,
-                                      10000000000ULL, 1ULL << 40};
+  const std::uint64_t bit_counts[] = {
+      1, 2, 63, 64, 65, 1000, 14221312, 14700000, 14221313, 1ULL << 32, 10000000000ULL, 1ULL << 40};
   for (const std::uint64_t bits : bit_counts) {
     // 2^bits - 1 has floor(bits * log10(2)) + 1 digits; one more for the sign.
     const auto longest = static_cast<std::uint64_t>(

@@ -11,6 +11,7 @@
 #include "matrix/product.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
+#include "views/text_view.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ TEST(InversionTest, ReportsEachStageAndTellsTheOutcome) {
   for (const Case& c : cases) {
     Matrix m = c.input;
     std::ostringstream out;
-    EXPECT_EQ(invert_matrix(out, m), c.inverted) << c.name;
+    TextView view(out);
+    EXPECT_EQ(invert_matrix(view, m), c.inverted) << c.name;
     EXPECT_EQ(out.str(), c.output) << c.name;
     EXPECT_EQ(display(m), c.left) << c.name;
   }
@@ -198,7 +200,8 @@ TEST(InversionTest, PrintedInverseAndLinearMapAgreeWithIndependentArithmetic) {
 
     std::istringstream in(typed(t));
     std::ostringstream out;
-    run_inverse(in, out);
+    TextView view(out);
+    run_inverse(in, view);
     const Grid printed = printed_after(out.str(), "Jordanelem", n);
     Grid identity(n, std::vector<Fraction>(n));
     for (std::size_t i = 0; i < n; ++i) identity[i][i] = {1, 1};
@@ -208,7 +211,8 @@ TEST(InversionTest, PrintedInverseAndLinearMapAgreeWithIndependentArithmetic) {
     const Grid a = random_grid(random, n, m);
     std::istringstream map_in(typed(s) + typed(a) + typed(t));
     std::ostringstream map_out;
-    run_linear_map(map_in, map_out);
+    TextView map_view(map_out);
+    run_linear_map(map_in, map_view);
     const Grid result = printed_after(
         map_out.str(),
         "a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
@@ -256,7 +260,8 @@ TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
     const Matrix typed = random_square(random, n, trial % 3 == 2);
     Matrix inverse = typed;
     std::ostringstream out;
-    if (!invert_matrix(out, inverse)) continue;
+    TextView view(out);
+    if (!invert_matrix(view, inverse)) continue;
     ++inverted;
     const std::optional<Matrix> product = matrix_product(inverse, typed);
     ASSERT_TRUE(product) << display(typed);
@@ -264,9 +269,9 @@ TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
 
     Matrix reduced = typed;
     bool singular = false;
-    reduced.forward_eliminate(out, 0, singular, false);
+    reduced.forward_eliminate(view, 0, singular, false);
     ASSERT_FALSE(singular) << display(typed);
-    reduced.backward_eliminate(out, n - 1, singular, false);
+    reduced.backward_eliminate(view, n - 1, singular, false);
     EXPECT_FALSE(singular) << display(typed);
     EXPECT_EQ(display(reduced), display(identity(n))) << display(typed);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test_util.h"
+#include "views/text_view.h"
 
 namespace {
 
@@ -96,8 +97,9 @@ TEST(MatrixIoTest, TheEndLineIgnoresBlanksAndLetterCase) {
 TEST(MatrixIoTest, ReadMatrixSkipsEmptyLinesAndAsksAgainForARefusedOne) {
   std::istringstream in("\n1\t2\r\n  \n3 4 5\nx 1\n\t\n3  4 \n END \nnot read\n");
   std::ostringstream out;
+  TextView view(out);
   Matrix m;
-  read_matrix(in, out, m);
+  read_matrix(in, view, m);
   EXPECT_EQ(out.str(), std::string("a sornak 3 eleme van, de az elso sornak 2\n") + kAgain +
                            "hibas elem: 'x" + kMalformed + "\n" + kAgain);
   EXPECT_EQ(display(m), "\n 1   2  \n 3   4  \n\n\n");
@@ -111,16 +113,18 @@ TEST(MatrixIoTest, ReadMatrixThrowsWhenTheInputEndsBeforeEnd) {
   for (const char* input : inputs) {
     std::istringstream in(input);
     std::ostringstream out;
+    TextView view(out);
     Matrix m;
-    EXPECT_THROW(read_matrix(in, out, m), InputEndedError) << input;
+    EXPECT_THROW(read_matrix(in, view, m), InputEndedError) << input;
   }
 }
 
 TEST(MatrixIoTest, ALastLineWithoutNewlineStillCounts) {
   std::istringstream in("1/2 -3\nend");
   std::ostringstream out;
+  TextView view(out);
   Matrix m;
-  read_matrix(in, out, m);
+  read_matrix(in, view, m);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(display(m), "\n 1/2 -3  \n\n\n");
 }

@@ -7,9 +7,7 @@
 # With --as-argument the program gets CASE.in as its argument, and nothing on
 # standard input, instead of reading CASE.in on standard input.
 # PROGRAM may be an emulator followed by the program (wine64 matcalc.exe).
-# For a Windows executable the CRLF line ends are turned into LF, and the
-# text that the command processor's "pause" prints after the sign-off line is
-# dropped; nothing else is forgiven.
+# The CRLF line ends of a Windows executable are turned into LF.
 set -u
 as_argument=false
 if [ "$1" = "--as-argument" ]; then
@@ -34,22 +32,10 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-case "${!#}" in
-  *.exe)
-    # Everything after the last "R.Ko." line must be the pause prompt.
-    sed 's/\r$//' "$actual.raw" | awk '
-      { lines[NR] = $0 }
-      $0 == "R.Ko." { last = NR }
-      END {
-        for (i = 1; i <= last; i++) print lines[i]
-        for (i = last + 1; i <= NR; i++)
-          if (lines[i] !~ /^(Press any key to continue[ .]*)?$/) print lines[i]
-      }' >"$actual"
-    ;;
-  *)
-    cp "$actual.raw" "$actual"
-    ;;
-esac
+# A Windows executable writes CRLF line ends; nothing else is forgiven. In
+# particular nothing may follow the sign-off: with standard output in a file
+# the program must not wait for a key.
+sed 's/\r$//' "$actual.raw" >"$actual"
 
 if ! cmp -s "$expected" "$actual"; then
   echo "output differs from $expected:"

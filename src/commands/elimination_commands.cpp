@@ -4,37 +4,31 @@
 #include "elimination/inversion.h"
 #include "matrix/matrix_io.h"
 
-void run_gauss(std::istream& in, std::ostream& out) {
-  out << std::endl << "add meg a matrixot" << std::endl;
-  Matrix m;
-  read_matrix(in, out, m);
-  out << std::endl << std::endl;
+void run_gauss(std::istream& in, Report& report) {
+  Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
+  report.input_complete();
   bool singular = false;
-  m.forward_eliminate(out, 0, singular, true);
-  write_matrix(out << "AZ EREDMENY: " << std::endl, m);
+  m.forward_eliminate(report, 0, singular, true);
+  report.result(Result::kGauss, m);
 }
 
-void run_gauss_jordan(std::istream& in, std::ostream& out) {
-  out << std::endl << "Add meg a matrixot" << std::endl;
-  Matrix m;
-  read_matrix(in, out, m);
-  out << std::endl;
+void run_gauss_jordan(std::istream& in, Report& report) {
+  Matrix m = ask_for_matrix(in, report, Prompt::kMatrixToReduce);
+  report.input_complete();
   bool singular = false;
-  write_matrix(out << "GAUSSOLOM" << std::endl, m);
-  m.forward_eliminate(out, 0, singular, true);
-  write_matrix(out << "MEGVAN A FOATLO" << std::endl, m);
+  report.heading(Heading::kForward, &m);
+  m.forward_eliminate(report, 0, singular, true);
+  report.heading(Heading::kDiagonalReached, &m);
   if (singular) return;
-  write_matrix(out << "JORDANELEM" << std::endl, m);
+  report.heading(Heading::kBackward, &m);
   // A tall matrix has its pivots only in the leading square block.
   const std::size_t pivots = std::min(m.rows.size(), column_count(m));
-  if (pivots > 0) m.backward_eliminate(out, pivots - 1, singular, true);
-  write_matrix(out << "Az eredmeny:" << std::endl, m);
+  if (pivots > 0) m.backward_eliminate(report, pivots - 1, singular, true);
+  report.result(Result::kGaussJordan, m);
 }
 
-void run_inverse(std::istream& in, std::ostream& out) {
-  out << std::endl << "add meg a matrixot" << std::endl;
-  Matrix m;
-  read_matrix(in, out, m);
-  out << std::endl;
-  invert_matrix(out, m);
+void run_inverse(std::istream& in, Report& report) {
+  Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
+  report.input_complete();
+  invert_matrix(report, m);
 }

@@ -6,51 +6,40 @@
 namespace {
 
 // left * right, or the mismatch message, which ends the command.
-std::optional<Matrix> product_or_report(std::ostream& out, const Matrix& left,
-                                        const Matrix& right) {
+std::optional<Matrix> product_or_report(Report& report, const Matrix& left, const Matrix& right) {
   std::optional<Matrix> product = matrix_product(left, right);
-  if (!product) out << "nem megfeleloek a matrixok" << std::endl;
+  if (!product) report.message(Message::kSizeMismatch);
   return product;
 }
 
 }  // namespace
 
-void run_product(std::istream& in, std::ostream& out) {
-  Matrix left;
-  Matrix right;
-  read_matrix(in, out << std::endl << "add meg a baloldali matrixot:" << std::endl, left);
-  read_matrix(in, out << std::endl << "add meg a jobboldali matrixot:" << std::endl, right);
-  out << std::endl;
-  const std::optional<Matrix> result = product_or_report(out, left, right);
+void run_product(std::istream& in, Report& report) {
+  const Matrix left = ask_for_matrix(in, report, Prompt::kLeft);
+  const Matrix right = ask_for_matrix(in, report, Prompt::kRight);
+  report.input_complete();
+  const std::optional<Matrix> result = product_or_report(report, left, right);
   if (!result) return;
-  write_matrix(out << "az eredemeny matrix: " << std::endl, *result);
+  report.result(Result::kProduct, *result);
 }
 
-void run_linear_map(std::istream& in, std::ostream& out) {
-  Matrix s;
-  Matrix a;
-  Matrix t;
-  read_matrix(in,
-              out << std::endl
-                  << "add meg a kiindulasi ter bazisait (S matrix): " << std::endl,
-              s);
-  read_matrix(in, out << std::endl << "add meg a lekepezes matrixat" << std::endl, a);
-  read_matrix(in, out << std::endl << "add meg a kepter bazisait (T matrix): " << std::endl, t);
-  out << std::endl << "Invertalom T-t" << std::endl;
-  if (!invert_matrix(out, t)) {
+void run_linear_map(std::istream& in, Report& report) {
+  const Matrix s = ask_for_matrix(in, report, Prompt::kSourceBasis);
+  const Matrix a = ask_for_matrix(in, report, Prompt::kMap);
+  Matrix t = ask_for_matrix(in, report, Prompt::kTargetBasis);
+  report.input_complete();
+  report.heading(Heading::kInvertingT, nullptr);
+  if (!invert_matrix(report, t)) {
     // Without T^-1 there is no matrix of the map to show.
-    out << "T nem invertalhato, igy a lekepezes matrixa nem szamithato ki" << std::endl;
+    report.message(Message::kTNotInvertible);
     return;
   }
-  write_matrix(out << std::endl, t);
-  const std::optional<Matrix> ta = product_or_report(out, t, a);
+  report.heading(Heading::kTInverse, &t);
+  const std::optional<Matrix> ta = product_or_report(report, t, a);
   if (!ta) return;
-  write_matrix(out << std::endl << "szorzom A-val", *ta);
-  const std::optional<Matrix> tas = product_or_report(out, *ta, s);
+  report.heading(Heading::kTimesA, &*ta);
+  const std::optional<Matrix> tas = product_or_report(report, *ta, s);
   if (!tas) return;
-  write_matrix(out << std::endl << "szorzom S-sel", *tas);
-  out << "a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
-         "matrixa:"
-      << std::endl;
-  write_matrix(out, *tas);
+  report.heading(Heading::kTimesS, &*tas);
+  report.result(Result::kLinearMap, *tas);
 }

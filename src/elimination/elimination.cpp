@@ -1,68 +1,67 @@
 #include <cassert>
 #include <utility>
 
-#include "elimination/reports.h"
 #include "matrix/matrix.h"
+#include "report/report.h"
 
 namespace {
 
 // Makes the entry at (pivot, pivot) exactly 1; a typed 2/2 is rewritten too.
-void scale_to_unit_pivot(std::ostream& out, Matrix& m, std::size_t pivot, bool verbose) {
+void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t pivot, bool verbose) {
   const Rational& p = m.rows[pivot][pivot];
   if (is_exactly_one(p)) return;
   const Rational factor = reciprocal(p);
   scale_row(m.rows[pivot], factor);
-  if (verbose) report_scaling(out, pivot, factor, m);
+  if (verbose) report.scaling(pivot, factor, m);
 }
 
 // Clears the entry of row `target` in the pivot column: the row is scaled so
 // that the entry becomes -1, then the unit pivot row is added to it.
-void clear_entry(std::ostream& out, Matrix& m, std::size_t target, std::size_t pivot,
-                 bool verbose) {
+void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivot, bool verbose) {
   const Rational& e = m.rows[target][pivot];
   if (is_zero(e)) return;
   const Rational factor = negated_reciprocal(e);
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot]);
-  if (verbose) report_elimination(out, target, factor, pivot, m);
+  if (verbose) report.elimination(target, factor, pivot, m);
 }
 
 }  // namespace
 
-std::ostream& Matrix::forward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
-                                        bool verbose) {
+void Matrix::forward_eliminate(Report& report, std::size_t pivot_index, bool& singular,
+                               bool verbose) {
   assert(is_rectangular(*this));
   const std::size_t d = pivot_index;
-  if (d >= rows.size() || d >= column_count(*this) || singular) return out;
+  if (d >= rows.size() || d >= column_count(*this) || singular) return;
   if (!is_zero(rows[d][d])) {
-    scale_to_unit_pivot(out, *this, d, verbose);
-    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(out, *this, i, d, verbose);
-    return forward_eliminate(out, d + 1, singular, verbose);
+    scale_to_unit_pivot(report, *this, d, verbose);
+    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(report, *this, i, d, verbose);
+    return forward_eliminate(report, d + 1, singular, verbose);
   }
   singular = true;
   for (std::size_t k = d + 1; k < rows.size(); ++k) {
     if (is_zero(rows[k][d])) continue;
     singular = false;
     std::swap(rows[d], rows[k]);
-    forward_eliminate(out, d, singular, verbose);
+    forward_eliminate(report, d, singular, verbose);
     // Each pending exchange repeats the message of a failure further down.
-    if (singular) report_singular(out);
-    return out;
+    if (singular) report.message(Message::kSingular);
+    return;
   }
-  return report_singular(out);
+  report.message(Message::kSingular);
 }
 
-std::ostream& Matrix::backward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
-                                         bool verbose) {
+void Matrix::backward_eliminate(Report& report, std::size_t pivot_index, bool& singular,
+                                bool verbose) {
   assert(is_rectangular(*this));
   assert(pivot_index < rows.size() && pivot_index < column_count(*this));
   const std::size_t j = pivot_index;
   if (!is_zero(rows[j][j])) {
-    scale_to_unit_pivot(out, *this, j, verbose);
-    if (j == 0) return out;
-    for (std::size_t r = j; r-- > 0;) clear_entry(out, *this, r, j, verbose);
-    if (!singular) backward_eliminate(out, j - 1, singular, verbose);
-    return out;
+    scale_to_unit_pivot(report, *this, j, verbose);
+    if (j == 0) return;
+    for (std::size_t r = j; r-- > 0;) clear_entry(report, *this, r, j, verbose);
+    if (!singular) backward_eliminate(report, j - 1, singular, verbose);
+    return;
   }
   singular = true;
   for (std::size_t k = j; k-- > 0;) {
@@ -70,9 +69,9 @@ std::ostream& Matrix::backward_eliminate(std::ostream& out, std::size_t pivot_in
     // No exchange here: the rows from k up are treated first, then the run
     // goes on from the row above j, leaving column j itself uncleared.
     singular = false;
-    backward_eliminate(out, k, singular, verbose);
-    if (singular) return report_singular(out);
-    return backward_eliminate(out, j - 1, singular, verbose);
+    backward_eliminate(report, k, singular, verbose);
+    if (singular) return report.message(Message::kSingular);
+    return backward_eliminate(report, j - 1, singular, verbose);
   }
-  return report_singular(out);
+  report.message(Message::kSingular);
 }

@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "matrix/matrix_io.h"
-
 namespace {
 
 void append_identity(Matrix& m) {
@@ -21,26 +19,26 @@ void keep_right_half(Matrix& m) {
 
 }  // namespace
 
-bool invert_matrix(std::ostream& out, Matrix& m) {
+bool invert_matrix(Report& report, Matrix& m) {
   assert(is_rectangular(m));
   const std::size_t n = m.rows.size();
   if (column_count(m) != n) {
-    out << "nem negyzetes, igy nem invertalhato" << std::endl;
+    report.message(Message::kNotSquare);
     return false;
   }
   append_identity(m);
-  write_matrix(out << "kibovitem egysegmatrixxal" << std::endl, m);
+  report.heading(Heading::kWidened, &m);
 
   bool singular = false;
-  m.forward_eliminate(out, 0, singular, false);
-  write_matrix(out << "Gaussolom" << std::endl, m);
+  m.forward_eliminate(report, 0, singular, false);
+  report.heading(Heading::kWidenedForward, &m);
   if (singular) return false;
 
-  if (n > 0) m.backward_eliminate(out, n - 1, singular, false);
-  write_matrix(out << "Jordanelem" << std::endl, m);
+  if (n > 0) m.backward_eliminate(report, n - 1, singular, false);
+  report.heading(Heading::kWidenedBackward, &m);
   if (singular) return false;
 
   keep_right_half(m);
-  out << "a matrix jobb oldala az inverz" << std::endl;
+  report.result(Result::kInverse, m);
   return true;
 }

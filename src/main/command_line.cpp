@@ -31,29 +31,54 @@ Invocation misuse(std::string error) {
 
 Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
   Invocation invocation;
-  if (arguments.empty()) return invocation;
-  if (arguments.size() > 1) return misuse("tul sok argumentum");
-  const std::string_view argument = arguments.front();
-  if (argument == "-h" || argument == "--help") {
-    invocation.action = Invocation::Action::kHelp;
-  } else if (argument == "--version") {
-    invocation.action = Invocation::Action::kVersion;
-  } else if (argument.empty() || argument.front() == '-') {
-    return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
-  } else {
-    invocation.file = argument;
+  bool format_given = false;
+  bool file_given = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "-h" || argument == "--help" || argument == "--version") {
+      if (arguments.size() > 1) return misuse("tul sok argumentum");
+      invocation.action =
+          argument == "--version" ? Invocation::Action::kVersion : Invocation::Action::kHelp;
+    } else if (argument == "--format" || argument.starts_with("--format=")) {
+      if (format_given) return misuse("tul sok argumentum");
+      format_given = true;
+      std::string_view name;
+      if (argument == "--format") {
+        if (i + 1 == arguments.size()) return misuse("a --format utan hianyzik a formatum");
+        name = arguments[++i];
+      } else {
+        name = argument.substr(std::string_view("--format=").size());
+      }
+      const std::optional<Format> format = parse_format(name);
+      if (!format) return misuse("ismeretlen formatum: '" + shown(name) + "'");
+      invocation.format = *format;
+    } else if (argument.empty() || argument.front() == '-') {
+      return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
+    } else {
+      if (file_given) return misuse("tul sok argumentum");
+      file_given = true;
+      invocation.file = argument;
+    }
   }
   return invocation;
 }
 
 std::ostream& print_usage(std::ostream& out) {
   static const char* const kLines[] = {
-      "hasznalat: matcalc [FAJL]",
+      "hasznalat: matcalc [--format=FORMATUM] [FAJL]",
       "",
       "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
       "  matcalc FAJL        a parbeszed a FAJL soraibol, mintha begepelnenk oket",
       "  matcalc --help      ez a leiras (-h is)",
       "  matcalc --version   a program verzioja",
+      "",
+      "  --format=FORMATUM   a lepesek formaja (--format FORMATUM is):",
+      "      text       a konzol szovege (ez az alapertelmezes)",
+      "      latex      LaTeX dokumentum, pdflatex-hel fordithato",
+      "      markdown   Markdown, a matrixok $$ ... $$ kepletekben",
+      "      json       JSON Lines: soronkent egy esemeny, programoknak",
+      "  A latex, markdown es json formaban a szabvanyos kimeneten csak a dokumentum",
+      "  all; a parbeszed (bevezeto, kerdesek, hibas sorok) a hibakimenetre megy.",
       "",
       "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
       "  Gauss                eliminacio felso haromszog alakra",

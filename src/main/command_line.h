@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "views/views.h"
+
 // What the program's own arguments ask for.
 struct Invocation {
   enum class Action {
@@ -15,16 +17,18 @@ struct Invocation {
     kMisuse,    // anything else: error holds the one-line complaint
   };
   Action action = Action::kDialogue;
-  std::string file;   // the dialogue's input; empty for standard input
-  std::string error;  // for kMisuse, without a line end
+  std::string file;               // the dialogue's input; empty for standard input
+  Format format = Format::kText;  // how the run is written
+  std::string error;              // for kMisuse, without a line end
 };
 
-// Reads the arguments that follow the program's name: none, one FILE that
-// does not start with "-", -h, --help or --version.
+// Reads the arguments that follow the program's name: -h, --help or
+// --version alone; or at most one --format=FORMAT (also --format FORMAT) and
+// at most one FILE that does not start with "-", in any order.
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
-// Writes the usage text of --help: how to run the program, its five commands
-// and how a matrix is typed.
+// Writes the usage text of --help: how to run the program, its formats, its
+// five commands and how a matrix is typed.
 std::ostream& print_usage(std::ostream& out);
 
 // Writes "matcalc " and the version, then a line end.

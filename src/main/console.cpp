@@ -4,20 +4,19 @@
 
 #include "commands/commands.h"
 #include "matrix/matrix_io.h"
+#include "views/text_view.h"
 
 namespace {
 
-struct Command {
-  const char* text;
-  void (*run)(std::istream& in, std::ostream& out);
+struct CommandEntry {
+  Command command;  // its text is text_of(command)
+  void (*run)(std::istream& in, Report& report);
 };
 
-const Command kCommands[] = {
-    {"Gauss", run_gauss},
-    {"Gauss-Jordan", run_gauss_jordan},
-    {"matrix szorzas", run_product},
-    {"matrix invertalas", run_inverse},
-    {"linearis lekepezes", run_linear_map},
+const CommandEntry kCommands[] = {
+    {Command::kGauss, run_gauss},          {Command::kGaussJordan, run_gauss_jordan},
+    {Command::kProduct, run_product},      {Command::kInverse, run_inverse},
+    {Command::kLinearMap, run_linear_map},
 };
 
 // The line as it is compared with the command texts: its words joined by
@@ -31,55 +30,45 @@ std::string command_key(std::string_view line) {
   return lower_ascii(key);
 }
 
-const Command* find_command(const std::string& line) {
+const CommandEntry* find_command(const std::string& line) {
   const std::string key = command_key(line);
-  for (const Command& command : kCommands) {
-    if (key == lower_ascii(command.text)) return &command;
+  for (const CommandEntry& entry : kCommands) {
+    if (key == lower_ascii(text_of(entry.command))) return &entry;
   }
   return nullptr;
 }
 
 // The one place where a stopped command is reported: the run then goes on to
 // the sign-off as after any command.
-void run_guarded(const Command& command, std::istream& in, std::ostream& out) {
+void run_guarded(const CommandEntry& entry, std::istream& in, Report& report) {
   try {
-    command.run(in, out);
-  } catch (const InputEndedError& e) {
-    out << e.what() << std::endl;
+    entry.run(in, report);
+  } catch (const InputEndedError&) {
+    report.message(Message::kInputEnded);
   }
 }
 
 }  // namespace
 
-std::ostream& print_intro(std::ostream& out) {
-  return out << "=====ZEM PUL=====" << std::endl
-             << std::endl
-             << "a matrixok bevitele (csak egesz szam, vagy tort alak)" << std::endl
-             << std::endl
-             << "1 2 3      2/2 4/2 6/2" << std::endl
-             << "4 5 6      4/1 5/1 6/1" << std::endl
-             << "7 8 9      7/1 8/1 9/1" << std::endl
-             << "end        end" << std::endl
-             << std::endl
-             << "melyik muveletet hajtsam vegre?" << std::endl
-             << "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes'"
-             << std::endl
-             << std::endl;
-}
-
-void command_loop(std::istream& in, std::ostream& out) {
+void command_loop(std::istream& in, Report& report) {
   std::string line;
   while (read_line(in, line)) {
-    if (const Command* command = find_command(line)) {
-      run_guarded(*command, in, out);
+    if (const CommandEntry* entry = find_command(line)) {
+      report.command(entry->command);
+      run_guarded(*entry, in, report);
       return;
     }
-    out << std::endl << "nem ertelmezheto a parancs" << std::endl << std::endl;
+    report.unknown_command();
   }
 }
 
+void run_session(std::istream& in, Report& report) {
+  report.intro();
+  command_loop(in, report);
+  report.sign_off();
+}
+
 void run_session(std::istream& in, std::ostream& out) {
-  print_intro(out);
-  command_loop(in, out);
-  out << std::endl << "R.Ko." << std::endl;
+  TextView view(out);
+  run_session(in, view);
 }

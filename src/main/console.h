@@ -4,18 +4,20 @@
 #include <istream>
 #include <ostream>
 
-// Writes the banner, the input help and the menu of the five commands.
-std::ostream& print_intro(std::ostream& out);
+#include "report/report.h"
 
 // Reads lines from in until one names a command, runs that command once and
 // returns. A line names a command when its words, joined by single spaces,
 // equal the command text in any ASCII letter case ("  gauss-JORDAN "). Other
-// lines are reported with "nem ertelmezheto a parancs". Returns without
-// running anything when in has no further line. An early end of input inside
-// the command stops it with its message; nothing is thrown to the caller.
-void command_loop(std::istream& in, std::ostream& out);
+// lines are reported as unknown commands. Returns without running anything
+// when in has no further line. An early end of input inside the command
+// stops it with its message; nothing is thrown to the caller.
+void command_loop(std::istream& in, Report& report);
 
 // One whole run without the final wait: introduction, one command, sign-off.
+void run_session(std::istream& in, Report& report);
+
+// The same run as console text on out.
 void run_session(std::istream& in, std::ostream& out);
 
 #endif  // MATCALC_MAIN_CONSOLE_H_

@@ -2,32 +2,56 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include "main/command_line.h"
 #include "main/console.h"
+#include "views/views.h"
 
 namespace {
 
-// The dialogue from the named file, or from standard input. The file is read
-// in text mode like standard input, so both give the same bytes.
-int run_dialogue(const std::string& file) {
-  if (file.empty()) {
-    run_session(std::cin, std::cout);
+// The dialogue from the named file, or from standard input, written in the
+// chosen format. The file is read in text mode like standard input, so both
+// give the same bytes.
+int run_dialogue(const Invocation& invocation) {
+  const std::unique_ptr<Report> report = make_report(invocation.format, std::cout, std::cerr);
+  if (invocation.file.empty()) {
+    run_session(std::cin, *report);
     return 0;
   }
   // A directory opens as a stream here, and then reads nothing.
   std::error_code ignored;
   std::ifstream in;
-  if (!std::filesystem::is_directory(file, ignored)) in.open(file);
+  if (!std::filesystem::is_directory(invocation.file, ignored)) in.open(invocation.file);
   if (!in.is_open()) {
-    std::cerr << unreadable_file_message(file) << std::endl;
+    std::cerr << unreadable_file_message(invocation.file) << std::endl;
     return 1;
   }
-  run_session(in, std::cout);
+  run_session(in, *report);
   return 0;
 }
+
+#ifdef _WIN32
+// Keeps a console window open until a key is pressed, also when the dialogue
+// came from a file dropped onto the program. Only a real console waits: with
+// standard output in a file or a pipe, the command processor's prompt would
+// land there after the run, and the run would hang on a key nobody sees.
+void wait_for_a_key_in_a_console() {
+  DWORD mode = 0;
+  if (!GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) return;
+  [[maybe_unused]] const int ignored = std::system("pause");
+}
+#endif
 
 }  // namespace
 
@@ -47,14 +71,9 @@ int main(int argc, char** argv) {
     case Invocation::Action::kDialogue:
       break;
   }
-  const int status = run_dialogue(invocation.file);
+  const int status = run_dialogue(invocation);
 #ifdef _WIN32
-  // Keeps the console window open until a key is pressed, also when the
-  // dialogue came from a file dropped onto the program; the result does not
-  // matter to the run.
-  if (status == 0) {
-    [[maybe_unused]] const int ignored = std::system("pause");
-  }
+  if (status == 0) wait_for_a_key_in_a_console();
 #endif
   return status;
 }

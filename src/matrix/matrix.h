@@ -2,10 +2,11 @@
 #define MATCALC_MATRIX_MATRIX_H_
 
 #include <cstddef>
-#include <ostream>
 #include <vector>
 
 #include "rational/rational.h"
+
+class Report;
 
 // One matrix row, an entry per column, stored contiguously.
 using Row = std::vector<Rational>;
@@ -20,20 +21,18 @@ struct Matrix {
   // diagonal entry 1 and clears the entries below it, then continues at the
   // next depth. A zero pivot is exchanged silently with the first lower row
   // that has a non-zero entry in its column; when there is none, `singular` is
-  // set and "a matrix szingularis " is written. With `verbose`, every scaling
-  // and elimination is reported to out together with the whole matrix.
+  // set and the singular message is reported. With `verbose`, every scaling
+  // and elimination is reported together with the whole matrix after it.
   // Stops at once when pivot_index reaches the row or the column count.
   // REQUIRES: all rows have the same length.
-  std::ostream& forward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
-                                  bool verbose);
+  void forward_eliminate(Report& report, std::size_t pivot_index, bool& singular, bool verbose);
 
   // Jordan step at index pivot_index (defined in elimination/): makes the
   // diagonal entry 1, clears the entries above it from the nearest row up,
   // then continues with the row above while `singular` is clear.
   // REQUIRES: pivot_index < rows.size() and pivot_index < column count; all
   // rows have the same length.
-  std::ostream& backward_eliminate(std::ostream& out, std::size_t pivot_index, bool& singular,
-                                   bool verbose);
+  void backward_eliminate(Report& report, std::size_t pivot_index, bool& singular, bool verbose);
 };
 
 // The length of the first row, or 0 for a matrix without rows.

@@ -5,7 +5,7 @@
 
 #include "rational/rational_text.h"
 
-InputEndedError::InputEndedError() : std::runtime_error("a bemenet veget ert az end sor elott") {}
+InputEndedError::InputEndedError() : std::runtime_error("the input ended inside a matrix") {}
 
 bool read_line(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
@@ -52,18 +52,28 @@ bool is_end_line(std::string_view line) {
   return words.size() == 1 && lower_ascii(words.front()) == "end";
 }
 
-std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m) {
+std::istream& read_matrix(std::istream& in, Report& report, Matrix& m) {
   std::string line;
   while (true) {
     if (!read_line(in, line)) throw InputEndedError();
-    if (is_end_line(line)) return in;
+    if (is_end_line(line)) {
+      report.matrix_read(m);
+      return in;
+    }
     RowRead read = read_row(line, column_count(m));
     if (!read.ok()) {
-      out << read.error << std::endl << "add meg ujra ezt a sort" << std::endl;
+      report.row_refused(read.error);
     } else if (!read.row.empty()) {
       m.rows.push_back(std::move(read.row));
     }
   }
+}
+
+Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt) {
+  report.prompt(prompt);
+  Matrix m;
+  read_matrix(in, report, m);
+  return m;
 }
 
 std::ostream& write_matrix(std::ostream& out, const Matrix& m) {

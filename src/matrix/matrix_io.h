@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "report/report.h"
 
 // Thrown when the input ends before a matrix is closed with "end". The
-// command that was reading stops; the dispatcher prints what().
+// command that was reading stops; the dispatcher reports it.
 struct InputEndedError : std::runtime_error {
   InputEndedError();
 };
@@ -52,12 +53,14 @@ RowRead read_row(std::string_view line, std::size_t required_length);
 // blanks around it.
 bool is_end_line(std::string_view line);
 
-// Appends a row to m for each line of in until the closing line. A line
-// without entries is skipped; a refused line is reported to out with the
-// reason and "add meg ujra ezt a sort" and is read again; the rows already
-// read stay.
+// Appends a row to m for each line of in until the closing line, then reports
+// the matrix as read. A line without entries is skipped; a refused line is
+// reported with the reason and is read again; the rows already read stay.
 // Throws InputEndedError when the input ends before the closing line.
-std::istream& read_matrix(std::istream& in, std::ostream& out, Matrix& m);
+std::istream& read_matrix(std::istream& in, Report& report, Matrix& m);
+
+// Reports the prompt, then reads a matrix as read_matrix does.
+Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt);
 
 // Writes the display of m: a line end, one line of cells per row (the first
 // row's length many), then two line ends.

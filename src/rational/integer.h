@@ -18,8 +18,8 @@
 // A value within -(2^63 - 1) .. 2^63 - 1 is kept inline and computed with
 // machine arithmetic, so that the small numbers of ordinary exercises pay
 // nothing for the big-number library; any other value lives in that library
-// (rational/big_integer.h chooses it), stored inside the Integer itself. Every operation restores the split, so
-// each value has exactly one representation.
+// (rational/big_integer.h chooses it), stored inside the Integer itself. Every operation restores
+// the split, so each value has exactly one representation.
 class Integer {
  public:
   Integer() = default;

@@ -130,9 +130,25 @@ char* format_cell(char* dest, char* limit, const Rational& r) {
   return dest;
 }
 
+void append_integer(std::string& text, const Integer& x) {
+  if (const std::optional<std::int64_t> word = to_word(x)) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, *word).ptr);
+  } else {
+    text += to_string(x);
+  }
+}
+
+void append_plain(std::string& text, const Rational& r) {
+  append_integer(text, r.numerator);
+  if (r.denominator == 1) return;
+  text += '/';
+  append_integer(text, r.denominator);
+}
+
 std::string plain_text(const Rational& r) {
-  std::string text = to_string(r.numerator);
-  if (!(r.denominator == 1)) text.append("/").append(to_string(r.denominator));
+  std::string text;
+  append_plain(text, r);
   return text;
 }
 

@@ -46,6 +46,12 @@ char* format_cell(char* dest, char* limit, const Rational& r);
 // The stored pair without the cell's padding: "-3/4", "2/2", "3/-4", "7".
 std::string plain_text(const Rational& r);
 
+// Appends the decimal form of x to text, with a leading "-" when negative.
+void append_integer(std::string& text, const Integer& x);
+
+// Appends plain_text(r) to text.
+void append_plain(std::string& text, const Rational& r);
+
 // Writes the cell of r to out and returns out.
 std::ostream& write_rational(std::ostream& out, const Rational& r);
 

@@ -1,0 +1,130 @@
+#include "report/report.h"
+
+#include <cassert>
+#include <utility>
+
+namespace {
+
+struct Words {
+  const char* text;
+  const char* name;
+};
+
+// Indexed by the enumerators, in their order.
+const Words kCommands[] = {
+    {"Gauss", "gauss"},
+    {"Gauss-Jordan", "gauss-jordan"},
+    {"matrix szorzas", "product"},
+    {"matrix invertalas", "inverse"},
+    {"linearis lekepezes", "linear-map"},
+};
+
+const Words kPrompts[] = {
+    {"add meg a matrixot", "matrix"},
+    {"Add meg a matrixot", "matrix"},
+    {"add meg a baloldali matrixot:", "left"},
+    {"add meg a jobboldali matrixot:", "right"},
+    {"add meg a kiindulasi ter bazisait (S matrix): ", "source-basis"},
+    {"add meg a lekepezes matrixat", "map"},
+    {"add meg a kepter bazisait (T matrix): ", "target-basis"},
+};
+
+const Words kHeadings[] = {
+    {"GAUSSOLOM", "forward"},          {"MEGVAN A FOATLO", "diagonal-reached"},
+    {"JORDANELEM", "backward"},        {"kibovitem egysegmatrixxal", "widened"},
+    {"Gaussolom", "widened-forward"},  {"Jordanelem", "widened-backward"},
+    {"Invertalom T-t", "inverting-t"}, {"", "t-inverse"},
+    {"szorzom A-val", "times-a"},      {"szorzom S-sel", "times-s"},
+};
+
+const Words kMessages[] = {
+    {"a matrix szingularis ", "singular"},
+    {"nem negyzetes, igy nem invertalhato", "not-square"},
+    {"T nem invertalhato, igy a lekepezes matrixa nem szamithato ki", "t-not-invertible"},
+    {"nem megfeleloek a matrixok", "size-mismatch"},
+    {"a bemenet veget ert az end sor elott", "input-ended"},
+};
+
+const Words kResults[] = {
+    {"AZ EREDMENY: ", "gauss"},
+    {"Az eredmeny:", "gauss-jordan"},
+    {"az eredemeny matrix: ", "product"},
+    {"a matrix jobb oldala az inverz", "inverse"},
+    {"a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
+     "matrixa:",
+     "linear-map"},
+};
+
+template <typename Kind, std::size_t N>
+const Words& words(const Words (&table)[N], Kind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  assert(index < N);
+  return table[index];
+}
+
+}  // namespace
+
+const char* text_of(Command command) { return words(kCommands, command).text; }
+const char* name_of(Command command) { return words(kCommands, command).name; }
+const char* text_of(Prompt prompt) { return words(kPrompts, prompt).text; }
+const char* name_of(Prompt prompt) { return words(kPrompts, prompt).name; }
+const char* text_of(Heading heading) { return words(kHeadings, heading).text; }
+const char* name_of(Heading heading) { return words(kHeadings, heading).name; }
+const char* text_of(Message message) { return words(kMessages, message).text; }
+const char* name_of(Message message) { return words(kMessages, message).name; }
+const char* text_of(Result result) { return words(kResults, result).text; }
+const char* name_of(Result result) { return words(kResults, result).name; }
+
+bool shows_matrix(Heading heading) { return heading != Heading::kInvertingT; }
+
+std::string scaling_sentence(std::size_t row, std::string_view factor) {
+  std::string sentence = "szorzom a " + std::to_string(row + 1) + ". sort: ";
+  return sentence.append(factor);
+}
+
+std::string elimination_sentence(std::size_t changed, std::string_view factor, std::size_t pivot) {
+  std::string sentence = "hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ";
+  sentence.append(factor);
+  return sentence.append(" szor a ").append(std::to_string(pivot + 1)).append(". sort");
+}
+
+void ReportTee::intro() {
+  for (Report* r : reports_) r->intro();
+}
+void ReportTee::unknown_command() {
+  for (Report* r : reports_) r->unknown_command();
+}
+void ReportTee::prompt(Prompt prompt) {
+  for (Report* r : reports_) r->prompt(prompt);
+}
+void ReportTee::row_refused(const std::string& message) {
+  for (Report* r : reports_) r->row_refused(message);
+}
+void ReportTee::command(Command command) {
+  for (Report* r : reports_) r->command(command);
+}
+void ReportTee::matrix_read(const Matrix& m) {
+  for (Report* r : reports_) r->matrix_read(m);
+}
+void ReportTee::input_complete() {
+  for (Report* r : reports_) r->input_complete();
+}
+void ReportTee::heading(Heading heading, const Matrix* m) {
+  for (Report* r : reports_) r->heading(heading, m);
+}
+void ReportTee::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+  for (Report* r : reports_) r->scaling(row, factor, m);
+}
+void ReportTee::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                            const Matrix& m) {
+  for (Report* r : reports_) r->elimination(changed, factor, pivot, m);
+}
+void ReportTee::message(Message message) {
+  for (Report* r : reports_) r->message(message);
+}
+void ReportTee::result(Result result, const Matrix& m) {
+  for (Report* r : reports_) r->result(result, m);
+}
+void ReportTee::sign_off() {
+  for (Report* r : reports_) r->sign_off();
+}

@@ -1,0 +1,130 @@
+#ifndef MATCALC_REPORT_REPORT_H_
+#define MATCALC_REPORT_REPORT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "matrix/matrix.h"
+
+// What a run tells of itself, as events in the order they happen. The
+// dialogue, the commands and the elimination report here and never format
+// anything; each view (console text, LaTeX, Markdown, JSON) renders the
+// events as they come, so nothing holds the whole run.
+//
+// The texts are the program's own, shared by every view: text_of() gives the
+// words that the console prints for each kind.
+
+// The five operations of the menu.
+enum class Command { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap };
+
+// Each request for a matrix, in the words of its prompt.
+enum class Prompt { kMatrix, kMatrixToReduce, kLeft, kRight, kSourceBasis, kMap, kTargetBasis };
+
+// The stages of an operation that the console announces; most show the
+// matrix that the stage starts from.
+enum class Heading {
+  kForward,          // GAUSSOLOM
+  kDiagonalReached,  // MEGVAN A FOATLO
+  kBackward,         // JORDANELEM
+  kWidened,          // kibovitem egysegmatrixxal
+  kWidenedForward,   // Gaussolom
+  kWidenedBackward,  // Jordanelem
+  kInvertingT,       // Invertalom T-t (no matrix)
+  kTInverse,         // T^-1, shown without words
+  kTimesA,           // szorzom A-val
+  kTimesS,           // szorzom S-sel
+};
+
+// Messages that qualify or end an operation.
+enum class Message { kSingular, kNotSquare, kTNotInvertible, kSizeMismatch, kInputEnded };
+
+// The outcome of an operation.
+enum class Result { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap };
+
+// The menu's text of a command ("Gauss-Jordan") and its stable name for
+// programs ("gauss-jordan").
+const char* text_of(Command command);
+const char* name_of(Command command);
+
+// The console's words for each kind, exactly as printed, trailing blanks
+// included; name_of gives a stable lower-case name for programs.
+const char* text_of(Prompt prompt);
+const char* name_of(Prompt prompt);
+const char* text_of(Heading heading);
+const char* name_of(Heading heading);
+const char* text_of(Message message);
+const char* name_of(Message message);
+const char* text_of(Result result);
+const char* name_of(Result result);
+
+// True for the headings that show a matrix.
+bool shows_matrix(Heading heading);
+
+// The sentence of a scaling step in the console's words, with the factor in
+// the given form: "szorzom a 2. sort: 1/2". Rows count from 0 here and are
+// shown counting from 1.
+std::string scaling_sentence(std::size_t row, std::string_view factor);
+
+// The sentence of an elimination step: "hozzaadom a 3. sorhoz, -1 szor a 1.
+// sort".
+std::string elimination_sentence(std::size_t changed, std::string_view factor, std::size_t pivot);
+
+// The receiver of a run's events. Rows are counted from 0 in every call.
+class Report {
+ public:
+  virtual ~Report() = default;
+
+  // The dialogue: what a person at the keyboard needs to see.
+  virtual void intro() = 0;
+  virtual void unknown_command() = 0;
+  virtual void prompt(Prompt prompt) = 0;
+  // message is the reader's complaint, which quotes the typed line.
+  virtual void row_refused(const std::string& message) = 0;
+
+  // The operation.
+  virtual void command(Command command) = 0;
+  // A matrix as read, after the prompt that asked for it.
+  virtual void matrix_read(const Matrix& m) = 0;
+  // Every matrix of the command has been read; the work starts.
+  virtual void input_complete() = 0;
+  // REQUIRES: m is non-null exactly when shows_matrix(heading).
+  virtual void heading(Heading heading, const Matrix* m) = 0;
+  // Row `row` was multiplied by factor; m is the matrix after it.
+  virtual void scaling(std::size_t row, const Rational& factor, const Matrix& m) = 0;
+  // Row `changed` was multiplied by factor, then row `pivot` was added to it.
+  virtual void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                           const Matrix& m) = 0;
+  virtual void message(Message message) = 0;
+  virtual void result(Result result, const Matrix& m) = 0;
+
+  // The run is over; nothing follows.
+  virtual void sign_off() = 0;
+};
+
+// Passes every event on to each of its reports, in order.
+class ReportTee : public Report {
+ public:
+  explicit ReportTee(std::vector<Report*> reports) : reports_(std::move(reports)) {}
+
+  void intro() override;
+  void unknown_command() override;
+  void prompt(Prompt prompt) override;
+  void row_refused(const std::string& message) override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void input_complete() override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void sign_off() override;
+
+ private:
+  std::vector<Report*> reports_;
+};
+
+#endif  // MATCALC_REPORT_REPORT_H_

@@ -1,0 +1,123 @@
+#include "views/json_view.h"
+
+#include "rational/rational_text.h"
+
+namespace {
+
+void append_json_string(std::string& out, std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+void JsonView::intro() {
+  write_line("{\"format\":\"matcalc-steps\",\"version\":" + std::to_string(kVersion) + "}");
+}
+
+void JsonView::command(Command command) {
+  line_ += "{\"event\":\"command\",";
+  append_field("command", name_of(command));
+  line_ += ',';
+  append_field("text", text_of(command));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::matrix_read(const Matrix& m) {
+  line_ += "{\"event\":\"matrix\",";
+  append_field("prompt", name_of(prompt_));
+  line_ += ',';
+  append_field("text", text_of(prompt_));
+  finish_with_matrix(m);
+}
+
+void JsonView::heading(Heading heading, const Matrix* m) {
+  line_ += "{\"event\":\"heading\",";
+  append_field("kind", name_of(heading));
+  line_ += ',';
+  append_field("text", text_of(heading));
+  if (m) {
+    finish_with_matrix(*m);
+  } else {
+    line_ += '}';
+    flush_line();
+  }
+}
+
+void JsonView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+  const std::string shown = plain_text(factor);
+  line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
+  append_field("factor", shown);
+  line_ += ',';
+  append_field("text", scaling_sentence(row, shown));
+  finish_with_matrix(m);
+}
+
+void JsonView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                           const Matrix& m) {
+  const std::string shown = plain_text(factor);
+  line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
+           ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
+  append_field("factor", shown);
+  line_ += ',';
+  append_field("text", elimination_sentence(changed, shown, pivot));
+  finish_with_matrix(m);
+}
+
+void JsonView::message(Message message) {
+  line_ += "{\"event\":\"message\",";
+  append_field("kind", name_of(message));
+  line_ += ',';
+  append_field("text", text_of(message));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::result(Result result, const Matrix& m) {
+  line_ += "{\"event\":\"result\",";
+  append_field("kind", name_of(result));
+  line_ += ',';
+  append_field("text", text_of(result));
+  finish_with_matrix(m);
+}
+
+void JsonView::sign_off() { write_line("{\"event\":\"end\"}"); }
+
+void JsonView::append_field(std::string_view key, std::string_view text) {
+  append_json_string(line_, key);
+  line_ += ':';
+  append_json_string(line_, text);
+}
+
+void JsonView::finish_with_matrix(const Matrix& m) {
+  line_ += ",\"matrix\":[";
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    if (i > 0) line_ += ',';
+    line_ += '[';
+    const Row& row = m.rows[i];
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      if (j > 0) line_ += ',';
+      line_ += '"';
+      append_plain(line_, row[j]);
+      line_ += '"';
+    }
+    line_ += ']';
+  }
+  line_ += "]}";
+  flush_line();
+}

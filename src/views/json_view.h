@@ -1,0 +1,36 @@
+#ifndef MATCALC_VIEWS_JSON_VIEW_H_
+#define MATCALC_VIEWS_JSON_VIEW_H_
+
+#include "views/document_view.h"
+
+// The run as JSON Lines for programs: a first line naming the format and its
+// version, one object per event, and a last line that closes the run, so that
+// a cut run can be told from a finished one. Every number of a matrix is a
+// string in its stored form ("-3/4", "2/2"), never a JSON number; row numbers
+// count from 1, as shown.
+class JsonView : public DocumentView {
+ public:
+  // The version of the format; it changes only when a reader would have to.
+  static constexpr int kVersion = 1;
+
+  explicit JsonView(std::ostream& out) : DocumentView(out) {}
+
+  void intro() override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void sign_off() override;
+
+ private:
+  // Appends "key":"text" with text escaped as a JSON string.
+  void append_field(std::string_view key, std::string_view text);
+  // Appends "matrix":[[...],...] and ends the object and the line.
+  void finish_with_matrix(const Matrix& m);
+};
+
+#endif  // MATCALC_VIEWS_JSON_VIEW_H_

@@ -1,0 +1,176 @@
+#include "views/latex_view.h"
+
+#include "views/tex.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The matrix environments keep their contents in a box, so that a matrix
+// wider than the text can be scaled down to its width; a framed one leaves
+// room for the frame.
+// fix-cm lets the fonts take any size: a matrix too wide for TeX's largest
+// dimension is set small first and then scaled.
+const char* const kPreamble[] = {
+    "\\RequirePackage{fix-cm}",
+    "\\documentclass[a4paper]{article}",
+    "\\usepackage[margin=2cm]{geometry}",
+    "\\usepackage{amsmath}",
+    "\\usepackage{graphicx}",
+    "\\setlength{\\parindent}{0pt}",
+    "\\setlength{\\parskip}{0.5\\baselineskip}",
+    "\\renewcommand{\\arraystretch}{1.3}",
+    "\\newsavebox{\\matcalcbox}",
+    "\\newlength{\\matcalcroom}",
+    "\\newcommand{\\matcalcshow}[1]{\\setlength{\\matcalcroom}{\\linewidth}%",
+    "  \\addtolength{\\matcalcroom}{-2\\fboxsep}\\addtolength{\\matcalcroom}{-2\\fboxrule}%",
+    "  \\par\\begin{center}#1{\\resizebox{\\ifdim\\wd\\matcalcbox>\\matcalcroom"
+    "\\matcalcroom\\else\\wd\\matcalcbox\\fi}{!}{\\usebox{\\matcalcbox}}}\\end{center}}",
+    "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
+    "$\\displaystyle\\left(\\begin{array}{#1}}",
+    "\\newcommand{\\matcalcend}{\\end{array}\\right)$\\end{lrbox}}",
+    "\\newenvironment{matcalcmatrix}[2]{\\matcalcbegin{#1}{#2}}{\\matcalcend\\matcalcshow{\\mbox}}",
+    "\\newenvironment{matcalcresult}[2]{\\matcalcbegin{#1}{#2}}{\\matcalcend\\matcalcshow{\\fbox}}",
+    "\\newcommand{\\matcalcfactor}[2]{\\sbox{\\matcalcbox}{\\fontsize{#1}{#1}\\selectfont$#2$}%",
+    "  \\resizebox{\\ifdim\\wd\\matcalcbox>0.5\\linewidth0.5\\linewidth\\else\\wd\\matcalcbox\\fi}"
+    "{!}{\\usebox{\\matcalcbox}}}",
+    "\\begin{document}",
+    "\\section*{matcalc}",
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The font size in points at which a row `width` digits wide stays well
+// within TeX's largest dimension (about 16,000pt): the normal 10pt up to
+// 2,400 digits, proportionally smaller beyond.
+std::string font_size(std::size_t width) {
+  constexpr double kNormal = 10;
+  constexpr double kWidest = 2400;
+  const double size = width <= kWidest ? kNormal : kNormal * kWidest / static_cast<double>(width);
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%.4fpt", std::max(size, 0.0001));
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+void LatexView::intro() {
+  for (const char* line : kPreamble) write_line(line);
+}
+
+void LatexView::command(Command command) { write_text_line("\\section*{", text_of(command), "}"); }
+
+void LatexView::matrix_read(const Matrix& m) {
+  write_text_line("\\textit{", trimmed(text_of(prompt_)), "}");
+  write_matrix(m, false);
+}
+
+void LatexView::heading(Heading heading, const Matrix* m) {
+  if (heading == Heading::kTInverse) {
+    write_line("\\subsection*{$T^{-1}$}");
+  } else {
+    write_text_line("\\subsection*{", trimmed(text_of(heading)), "}");
+  }
+  if (m) write_matrix(*m, false);
+}
+
+void LatexView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+  write_sentence("szorzom a " + std::to_string(row + 1) + ". sort: ", factor, "");
+  write_matrix(m, false);
+}
+
+void LatexView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                            const Matrix& m) {
+  write_sentence("hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ", factor,
+                 " szor a " + std::to_string(pivot + 1) + ". sort");
+  write_matrix(m, false);
+}
+
+void LatexView::write_sentence(std::string_view before, const Rational& factor,
+                               std::string_view after) {
+  // A long factor cannot break across lines; it is set in a box that is
+  // scaled down to half the line.
+  body_.clear();
+  const std::size_t width = append_tex_number(body_, factor);
+  line_ += before;
+  if (width <= 40) {
+    line_ += '$';
+    line_ += body_;
+    line_ += '$';
+    line_ += after;
+    flush_line();
+    return;
+  }
+  line_ += "\\matcalcfactor{" + font_size(width) + "}{";
+  flush_line();
+  write_math(body_ + "\n");
+  line_ += '}';
+  line_ += after;
+  flush_line();
+}
+
+void LatexView::message(Message message) {
+  write_text_line("\\textbf{", trimmed(text_of(message)), "}");
+}
+
+void LatexView::result(Result result, const Matrix& m) {
+  write_text_line("\\subsection*{", trimmed(text_of(result)), "}");
+  write_matrix(m, true);
+}
+
+void LatexView::sign_off() { write_line("\\end{document}"); }
+
+void LatexView::write_text_line(std::string_view before, std::string_view text,
+                                std::string_view after) {
+  line_ += before;
+  append_tex_text(line_, text);
+  line_ += after;
+  flush_line();
+}
+
+void LatexView::write_matrix(const Matrix& m, bool framed) {
+  const std::size_t columns = column_count(m);
+  if (m.rows.empty() || columns == 0) {
+    write_line("\\[\\left(\\;\\right)\\]");
+    return;
+  }
+  // The rows are set before the environment starts, which names the font
+  // size that their width needs.
+  body_.clear();
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    width = std::max(width, append_tex_row(body_, m.rows[i]));
+    body_ += i + 1 < m.rows.size() ? " \\\\\n" : "\n";
+  }
+  const char* environment = framed ? "matcalcresult" : "matcalcmatrix";
+  line_ += "\\begin{";
+  line_ += environment;
+  line_ += "}{";
+  line_.append(columns, 'r');
+  line_ += "}{";
+  line_ += font_size(width);
+  line_ += '}';
+  flush_line();
+  write_math(body_);
+  line_ += "\\end{";
+  line_ += environment;
+  line_ += '}';
+  flush_line();
+}
+
+void LatexView::write_math(std::string_view text) {
+  // TeX reads lines of at most some 100,000 characters, so a long row is
+  // broken between two digits, where math mode ignores the line end.
+  constexpr std::size_t kLongest = 2000;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool row_end = text[i] == '\n';
+    const bool between_digits =
+        i - start >= kLongest && i + 1 < text.size() && is_digit(text[i]) && is_digit(text[i + 1]);
+    if (!row_end && !between_digits) continue;
+    write_line(text.substr(start, i + (row_end ? 0 : 1) - start));
+    start = i + 1;
+  }
+}

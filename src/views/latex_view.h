@@ -1,0 +1,35 @@
+#ifndef MATCALC_VIEWS_LATEX_VIEW_H_
+#define MATCALC_VIEWS_LATEX_VIEW_H_
+
+#include "views/document_view.h"
+
+// A complete LaTeX document of the run, for pdflatex with the base and the
+// recommended packages only: the command as a section, its stages as
+// subsections, each step's sentence and the matrix after it in display math,
+// the result framed. A matrix wider than the text is scaled down to fit.
+class LatexView : public DocumentView {
+ public:
+  explicit LatexView(std::ostream& out) : DocumentView(out) {}
+
+  void intro() override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void sign_off() override;
+
+ private:
+  void write_text_line(std::string_view before, std::string_view text, std::string_view after);
+  void write_sentence(std::string_view before, const Rational& factor, std::string_view after);
+  void write_matrix(const Matrix& m, bool framed);
+  // Writes rows of math, each ended by a newline in text.
+  void write_math(std::string_view text);
+
+  std::string body_;  // the rows of the matrix being written
+};
+
+#endif  // MATCALC_VIEWS_LATEX_VIEW_H_

@@ -1,0 +1,92 @@
+#include "views/markdown_view.h"
+
+#include "views/tex.h"
+
+namespace {
+
+// text with every character that Markdown may read as markup escaped by a
+// backslash, so that it shows as it reads.
+void append_markdown_text(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    if (std::string_view("\\`*_[]<>#|$~").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+}
+
+}  // namespace
+
+void MarkdownView::intro() { write_line("# matcalc"); }
+
+void MarkdownView::command(Command command) { write_paragraph("## ", text_of(command), ""); }
+
+void MarkdownView::matrix_read(const Matrix& m) {
+  write_paragraph("*", trimmed(text_of(prompt_)), "*");
+  write_matrix(m);
+}
+
+void MarkdownView::heading(Heading heading, const Matrix* m) {
+  if (heading == Heading::kTInverse) {
+    write_paragraph("### $T^{-1}$", "", "");
+  } else {
+    write_paragraph("### ", trimmed(text_of(heading)), "");
+  }
+  if (m) write_matrix(*m);
+}
+
+void MarkdownView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+  write_line("");
+  line_ += "szorzom a " + std::to_string(row + 1) + ". sort: $";
+  append_tex_number(line_, factor);
+  line_ += '$';
+  flush_line();
+  write_matrix(m);
+}
+
+void MarkdownView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                               const Matrix& m) {
+  write_line("");
+  line_ += "hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, $";
+  append_tex_number(line_, factor);
+  line_ += "$ szor a " + std::to_string(pivot + 1) + ". sort";
+  flush_line();
+  write_matrix(m);
+}
+
+void MarkdownView::message(Message message) {
+  write_paragraph("> **", trimmed(text_of(message)), "**");
+}
+
+void MarkdownView::result(Result result, const Matrix& m) {
+  write_line("");
+  write_line("---");
+  write_paragraph("### ", trimmed(text_of(result)), "");
+  write_matrix(m);
+}
+
+void MarkdownView::sign_off() {}
+
+void MarkdownView::write_paragraph(std::string_view before, std::string_view text,
+                                   std::string_view after) {
+  write_line("");
+  line_ += before;
+  append_markdown_text(line_, text);
+  line_ += after;
+  flush_line();
+}
+
+void MarkdownView::write_matrix(const Matrix& m) {
+  write_line("");
+  write_line("$$");
+  if (m.rows.empty()) {
+    write_line("\\left(\\;\\right)");
+  } else {
+    write_line("\\begin{pmatrix}");
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      append_tex_row(line_, m.rows[i]);
+      if (i + 1 < m.rows.size()) line_ += " \\\\";
+      flush_line();
+    }
+    write_line("\\end{pmatrix}");
+  }
+  write_line("$$");
+}

@@ -1,0 +1,30 @@
+#ifndef MATCALC_VIEWS_MARKDOWN_VIEW_H_
+#define MATCALC_VIEWS_MARKDOWN_VIEW_H_
+
+#include "views/document_view.h"
+
+// The run in Markdown for notes apps and repositories: the command and its
+// stages as headings, each step's sentence as a paragraph, each matrix as a
+// $$ block holding a pmatrix (TeX math as KaTeX reads it), the result after a
+// rule.
+class MarkdownView : public DocumentView {
+ public:
+  explicit MarkdownView(std::ostream& out) : DocumentView(out) {}
+
+  void intro() override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void sign_off() override;
+
+ private:
+  void write_paragraph(std::string_view before, std::string_view text, std::string_view after);
+  void write_matrix(const Matrix& m);
+};
+
+#endif  // MATCALC_VIEWS_MARKDOWN_VIEW_H_

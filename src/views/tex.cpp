@@ -1,0 +1,75 @@
+#include "views/tex.h"
+
+#include <algorithm>
+
+#include "rational/rational_text.h"
+
+std::size_t append_tex_number(std::string& text, const Rational& r) {
+  std::size_t start = text.size();
+  if (r.denominator == 1) {
+    append_integer(text, r.numerator);
+    return text.size() - start;
+  }
+  const bool sign_in_front = sign(r.numerator) < 0 && sign(r.denominator) > 0;
+  text += sign_in_front ? "-\\dfrac{" : "\\dfrac{";
+  start = text.size();
+  append_integer(text, sign_in_front ? -r.numerator : r.numerator);
+  const std::size_t numerator = text.size() - start;
+  text += "}{";
+  start = text.size();
+  append_integer(text, r.denominator);
+  const std::size_t denominator = text.size() - start;
+  text += '}';
+  return std::max(numerator, denominator) + (sign_in_front ? 1 : 0);
+}
+
+std::size_t append_tex_row(std::string& text, const Row& row) {
+  std::size_t width = 0;
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    if (j > 0) text += " & ";
+    width += append_tex_number(text, row[j]) + 2;
+  }
+  return width;
+}
+
+void append_tex_text(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\textbackslash{}";
+        break;
+      case '{':
+      case '}':
+      case '$':
+      case '&':
+      case '#':
+      case '_':
+      case '%':
+        out += '\\';
+        out += c;
+        break;
+      case '^':
+        out += "\\^{}";
+        break;
+      case '~':
+        out += "\\~{}";
+        break;
+      case '<':
+        out += "\\textless{}";
+        break;
+      case '>':
+        out += "\\textgreater{}";
+        break;
+      case '|':
+        out += "\\textbar{}";
+        break;
+      default:
+        out += c;
+    }
+  }
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}

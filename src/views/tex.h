@@ -1,0 +1,29 @@
+#ifndef MATCALC_VIEWS_TEX_H_
+#define MATCALC_VIEWS_TEX_H_
+
+#include <string>
+#include <string_view>
+
+#include "matrix/matrix.h"
+
+// What the LaTeX and the Markdown view share: numbers and matrix rows in TeX
+// math, which both LaTeX and KaTeX read.
+
+// Appends r in math mode as stored: "3", "-7", "\dfrac{1}{2}",
+// "-\dfrac{3}{4}" (a negative numerator's sign goes in front), "\dfrac{3}{-4}".
+// Returns its width when set, in digits: the longer of numerator and
+// denominator, and one for a sign in front.
+std::size_t append_tex_number(std::string& text, const Rational& r);
+
+// Appends the entries of row separated by " & ". Returns the row's width
+// when set, in digits, counting two for the space between columns.
+std::size_t append_tex_row(std::string& text, const Row& row);
+
+// Appends text for LaTeX's text mode, every character that LaTeX reads as
+// markup written as a command, so that it is set as it reads.
+void append_tex_text(std::string& out, std::string_view text);
+
+// text without its trailing blanks, which a document does not show.
+std::string_view trimmed(std::string_view text);
+
+#endif  // MATCALC_VIEWS_TEX_H_

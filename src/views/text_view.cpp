@@ -1,0 +1,85 @@
+#include "views/text_view.h"
+
+#include "matrix/matrix_io.h"
+#include "rational/rational_text.h"
+
+void TextView::intro() {
+  out_ << "=====ZEM PUL=====" << std::endl
+       << std::endl
+       << "a matrixok bevitele (csak egesz szam, vagy tort alak)" << std::endl
+       << std::endl
+       << "1 2 3      2/2 4/2 6/2" << std::endl
+       << "4 5 6      4/1 5/1 6/1" << std::endl
+       << "7 8 9      7/1 8/1 9/1" << std::endl
+       << "end        end" << std::endl
+       << std::endl
+       << "melyik muveletet hajtsam vegre?" << std::endl
+       << "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes'"
+       << std::endl
+       << std::endl;
+}
+
+void TextView::unknown_command() {
+  out_ << std::endl << "nem ertelmezheto a parancs" << std::endl << std::endl;
+}
+
+void TextView::prompt(Prompt prompt) { out_ << std::endl << text_of(prompt) << std::endl; }
+
+void TextView::row_refused(const std::string& message) {
+  out_ << message << std::endl << "add meg ujra ezt a sort" << std::endl;
+}
+
+void TextView::command(Command command) { command_ = command; }
+
+void TextView::matrix_read(const Matrix&) {}
+
+void TextView::input_complete() {
+  if (!steps_shown()) return;
+  out_ << std::endl;
+  // Gauss alone leaves one more empty line before its first step.
+  if (command_ == Command::kGauss) out_ << std::endl;
+}
+
+void TextView::heading(Heading heading, const Matrix* m) {
+  if (!steps_shown()) return;
+  if (heading == Heading::kTimesA || heading == Heading::kTimesS) {
+    // These stand on the line that the matrix display starts by ending.
+    out_ << std::endl << text_of(heading);
+  } else {
+    out_ << text_of(heading) << std::endl;
+  }
+  if (m) write_matrix(out_, *m);
+}
+
+void TextView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+  if (!steps_shown()) return;
+  out_ << "szorzom a " << row + 1 << ". sort: ";
+  write_rational(out_, factor) << std::endl;
+  write_matrix(out_, m);
+}
+
+void TextView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                           const Matrix& m) {
+  if (!steps_shown()) return;
+  // The cell's own trailing blanks separate the factor from "szor".
+  out_ << "hozzaadom a " << changed + 1 << ". sorhoz, ";
+  write_rational(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
+  write_matrix(out_, m);
+}
+
+void TextView::message(Message message) {
+  if (!steps_shown()) return;
+  out_ << text_of(message) << std::endl;
+}
+
+void TextView::result(Result result, const Matrix& m) {
+  if (!steps_shown()) return;
+  out_ << text_of(result) << std::endl;
+  // The inverse is the right half of the matrix shown just before.
+  if (result != Result::kInverse) write_matrix(out_, m);
+}
+
+void TextView::sign_off() {
+  if (!steps_shown()) return;
+  out_ << std::endl << "R.Ko." << std::endl;
+}

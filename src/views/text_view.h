@@ -1,0 +1,42 @@
+#ifndef MATCALC_VIEWS_TEXT_VIEW_H_
+#define MATCALC_VIEWS_TEXT_VIEW_H_
+
+#include <ostream>
+
+#include "report/report.h"
+
+// The console text: the dialogue and every step, each line ended with a
+// newline and a flush, matrices in padded columns.
+class TextView : public Report {
+ public:
+  enum class Part {
+    kAll,           // the whole run
+    kDialogueOnly,  // introduction, prompts, refused lines and unknown commands
+  };
+
+  explicit TextView(std::ostream& out, Part part = Part::kAll) : out_(out), part_(part) {}
+
+  void intro() override;
+  void unknown_command() override;
+  void prompt(Prompt prompt) override;
+  void row_refused(const std::string& message) override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void input_complete() override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void sign_off() override;
+
+ private:
+  bool steps_shown() const { return part_ == Part::kAll; }
+
+  std::ostream& out_;
+  Part part_;
+  Command command_ = Command::kGauss;
+};
+
+#endif  // MATCALC_VIEWS_TEXT_VIEW_H_

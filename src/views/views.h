@@ -1,0 +1,24 @@
+#ifndef MATCALC_VIEWS_VIEWS_H_
+#define MATCALC_VIEWS_VIEWS_H_
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "report/report.h"
+
+// The forms in which a run can be written.
+enum class Format { kText, kLatex, kMarkdown, kJson };
+
+// The format named "text", "latex", "markdown" or "json"; nothing for any
+// other name.
+std::optional<Format> parse_format(std::string_view name);
+
+// The report that writes a run in format. Console text goes whole to out.
+// For the documents, out receives the document and nothing else, and the
+// dialogue (introduction, prompts, refused lines, unknown commands) goes as
+// console text to dialogue, so that a person typing still sees it.
+std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue);
+
+#endif  // MATCALC_VIEWS_VIEWS_H_

@@ -76,25 +76,32 @@ Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt) {
   return m;
 }
 
+void append_row_display(std::string& line, const Row& row, std::size_t columns) {
+  assert(row.size() >= columns);
+  std::size_t room = 0;
+  for (std::size_t j = 0; j < columns; ++j) {
+    if (__builtin_add_overflow(room, cell_length_bound(row[j]), &room)) {
+      throw std::length_error("matrix row");
+    }
+  }
+  // The cells are formatted straight into the line, then it is cut to size.
+  const std::size_t start = line.size();
+  line.resize(start + room);
+  char* const begin = line.data() + start;
+  char* end = begin;
+  for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, begin + room, row[j]);
+  line.resize(start + static_cast<std::size_t>(end - begin));
+}
+
 std::ostream& write_matrix(std::ostream& out, const Matrix& m) {
   assert(is_rectangular(m));
   out << std::endl;
-  // A verbose elimination prints millions of cells, so each row is formatted
-  // into one buffer and written at once.
   const std::size_t columns = column_count(m);
   std::string line;
   for (const Row& row : m.rows) {
-    std::size_t room = 0;
-    for (std::size_t j = 0; j < columns; ++j) {
-      if (__builtin_add_overflow(room, cell_length_bound(row[j]), &room)) {
-        throw std::length_error("matrix row");
-      }
-    }
-    if (line.size() < room) line.resize(room);
-    char* const begin = line.data();
-    char* end = begin;
-    for (std::size_t j = 0; j < columns; ++j) end = format_cell(end, begin + room, row[j]);
-    out.write(begin, end - begin) << std::endl;
+    line.clear();
+    append_row_display(line, row, columns);
+    out.write(line.data(), static_cast<std::streamsize>(line.size())) << std::endl;
   }
   return out << std::endl << std::endl;
 }

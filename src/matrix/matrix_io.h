@@ -62,6 +62,10 @@ std::istream& read_matrix(std::istream& in, Report& report, Matrix& m);
 // Reports the prompt, then reads a matrix as read_matrix does.
 Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt);
 
+// Appends the display line of row: the cells of its first `columns` entries.
+// REQUIRES: row has at least `columns` entries.
+void append_row_display(std::string& line, const Row& row, std::size_t columns);
+
 // Writes the display of m: a line end, one line of cells per row (the first
 // row's length many), then two line ends.
 std::ostream& write_matrix(std::ostream& out, const Matrix& m);

@@ -54,14 +54,6 @@ char* write_decimal(char* dest, char* limit, const Integer& x) {
   return std::copy(digits.begin(), digits.end(), dest);
 }
 
-// a + b, or length_error where the sum does not fit a size_t (only a number
-// larger than a 32-bit address space could make it so).
-std::size_t add_lengths(std::size_t a, std::size_t b) {
-  std::size_t sum;
-  if (__builtin_add_overflow(a, b, &sum)) throw std::length_error("cell");
-  return sum;
-}
-
 TokenRead refuse(std::string_view token, std::string_view reason) {
   TokenRead result;
   result.error = "hibas elem: '" + quote_token(token) + "' (";
@@ -108,13 +100,17 @@ TokenRead read_rational(std::string_view token) {
   return result;
 }
 
-std::size_t cell_length_bound(const Rational& r) {
-  return add_lengths(add_lengths(decimal_length_bound(r.numerator), 3),
-                     decimal_length_bound(r.denominator));
-}
-
 char* format_cell(char* dest, char* limit, const Rational& r) {
   assert(static_cast<std::size_t>(limit - dest) >= cell_length_bound(r));
+  // Most cells of an exercise are one-digit integers: 0, 1, -1.
+  const std::optional<std::int64_t> n = to_word(r.numerator);
+  if (n && *n > -10 && *n < 10 && r.denominator == 1) {
+    dest[0] = *n < 0 ? '-' : ' ';
+    dest[1] = static_cast<char>('0' + (*n < 0 ? -*n : *n));
+    dest[2] = ' ';
+    dest[3] = ' ';
+    return dest + 4;
+  }
   // The sign is judged on the exact value, so 65535/65537 keeps its space; a
   // negative stored denominator (3/-4) prints its own minus sign later.
   if (sign(r.numerator) * sign(r.denominator) >= 0) *dest++ = ' ';

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,17 @@ TokenRead read_rational(std::string_view token);
 std::string quote_token(std::string_view token);
 
 // At least the length of r's cell. Throws std::length_error for a value whose
-// cell could not fit the address space.
-std::size_t cell_length_bound(const Rational& r);
+// cell could not fit the address space. Inline: a verbose elimination asks
+// for millions of them.
+inline std::size_t cell_length_bound(const Rational& r) {
+  std::size_t length;
+  if (__builtin_add_overflow(decimal_length_bound(r.numerator), decimal_length_bound(r.denominator),
+                             &length) ||
+      __builtin_add_overflow(length, std::size_t{3}, &length)) {
+    throw std::length_error("cell");
+  }
+  return length;
+}
 
 // Writes the printed form (the "cell") of r at dest and returns its end: one
 // leading position holding a space or the minus sign of a negative value,

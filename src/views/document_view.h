@@ -5,6 +5,7 @@
 #include <string>
 
 #include "report/report.h"
+#include "views/row_cache.h"
 
 // The common ground of the views that write a document for a reader or a
 // program (LaTeX, Markdown, JSON): the dialogue is not theirs, and the
@@ -33,6 +34,7 @@ class DocumentView : public Report {
   std::ostream& out_;
   std::string line_;  // the line being built; reused, so rows cost no allocation
   Prompt prompt_ = Prompt::kMatrix;
+  RowCache rows_;  // callers say fresh() or step() before showing a matrix
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

@@ -23,6 +23,19 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
+// Appends ["1","-3/4",...] and returns 0: no width is needed.
+std::size_t append_json_row(std::string& out, const Row& row) {
+  out += '[';
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    if (j > 0) out += ',';
+    out += '"';
+    append_plain(out, row[j]);
+    out += '"';
+  }
+  out += ']';
+  return 0;
+}
+
 }  // namespace
 
 void JsonView::intro() {
@@ -43,6 +56,7 @@ void JsonView::matrix_read(const Matrix& m) {
   append_field("prompt", name_of(prompt_));
   line_ += ',';
   append_field("text", text_of(prompt_));
+  rows_.fresh(m);
   finish_with_matrix(m);
 }
 
@@ -52,6 +66,7 @@ void JsonView::heading(Heading heading, const Matrix* m) {
   line_ += ',';
   append_field("text", text_of(heading));
   if (m) {
+    rows_.fresh(*m);
     finish_with_matrix(*m);
   } else {
     line_ += '}';
@@ -65,6 +80,7 @@ void JsonView::scaling(std::size_t row, const Rational& factor, const Matrix& m)
   append_field("factor", shown);
   line_ += ',';
   append_field("text", scaling_sentence(row, shown));
+  rows_.step(m, row);
   finish_with_matrix(m);
 }
 
@@ -76,6 +92,7 @@ void JsonView::elimination(std::size_t changed, const Rational& factor, std::siz
   append_field("factor", shown);
   line_ += ',';
   append_field("text", elimination_sentence(changed, shown, pivot));
+  rows_.step(m, changed);
   finish_with_matrix(m);
 }
 
@@ -93,6 +110,7 @@ void JsonView::result(Result result, const Matrix& m) {
   append_field("kind", name_of(result));
   line_ += ',';
   append_field("text", text_of(result));
+  rows_.fresh(m);
   finish_with_matrix(m);
 }
 
@@ -108,15 +126,7 @@ void JsonView::finish_with_matrix(const Matrix& m) {
   line_ += ",\"matrix\":[";
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
     if (i > 0) line_ += ',';
-    line_ += '[';
-    const Row& row = m.rows[i];
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      if (j > 0) line_ += ',';
-      line_ += '"';
-      append_plain(line_, row[j]);
-      line_ += '"';
-    }
-    line_ += ']';
+    line_ += rows_.text(m.rows[i], append_json_row).text;
   }
   line_ += "]}";
   flush_line();

@@ -29,7 +29,8 @@ class JsonView : public DocumentView {
  private:
   // Appends "key":"text" with text escaped as a JSON string.
   void append_field(std::string_view key, std::string_view text);
-  // Appends "matrix":[[...],...] and ends the object and the line.
+  // Appends "matrix":[[...],...] and ends the object and the line. The
+  // caller has told rows_ whether m follows a step.
   void finish_with_matrix(const Matrix& m);
 };
 

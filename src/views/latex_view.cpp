@@ -64,6 +64,7 @@ void LatexView::command(Command command) { write_text_line("\\section*{", text_o
 
 void LatexView::matrix_read(const Matrix& m) {
   write_text_line("\\textit{", trimmed(text_of(prompt_)), "}");
+  rows_.fresh(m);
   write_matrix(m, false);
 }
 
@@ -73,11 +74,15 @@ void LatexView::heading(Heading heading, const Matrix* m) {
   } else {
     write_text_line("\\subsection*{", trimmed(text_of(heading)), "}");
   }
-  if (m) write_matrix(*m, false);
+  if (m) {
+    rows_.fresh(*m);
+    write_matrix(*m, false);
+  }
 }
 
 void LatexView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   write_sentence("szorzom a " + std::to_string(row + 1) + ". sort: ", factor, "");
+  rows_.step(m, row);
   write_matrix(m, false);
 }
 
@@ -85,6 +90,7 @@ void LatexView::elimination(std::size_t changed, const Rational& factor, std::si
                             const Matrix& m) {
   write_sentence("hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ", factor,
                  " szor a " + std::to_string(pivot + 1) + ". sort");
+  rows_.step(m, changed);
   write_matrix(m, false);
 }
 
@@ -117,6 +123,7 @@ void LatexView::message(Message message) {
 
 void LatexView::result(Result result, const Matrix& m) {
   write_text_line("\\subsection*{", trimmed(text_of(result)), "}");
+  rows_.fresh(m);
   write_matrix(m, true);
 }
 
@@ -141,7 +148,9 @@ void LatexView::write_matrix(const Matrix& m, bool framed) {
   body_.clear();
   std::size_t width = 0;
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
-    width = std::max(width, append_tex_row(body_, m.rows[i]));
+    const RowCache::Text& row = rows_.text(m.rows[i], append_tex_row);
+    width = std::max(width, row.width);
+    body_ += row.text;
     body_ += i + 1 < m.rows.size() ? " \\\\\n" : "\n";
   }
   const char* environment = framed ? "matcalcresult" : "matcalcmatrix";
@@ -164,13 +173,16 @@ void LatexView::write_math(std::string_view text) {
   // TeX reads lines of at most some 100,000 characters, so a long row is
   // broken between two digits, where math mode ignores the line end.
   constexpr std::size_t kLongest = 2000;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool row_end = text[i] == '\n';
-    const bool between_digits =
-        i - start >= kLongest && i + 1 < text.size() && is_digit(text[i]) && is_digit(text[i + 1]);
-    if (!row_end && !between_digits) continue;
-    write_line(text.substr(start, i + (row_end ? 0 : 1) - start));
-    start = i + 1;
+  while (!text.empty()) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    while (line.size() > kLongest) {
+      std::size_t cut = kLongest;
+      while (cut + 1 < line.size() && !(is_digit(line[cut - 1]) && is_digit(line[cut]))) ++cut;
+      if (cut + 1 >= line.size()) break;
+      write_line(line.substr(0, cut));
+      line.remove_prefix(cut);
+    }
+    write_line(line);
   }
 }

@@ -21,6 +21,7 @@ void MarkdownView::command(Command command) { write_paragraph("## ", text_of(com
 
 void MarkdownView::matrix_read(const Matrix& m) {
   write_paragraph("*", trimmed(text_of(prompt_)), "*");
+  rows_.fresh(m);
   write_matrix(m);
 }
 
@@ -30,7 +31,10 @@ void MarkdownView::heading(Heading heading, const Matrix* m) {
   } else {
     write_paragraph("### ", trimmed(text_of(heading)), "");
   }
-  if (m) write_matrix(*m);
+  if (m) {
+    rows_.fresh(*m);
+    write_matrix(*m);
+  }
 }
 
 void MarkdownView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
@@ -39,6 +43,7 @@ void MarkdownView::scaling(std::size_t row, const Rational& factor, const Matrix
   append_tex_number(line_, factor);
   line_ += '$';
   flush_line();
+  rows_.step(m, row);
   write_matrix(m);
 }
 
@@ -49,6 +54,7 @@ void MarkdownView::elimination(std::size_t changed, const Rational& factor, std:
   append_tex_number(line_, factor);
   line_ += "$ szor a " + std::to_string(pivot + 1) + ". sort";
   flush_line();
+  rows_.step(m, changed);
   write_matrix(m);
 }
 
@@ -60,6 +66,7 @@ void MarkdownView::result(Result result, const Matrix& m) {
   write_line("");
   write_line("---");
   write_paragraph("### ", trimmed(text_of(result)), "");
+  rows_.fresh(m);
   write_matrix(m);
 }
 
@@ -82,7 +89,7 @@ void MarkdownView::write_matrix(const Matrix& m) {
   } else {
     write_line("\\begin{pmatrix}");
     for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      append_tex_row(line_, m.rows[i]);
+      line_ += rows_.text(m.rows[i], append_tex_row).text;
       if (i + 1 < m.rows.size()) line_ += " \\\\";
       flush_line();
     }

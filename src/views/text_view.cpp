@@ -48,14 +48,18 @@ void TextView::heading(Heading heading, const Matrix* m) {
   } else {
     out_ << text_of(heading) << std::endl;
   }
-  if (m) write_matrix(out_, *m);
+  if (m) {
+    rows_.fresh(*m);
+    show(*m);
+  }
 }
 
 void TextView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << "szorzom a " << row + 1 << ". sort: ";
   write_rational(out_, factor) << std::endl;
-  write_matrix(out_, m);
+  rows_.step(m, row);
+  show(m);
 }
 
 void TextView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
@@ -64,7 +68,8 @@ void TextView::elimination(std::size_t changed, const Rational& factor, std::siz
   // The cell's own trailing blanks separate the factor from "szor".
   out_ << "hozzaadom a " << changed + 1 << ". sorhoz, ";
   write_rational(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
-  write_matrix(out_, m);
+  rows_.step(m, changed);
+  show(m);
 }
 
 void TextView::message(Message message) {
@@ -76,7 +81,25 @@ void TextView::result(Result result, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << text_of(result) << std::endl;
   // The inverse is the right half of the matrix shown just before.
-  if (result != Result::kInverse) write_matrix(out_, m);
+  if (result == Result::kInverse) return;
+  rows_.fresh(m);
+  show(m);
+}
+
+void TextView::show(const Matrix& m) {
+  out_ << std::endl;
+  const std::size_t columns = column_count(m);
+  for (const Row& row : m.rows) {
+    const std::string& line = rows_
+                                  .text(row,
+                                        [columns](std::string& text, const Row& r) {
+                                          append_row_display(text, r, columns);
+                                          return std::size_t{0};
+                                        })
+                                  .text;
+    out_.write(line.data(), static_cast<std::streamsize>(line.size())) << std::endl;
+  }
+  out_ << std::endl << std::endl;
 }
 
 void TextView::sign_off() {

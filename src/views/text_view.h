@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "report/report.h"
+#include "views/row_cache.h"
 
 // The console text: the dialogue and every step, each line ended with a
 // newline and a flush, matrices in padded columns.
@@ -33,10 +34,13 @@ class TextView : public Report {
 
  private:
   bool steps_shown() const { return part_ == Part::kAll; }
+  // The matrix display: a line end, a line of cells per row, two line ends.
+  void show(const Matrix& m);
 
   std::ostream& out_;
   Part part_;
   Command command_ = Command::kGauss;
+  RowCache rows_;
 };
 
 #endif  // MATCALC_VIEWS_TEXT_VIEW_H_

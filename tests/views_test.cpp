@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/console.h"
+#include "test_util.h"
+#include "views/tex.h"
+#include "views/views.h"
+
+namespace {
+
+TEST(ViewsTest, TexNumbersAreSetAsStored) {
+  struct Case {
+    const char* typed;
+    const char* tex;
+    std::size_t width;
+  };
+  const Case cases[] = {
+      {"3", "3", 1},
+      {"-7", "-7", 2},
+      {"1/2", "\\dfrac{1}{2}", 1},
+      {"-3/4", "-\\dfrac{3}{4}", 2},
+      {"3/-4", "\\dfrac{3}{-4}", 2},
+      {"-3/-4", "\\dfrac{-3}{-4}", 2},
+      {"2/2", "\\dfrac{2}{2}", 1},
+      {"-1/1000", "-\\dfrac{1}{1000}", 5},
+      {"123456789012345678901234567890", "123456789012345678901234567890", 30},
+  };
+  for (const Case& c : cases) {
+    std::string tex;
+    const Matrix m = parse_matrix({c.typed});
+    EXPECT_EQ(append_tex_number(tex, m.rows[0][0]), c.width) << c.typed;
+    EXPECT_EQ(tex, c.tex) << c.typed;
+  }
+}
+
+// Keeps every event with deep copies of its matrices, so that it can be played
+// again later to another report: each replayed matrix is a new object, so a
+// view can reuse nothing from the matrix it showed before.
+class Recorder : public Report {
+ public:
+  void replay(Report& to) const {
+    for (const auto& event : events_) event(to);
+  }
+
+  void intro() override {
+    add([](Report& r) { r.intro(); });
+  }
+  void unknown_command() override {
+    add([](Report& r) { r.unknown_command(); });
+  }
+  void prompt(Prompt p) override {
+    add([p](Report& r) { r.prompt(p); });
+  }
+  void row_refused(const std::string& message) override {
+    add([message](Report& r) { r.row_refused(message); });
+  }
+  void command(Command c) override {
+    add([c](Report& r) { r.command(c); });
+  }
+  void matrix_read(const Matrix& m) override {
+    add([m](Report& r) { r.matrix_read(m); });
+  }
+  void input_complete() override {
+    add([](Report& r) { r.input_complete(); });
+  }
+  void heading(Heading h, const Matrix* m) override {
+    if (m) {
+      add([h, copy = *m](Report& r) { r.heading(h, &copy); });
+    } else {
+      add([h](Report& r) { r.heading(h, nullptr); });
+    }
+  }
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override {
+    add([=](Report& r) { r.scaling(row, factor, m); });
+  }
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override {
+    add([=](Report& r) { r.elimination(changed, factor, pivot, m); });
+  }
+  void message(Message m) override {
+    add([m](Report& r) { r.message(m); });
+  }
+  void result(Result kind, const Matrix& m) override {
+    add([kind, m](Report& r) { r.result(kind, m); });
+  }
+  void sign_off() override {
+    add([](Report& r) { r.sign_off(); });
+  }
+
+ private:
+  void add(std::function<void(Report&)> event) { events_.push_back(std::move(event)); }
+  std::vector<std::function<void(Report&)>> events_;
+};
+
+// A square matrix of small integers with many zeros, so that eliminations
+// exchange rows and sometimes stop as singular.
+std::string random_exercise(std::mt19937& random, const char* command) {
+  std::uniform_int_distribution<int> size(1, 6);
+  std::uniform_int_distribution<int> entry(-3, 3);
+  const int rows = size(random);
+  const int columns = size(random);
+  std::string text = std::string(command) + "\n";
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) {
+      const int e = entry(random);
+      text += std::to_string(e % 2 == 0 ? 0 : e) + (j + 1 < columns ? " " : "\n");
+    }
+  }
+  return text + "end\n";
+}
+
+// Every view shows, after each step, the same text whether it could reuse the
+// rows that the step left alone or had to format the whole matrix afresh.
+TEST(ViewsTest, RowsKeptBetweenStepsShowWhatAFreshRenderingShows) {
+  std::mt19937 random(1215);
+  for (int trial = 0; trial < 200; ++trial) {
+    const std::string input = random_exercise(random, trial % 3 == 0 ? "Gauss" : "Gauss-Jordan");
+    for (const Format format : {Format::kText, Format::kLatex, Format::kMarkdown, Format::kJson}) {
+      std::ostringstream direct, direct_dialogue, replayed, replayed_dialogue;
+      const std::unique_ptr<Report> view = make_report(format, direct, direct_dialogue);
+      Recorder recorder;
+      ReportTee both({view.get(), &recorder});
+      std::istringstream in(input);
+      run_session(in, both);
+      const std::unique_ptr<Report> fresh = make_report(format, replayed, replayed_dialogue);
+      recorder.replay(*fresh);
+      ASSERT_EQ(direct.str(), replayed.str()) << input;
+    }
+  }
+}
+
+}  // namespace

@@ -18,8 +18,9 @@ std::string loop(const std::string& input) {
 
 // Texts that tell the commands apart: each command prints exactly the set of
 // them that its row names, and no two commands print the same set.
-const char* const kMarkers[] = {"AZ EREDMENY: ", "Az eredmeny:", "az eredemeny matrix: ",
-                                "kibovitem egysegmatrixxal", "Invertalom T-t"};
+const char* const kMarkers[] = {"AZ EREDMENY: ",         "Az eredmeny:",
+                                "az eredemeny matrix: ", "kibovitem egysegmatrixxal",
+                                "Invertalom T-t",        "a bovitett matrixnak legalabb"};
 
 std::string markers_in(const std::string& text) {
   std::string found;
@@ -46,6 +47,8 @@ TEST(ConsoleTest, DispatchesOnTheCommandTextInAnyCaseAndSpacing) {
       {"Matrix Invertalas\n", "3"},
       {"linearis lekepezes\r\n", "34"},
       {"\tLINEARIS   LEKEPEZES\n", "34"},
+      {"egyenletrendszer\n", "5"},
+      {" EgyenletRendszer \n", "5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(markers_in(loop(std::string(c.line) + "2\nend\n2\nend\n2\nend\n")), c.markers)

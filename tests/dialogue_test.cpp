@@ -76,7 +76,8 @@ bool await(int fd, std::string& seen, const std::string& awaited) {
 }
 
 const char kMenuEnd[] =
-    "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes'\n\n";
+    "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes' "
+    "'egyenletrendszer'\n\n";
 
 TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
   signal(SIGPIPE, SIG_IGN);

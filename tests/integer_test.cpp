@@ -114,9 +114,9 @@ TEST(IntegerTest, HundredThousandDigitsSurviveArithmetic) {
 // positions short of the real one must fail here, on the smallest values.
 TEST(IntegerTest, DecimalLengthBoundHoldsTheRealLengthClosely) {
   std::vector<std::string> magnitudes;
-  for (const int k : {1, 2, 18, 19, 20, 38, 39, 40, 100, 301, 302, 1000, 1001, 5000}) {
-    magnitudes.push_back("1" + std::string(k, '0'));  // 10^k
-    magnitudes.push_back(std::string(k, '9'));        // 10^k - 1
+  for (const std::size_t k : {1, 2, 18, 19, 20, 38, 39, 40, 100, 301, 302, 1000, 1001, 5000}) {
+    magnitudes.push_back(std::string(1, '1').append(k, '0'));  // 10^k
+    magnitudes.push_back(std::string(k, '9'));                 // 10^k - 1
   }
   Integer power = 1;
   for (int k = 1; k <= 4100; ++k) {
@@ -127,7 +127,7 @@ TEST(IntegerTest, DecimalLengthBoundHoldsTheRealLengthClosely) {
     }
   }
   for (const std::string& magnitude : magnitudes) {
-    for (const std::string& text : {magnitude, "-" + magnitude}) {
+    for (const std::string& text : {magnitude, std::string("-").append(magnitude)}) {
       const std::size_t bound = decimal_length_bound(parse(text));
       EXPECT_GE(bound, text.size()) << text;
       // A machine word's bound is the longest word; past it, 0.302 per bit

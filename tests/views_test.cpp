@@ -83,6 +83,15 @@ class Recorder : public Report {
                    const Matrix& m) override {
     add([=](Report& r) { r.elimination(changed, factor, pivot, m); });
   }
+  void exchange(std::size_t row, std::size_t other, const Matrix& m) override {
+    add([=](Report& r) { r.exchange(row, other, m); });
+  }
+  void ranks(const Ranks& ranks) override {
+    add([ranks](Report& r) { r.ranks(ranks); });
+  }
+  void solution(const Solution& solution) override {
+    add([solution](Report& r) { r.solution(solution); });
+  }
   void message(Message m) override {
     add([m](Report& r) { r.message(m); });
   }
@@ -120,7 +129,8 @@ std::string random_exercise(std::mt19937& random, const char* command) {
 TEST(ViewsTest, RowsKeptBetweenStepsShowWhatAFreshRenderingShows) {
   std::mt19937 random(1215);
   for (int trial = 0; trial < 200; ++trial) {
-    const std::string input = random_exercise(random, trial % 3 == 0 ? "Gauss" : "Gauss-Jordan");
+    const char* const commands[] = {"Gauss", "Gauss-Jordan", "egyenletrendszer"};
+    const std::string input = random_exercise(random, commands[trial % 3]);
     for (const Format format : {Format::kText, Format::kLatex, Format::kMarkdown, Format::kJson}) {
       std::ostringstream direct, direct_dialogue, replayed, replayed_dialogue;
       const std::unique_ptr<Report> view = make_report(format, direct, direct_dialogue);

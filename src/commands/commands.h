@@ -5,7 +5,7 @@
 
 #include "report/report.h"
 
-// The five operations of the menu. Each asks for its matrices, reads them
+// The operations of the menu. Each asks for its matrices, reads them
 // from in, works and reports its stages, steps and result, then returns.
 // Problems in the user's data are reported as messages; the end of the input
 // is thrown (InputEndedError) and left to the dispatcher.
@@ -24,5 +24,10 @@ void run_inverse(std::istream& in, Report& report);
 
 // "linearis lekepezes": T^-1 * A * S for bases S (source) and T (target).
 void run_linear_map(std::istream& in, Report& report);
+
+// "egyenletrendszer": the system whose augmented matrix [A | b] is typed,
+// eliminated to its reduced form, with its ranks, its verdict and its
+// solution in the free unknowns.
+void run_linear_system(std::istream& in, Report& report);
 
 #endif  // MATCALC_COMMANDS_COMMANDS_H_

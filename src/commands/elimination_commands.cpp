@@ -2,6 +2,7 @@
 
 #include "commands/commands.h"
 #include "elimination/inversion.h"
+#include "elimination/linear_system.h"
 #include "matrix/matrix_io.h"
 
 void run_gauss(std::istream& in, Report& report) {
@@ -31,4 +32,23 @@ void run_inverse(std::istream& in, Report& report) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
   report.input_complete();
   invert_matrix(report, m);
+}
+
+void run_linear_system(std::istream& in, Report& report) {
+  Matrix m = ask_for_matrix(in, report, Prompt::kAugmented);
+  report.input_complete();
+  if (m.rows.empty() || column_count(m) < 2) {
+    report.message(Message::kSystemShape);
+    return;
+  }
+  report.heading(Heading::kForward, &m);
+  const std::vector<std::size_t> pivots = eliminate_system_forward(report, m);
+  report.heading(Heading::kEchelonReached, &m);
+  const Ranks ranks = system_ranks(m, pivots);
+  report.ranks(ranks);
+  if (ranks.verdict == Verdict::kNone) return;
+  report.heading(Heading::kBackward, &m);
+  eliminate_system_backward(report, m, pivots);
+  report.result(Result::kLinearSystem, m);
+  report.solution(system_solution(m, pivots));
 }

@@ -1,32 +1,9 @@
 #include <cassert>
 #include <utility>
 
+#include "elimination/steps.h"
 #include "matrix/matrix.h"
 #include "report/report.h"
-
-namespace {
-
-// Makes the entry at (pivot, pivot) exactly 1; a typed 2/2 is rewritten too.
-void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t pivot, bool verbose) {
-  const Rational& p = m.rows[pivot][pivot];
-  if (is_exactly_one(p)) return;
-  const Rational factor = reciprocal(p);
-  scale_row(m.rows[pivot], factor);
-  if (verbose) report.scaling(pivot, factor, m);
-}
-
-// Clears the entry of row `target` in the pivot column: the row is scaled so
-// that the entry becomes -1, then the unit pivot row is added to it.
-void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivot, bool verbose) {
-  const Rational& e = m.rows[target][pivot];
-  if (is_zero(e)) return;
-  const Rational factor = negated_reciprocal(e);
-  scale_row(m.rows[target], factor);
-  add_row(m.rows[target], m.rows[pivot]);
-  if (verbose) report.elimination(target, factor, pivot, m);
-}
-
-}  // namespace
 
 void Matrix::forward_eliminate(Report& report, std::size_t pivot_index, bool& singular,
                                bool verbose) {
@@ -34,8 +11,8 @@ void Matrix::forward_eliminate(Report& report, std::size_t pivot_index, bool& si
   const std::size_t d = pivot_index;
   if (d >= rows.size() || d >= column_count(*this) || singular) return;
   if (!is_zero(rows[d][d])) {
-    scale_to_unit_pivot(report, *this, d, verbose);
-    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(report, *this, i, d, verbose);
+    scale_to_unit_pivot(report, *this, d, d, verbose);
+    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(report, *this, i, d, d, verbose);
     return forward_eliminate(report, d + 1, singular, verbose);
   }
   singular = true;
@@ -57,9 +34,9 @@ void Matrix::backward_eliminate(Report& report, std::size_t pivot_index, bool& s
   assert(pivot_index < rows.size() && pivot_index < column_count(*this));
   const std::size_t j = pivot_index;
   if (!is_zero(rows[j][j])) {
-    scale_to_unit_pivot(report, *this, j, verbose);
+    scale_to_unit_pivot(report, *this, j, j, verbose);
     if (j == 0) return;
-    for (std::size_t r = j; r-- > 0;) clear_entry(report, *this, r, j, verbose);
+    for (std::size_t r = j; r-- > 0;) clear_entry(report, *this, r, j, j, verbose);
     if (!singular) backward_eliminate(report, j - 1, singular, verbose);
     return;
   }

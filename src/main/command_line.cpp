@@ -86,11 +86,13 @@ std::ostream& print_usage(std::ostream& out) {
       "  matrix szorzas       ket matrix szorzata",
       "  matrix invertalas    negyzetes matrix inverze",
       "  linearis lekepezes   a lekepezes matrixa a ket bazisban: T^-1 * A * S",
+      "  egyenletrendszer     az [A | b] egyenletrendszer megoldasa",
       "",
       "A matrixot soronkent kell beirni, az elemeket szokoz vagy tabulator valassza",
       "el; az \"end\" sor zarja le. Egy elem egesz szam (3, -2), tort (1/2, 4/-6)",
       "vagy tizedes tort (0,5 vagy 0.5), barmilyen hosszu szamokkal. A program",
-      "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal; a sorcseret nem.",
+      "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal, a sorcseret",
+      "csak az egyenletrendszernel.",
   };
   for (const char* line : kLines) out << line << std::endl;
   return out;

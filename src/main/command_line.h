@@ -28,7 +28,7 @@ struct Invocation {
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
 // Writes the usage text of --help: how to run the program, its formats, its
-// five commands and how a matrix is typed.
+// commands and how a matrix is typed.
 std::ostream& print_usage(std::ostream& out);
 
 // Writes "matcalc " and the version, then a line end.

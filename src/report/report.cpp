@@ -1,7 +1,10 @@
 #include "report/report.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
+
+#include "rational/rational_text.h"
 
 namespace {
 
@@ -17,6 +20,7 @@ const Words kCommands[] = {
     {"matrix szorzas", "product"},
     {"matrix invertalas", "inverse"},
     {"linearis lekepezes", "linear-map"},
+    {"egyenletrendszer", "linear-system"},
 };
 
 const Words kPrompts[] = {
@@ -27,14 +31,21 @@ const Words kPrompts[] = {
     {"add meg a kiindulasi ter bazisait (S matrix): ", "source-basis"},
     {"add meg a lekepezes matrixat", "map"},
     {"add meg a kepter bazisait (T matrix): ", "target-basis"},
+    {"add meg az egyenletrendszer bovitett matrixat (utolso oszlop: a jobb oldal)", "augmented"},
 };
 
 const Words kHeadings[] = {
-    {"GAUSSOLOM", "forward"},          {"MEGVAN A FOATLO", "diagonal-reached"},
-    {"JORDANELEM", "backward"},        {"kibovitem egysegmatrixxal", "widened"},
-    {"Gaussolom", "widened-forward"},  {"Jordanelem", "widened-backward"},
-    {"Invertalom T-t", "inverting-t"}, {"", "t-inverse"},
-    {"szorzom A-val", "times-a"},      {"szorzom S-sel", "times-s"},
+    {"GAUSSOLOM", "forward"},
+    {"MEGVAN A FOATLO", "diagonal-reached"},
+    {"JORDANELEM", "backward"},
+    {"kibovitem egysegmatrixxal", "widened"},
+    {"Gaussolom", "widened-forward"},
+    {"Jordanelem", "widened-backward"},
+    {"Invertalom T-t", "inverting-t"},
+    {"", "t-inverse"},
+    {"szorzom A-val", "times-a"},
+    {"szorzom S-sel", "times-s"},
+    {"MEGVAN A LEPCSOS ALAK", "echelon-reached"},
 };
 
 const Words kMessages[] = {
@@ -43,6 +54,7 @@ const Words kMessages[] = {
     {"T nem invertalhato, igy a lekepezes matrixa nem szamithato ki", "t-not-invertible"},
     {"nem megfeleloek a matrixok", "size-mismatch"},
     {"a bemenet veget ert az end sor elott", "input-ended"},
+    {"a bovitett matrixnak legalabb egy sora es ket oszlopa kell", "system-shape"},
 };
 
 const Words kResults[] = {
@@ -53,6 +65,13 @@ const Words kResults[] = {
     {"a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
      "matrixa:",
      "linear-map"},
+    {"Az eredmeny:", "linear-system"},
+};
+
+const Words kVerdicts[] = {
+    {"nincs megoldas", "none"},
+    {"egyetlen megoldas", "unique"},
+    {"vegtelen sok megoldas", "infinitely-many"},
 };
 
 template <typename Kind, std::size_t N>
@@ -74,6 +93,8 @@ const char* text_of(Message message) { return words(kMessages, message).text; }
 const char* name_of(Message message) { return words(kMessages, message).name; }
 const char* text_of(Result result) { return words(kResults, result).text; }
 const char* name_of(Result result) { return words(kResults, result).name; }
+const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
+const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
 
 bool shows_matrix(Heading heading) { return heading != Heading::kInvertingT; }
 
@@ -86,6 +107,45 @@ std::string elimination_sentence(std::size_t changed, std::string_view factor, s
   std::string sentence = "hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ";
   sentence.append(factor);
   return sentence.append(" szor a ").append(std::to_string(pivot + 1)).append(". sort");
+}
+
+std::string exchange_sentence(std::size_t row, std::size_t other) {
+  return "felcserelem a " + std::to_string(std::min(row, other) + 1) + ". es a " +
+         std::to_string(std::max(row, other) + 1) + ". sort";
+}
+
+std::string ranks_sentence(const Ranks& ranks) {
+  return "rang(A) = " + std::to_string(ranks.rank_a) +
+         ", rang(A|b) = " + std::to_string(ranks.rank_ab) +
+         ", ismeretlenek: " + std::to_string(ranks.unknowns);
+}
+
+const char kSolutionHeading[] = "a megoldas:";
+
+std::string unknown_name(std::size_t index) {
+  std::string name(1, 'x');
+  name += std::to_string(index + 1);
+  return name;
+}
+
+std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
+  std::string sentence = unknown_name(index);
+  if (value.free) return sentence + " tetszoleges";
+  sentence += " = ";
+  std::string expression;
+  if (!is_zero(value.constant)) expression = plain_text(value.constant);
+  for (const auto& [unknown, coefficient] : value.terms) {
+    const bool negative = sign(coefficient.numerator) < 0;
+    if (expression.empty()) {
+      if (negative) expression += '-';
+    } else {
+      expression += negative ? " - " : " + ";
+    }
+    const Rational magnitude = negative ? rational_sub(Rational{}, coefficient) : coefficient;
+    if (!is_exactly_one(magnitude)) expression.append(plain_text(magnitude)).append(1, '*');
+    expression += unknown_name(unknown);
+  }
+  return sentence + (expression.empty() ? "0" : expression);
 }
 
 void ReportTee::intro() {
@@ -118,6 +178,15 @@ void ReportTee::scaling(std::size_t row, const Rational& factor, const Matrix& m
 void ReportTee::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                             const Matrix& m) {
   for (Report* r : reports_) r->elimination(changed, factor, pivot, m);
+}
+void ReportTee::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+  for (Report* r : reports_) r->exchange(row, other, m);
+}
+void ReportTee::ranks(const Ranks& ranks) {
+  for (Report* r : reports_) r->ranks(ranks);
+}
+void ReportTee::solution(const Solution& solution) {
+  for (Report* r : reports_) r->solution(solution);
 }
 void ReportTee::message(Message message) {
   for (Report* r : reports_) r->message(message);

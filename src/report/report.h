@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "elimination/linear_system.h"
 #include "matrix/matrix.h"
 
 // What a run tells of itself, as events in the order they happen. The
@@ -16,11 +17,20 @@
 // The texts are the program's own, shared by every view: text_of() gives the
 // words that the console prints for each kind.
 
-// The five operations of the menu.
-enum class Command { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap };
+// The operations of the menu.
+enum class Command { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap, kLinearSystem };
 
 // Each request for a matrix, in the words of its prompt.
-enum class Prompt { kMatrix, kMatrixToReduce, kLeft, kRight, kSourceBasis, kMap, kTargetBasis };
+enum class Prompt {
+  kMatrix,
+  kMatrixToReduce,
+  kLeft,
+  kRight,
+  kSourceBasis,
+  kMap,
+  kTargetBasis,
+  kAugmented,
+};
 
 // The stages of an operation that the console announces; most show the
 // matrix that the stage starts from.
@@ -35,13 +45,21 @@ enum class Heading {
   kTInverse,         // T^-1, shown without words
   kTimesA,           // szorzom A-val
   kTimesS,           // szorzom S-sel
+  kEchelonReached,   // MEGVAN A LEPCSOS ALAK
 };
 
 // Messages that qualify or end an operation.
-enum class Message { kSingular, kNotSquare, kTNotInvertible, kSizeMismatch, kInputEnded };
+enum class Message {
+  kSingular,
+  kNotSquare,
+  kTNotInvertible,
+  kSizeMismatch,
+  kInputEnded,
+  kSystemShape,
+};
 
 // The outcome of an operation.
-enum class Result { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap };
+enum class Result { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap, kLinearSystem };
 
 // The menu's text of a command ("Gauss-Jordan") and its stable name for
 // programs ("gauss-jordan").
@@ -58,6 +76,8 @@ const char* text_of(Message message);
 const char* name_of(Message message);
 const char* text_of(Result result);
 const char* name_of(Result result);
+const char* text_of(Verdict verdict);
+const char* name_of(Verdict verdict);
 
 // True for the headings that show a matrix.
 bool shows_matrix(Heading heading);
@@ -70,6 +90,23 @@ std::string scaling_sentence(std::size_t row, std::string_view factor);
 // The sentence of an elimination step: "hozzaadom a 3. sorhoz, -1 szor a 1.
 // sort".
 std::string elimination_sentence(std::size_t changed, std::string_view factor, std::size_t pivot);
+
+// The sentence of an exchange, the smaller row number first: "felcserelem a
+// 1. es a 3. sort".
+std::string exchange_sentence(std::size_t row, std::size_t other);
+
+// "rang(A) = 2, rang(A|b) = 2, ismeretlenek: 3".
+std::string ranks_sentence(const Ranks& ranks);
+
+// "x1" for index 0: the name of an unknown.
+std::string unknown_name(std::size_t index);
+
+// "a megoldas:", the line before the unknowns.
+extern const char kSolutionHeading[];
+
+// The line of unknown x(index+1): "x2 tetszoleges", "x1 = 2 - 2*x2",
+// "x3 = -1/2*x4", "x1 = 0".
+std::string unknown_sentence(std::size_t index, const UnknownValue& value);
 
 // The receiver of a run's events. Rows are counted from 0 in every call.
 class Report {
@@ -96,8 +133,14 @@ class Report {
   // Row `changed` was multiplied by factor, then row `pivot` was added to it.
   virtual void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                            const Matrix& m) = 0;
+  // Rows `row` and `other` (row < other) were exchanged.
+  virtual void exchange(std::size_t row, std::size_t other, const Matrix& m) = 0;
   virtual void message(Message message) = 0;
   virtual void result(Result result, const Matrix& m) = 0;
+  // The ranks of a linear system and what they say.
+  virtual void ranks(const Ranks& ranks) = 0;
+  // The values of a solved system's unknowns.
+  virtual void solution(const Solution& solution) = 0;
 
   // The run is over; nothing follows.
   virtual void sign_off() = 0;
@@ -119,8 +162,11 @@ class ReportTee : public Report {
   void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
   void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                    const Matrix& m) override;
+  void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
+  void ranks(const Ranks& ranks) override;
+  void solution(const Solution& solution) override;
   void sign_off() override;
 
  private:

@@ -96,6 +96,57 @@ void JsonView::elimination(std::size_t changed, const Rational& factor, std::siz
   finish_with_matrix(m);
 }
 
+void JsonView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+  line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
+           ",\"other_row\":" + std::to_string(other + 1) + ',';
+  append_field("text", exchange_sentence(row, other));
+  rows_.exchange(m);
+  finish_with_matrix(m);
+}
+
+void JsonView::ranks(const Ranks& ranks) {
+  line_ += "{\"event\":\"ranks\",\"rank_a\":" + std::to_string(ranks.rank_a) +
+           ",\"rank_ab\":" + std::to_string(ranks.rank_ab) +
+           ",\"unknowns\":" + std::to_string(ranks.unknowns) + ',';
+  append_field("text", ranks_sentence(ranks));
+  line_ += ',';
+  append_field("verdict", name_of(ranks.verdict));
+  line_ += ',';
+  append_field("verdict_text", text_of(ranks.verdict));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::solution(const Solution& solution) {
+  line_ += "{\"event\":\"solution\",";
+  append_field("text", kSolutionHeading);
+  line_ += ",\"unknowns\":[";
+  for (std::size_t j = 0; j < solution.size(); ++j) {
+    const UnknownValue& value = solution[j];
+    if (j > 0) line_ += ',';
+    line_ += '{';
+    append_field("name", unknown_name(j));
+    line_ += value.free ? ",\"free\":true," : ",\"free\":false,";
+    if (!value.free) {
+      append_field("constant", plain_text(value.constant));
+      line_ += ",\"coefficients\":[";
+      for (std::size_t t = 0; t < value.terms.size(); ++t) {
+        if (t > 0) line_ += ',';
+        line_ += '{';
+        append_field("unknown", unknown_name(value.terms[t].first));
+        line_ += ',';
+        append_field("coefficient", plain_text(value.terms[t].second));
+        line_ += '}';
+      }
+      line_ += "],";
+    }
+    append_field("text", unknown_sentence(j, value));
+    line_ += '}';
+  }
+  line_ += "]}";
+  flush_line();
+}
+
 void JsonView::message(Message message) {
   line_ += "{\"event\":\"message\",";
   append_field("kind", name_of(message));

@@ -63,7 +63,7 @@ void LatexView::intro() {
 void LatexView::command(Command command) { write_text_line("\\section*{", text_of(command), "}"); }
 
 void LatexView::matrix_read(const Matrix& m) {
-  write_text_line("\\textit{", trimmed(text_of(prompt_)), "}");
+  write_text_line("\\textit{", trimmed(text_of(prompt_)), "}\\par");
   rows_.fresh(m);
   write_matrix(m, false);
 }
@@ -117,8 +117,26 @@ void LatexView::write_sentence(std::string_view before, const Rational& factor,
   flush_line();
 }
 
+void LatexView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+  write_text_line("", exchange_sentence(row, other), "\\par");
+  rows_.exchange(m);
+  write_matrix(m, false);
+}
+
+void LatexView::ranks(const Ranks& ranks) {
+  write_text_line("", ranks_sentence(ranks), "\\par");
+  write_text_line("\\textbf{", text_of(ranks.verdict), "}\\par");
+}
+
+void LatexView::solution(const Solution& solution) {
+  write_text_line("\\subsection*{", kSolutionHeading, "}");
+  for (std::size_t j = 0; j < solution.size(); ++j) {
+    write_text_line("", unknown_sentence(j, solution[j]), "\\par");
+  }
+}
+
 void LatexView::message(Message message) {
-  write_text_line("\\textbf{", trimmed(text_of(message)), "}");
+  write_text_line("\\textbf{", trimmed(text_of(message)), "}\\par");
 }
 
 void LatexView::result(Result result, const Matrix& m) {

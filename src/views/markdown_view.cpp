@@ -58,6 +58,28 @@ void MarkdownView::elimination(std::size_t changed, const Rational& factor, std:
   write_matrix(m);
 }
 
+void MarkdownView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+  write_paragraph("", exchange_sentence(row, other), "");
+  rows_.exchange(m);
+  write_matrix(m);
+}
+
+void MarkdownView::ranks(const Ranks& ranks) {
+  write_paragraph("", ranks_sentence(ranks), "");
+  write_paragraph("**", text_of(ranks.verdict), "**");
+}
+
+void MarkdownView::solution(const Solution& solution) {
+  write_paragraph("### ", kSolutionHeading, "");
+  write_line("");
+  // One unknown a line: a trailing backslash breaks the line in Markdown.
+  for (std::size_t j = 0; j < solution.size(); ++j) {
+    append_markdown_text(line_, unknown_sentence(j, solution[j]));
+    if (j + 1 < solution.size()) line_ += '\\';
+    flush_line();
+  }
+}
+
 void MarkdownView::message(Message message) {
   write_paragraph("> **", trimmed(text_of(message)), "**");
 }

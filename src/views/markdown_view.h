@@ -18,8 +18,11 @@ class MarkdownView : public DocumentView {
   void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
   void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                    const Matrix& m) override;
+  void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
+  void ranks(const Ranks& ranks) override;
+  void solution(const Solution& solution) override;
   void sign_off() override;
 
  private:

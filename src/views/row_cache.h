@@ -34,6 +34,12 @@ class RowCache {
     rows_.erase(m.rows[changed].data());
   }
 
+  // Before showing m after an exchange of two of its rows: the storage moved
+  // with the rows, so every text is still right.
+  void exchange(const Matrix& m) {
+    if (&m != matrix_) fresh(m);
+  }
+
   // The text of row, made by format(text, row) -> width unless known.
   template <typename Format>
   const Text& text(const Row& row, Format&& format) {

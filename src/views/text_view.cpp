@@ -6,7 +6,7 @@
 void TextView::intro() {
   out_ << "=====ZEM PUL=====" << std::endl
        << std::endl
-       << "a matrixok bevitele (csak egesz szam, vagy tort alak)" << std::endl
+       << "a matrixok bevitele (egesz szam, tort vagy tizedes tort)" << std::endl
        << std::endl
        << "1 2 3      2/2 4/2 6/2" << std::endl
        << "4 5 6      4/1 5/1 6/1" << std::endl
@@ -14,7 +14,8 @@ void TextView::intro() {
        << "end        end" << std::endl
        << std::endl
        << "melyik muveletet hajtsam vegre?" << std::endl
-       << "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes'"
+       << "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes' "
+          "'egyenletrendszer'"
        << std::endl
        << std::endl;
 }
@@ -70,6 +71,26 @@ void TextView::elimination(std::size_t changed, const Rational& factor, std::siz
   write_rational(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
   rows_.step(m, changed);
   show(m);
+}
+
+void TextView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+  if (!steps_shown()) return;
+  out_ << exchange_sentence(row, other) << std::endl;
+  rows_.exchange(m);
+  show(m);
+}
+
+void TextView::ranks(const Ranks& ranks) {
+  if (!steps_shown()) return;
+  out_ << ranks_sentence(ranks) << std::endl << text_of(ranks.verdict) << std::endl;
+}
+
+void TextView::solution(const Solution& solution) {
+  if (!steps_shown()) return;
+  out_ << kSolutionHeading << std::endl;
+  for (std::size_t j = 0; j < solution.size(); ++j) {
+    out_ << unknown_sentence(j, solution[j]) << std::endl;
+  }
 }
 
 void TextView::message(Message message) {

@@ -1,0 +1,56 @@
+#ifndef MATCALC_ELIMINATION_LINEAR_SYSTEM_H_
+#define MATCALC_ELIMINATION_LINEAR_SYSTEM_H_
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "matrix/matrix.h"
+
+class Report;
+
+// What the ranks of a system A x = b say of its solutions (the
+// Kronecker-Capelli theorem).
+enum class Verdict { kNone, kUnique, kInfinitelyMany };
+
+struct Ranks {
+  std::size_t rank_a = 0;   // pivots of A
+  std::size_t rank_ab = 0;  // rank_a, or one more when some b below them is not 0
+  std::size_t unknowns = 0;
+  Verdict verdict = Verdict::kNone;
+};
+
+// One unknown of a solved system: free, or the constant plus the free
+// unknowns with their coefficients, every number in lowest terms.
+struct UnknownValue {
+  bool free = false;
+  Rational constant;
+  std::vector<std::pair<std::size_t, Rational>> terms;  // (free unknown from 0, coefficient != 0)
+};
+
+// The value of x1..xn, in order.
+using Solution = std::vector<UnknownValue>;
+
+// The forward phase on an augmented matrix [A | b]: over the columns of A
+// from the left, with the pivot row starting at the top, a column whose
+// entries from the pivot row down are all 0 has no pivot; otherwise the first
+// such row with a non-zero entry is exchanged into the pivot row (reported),
+// the pivot is made exactly 1 and the entries below it cleared, each reported
+// as in the Gauss step. Returns the pivot columns, in order.
+// REQUIRES: m is rectangular with at least 2 columns.
+std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m);
+
+// The ranks and the verdict of the echelon form that the forward phase left.
+Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots);
+
+// The backward phase, from the last pivot up: each pivot made exactly 1 and
+// the entries above it cleared, nearest row first, each reported.
+void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots);
+
+// The solution that the reduced form shows: x_p = b_i - sum of a_ij x_j over
+// the free unknowns j, for the pivot of row i in column p.
+// REQUIRES: m is the reduced form left by the backward phase; the system has
+// a solution.
+Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots);
+
+#endif  // MATCALC_ELIMINATION_LINEAR_SYSTEM_H_

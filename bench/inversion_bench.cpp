@@ -1,3 +1,6 @@
+// The inversion and the linear-system command, each beside the same row
+// operations done directly on GMP's own rationals.
+//
 // The inversion command on an n-by-n matrix of random integers in -99..99
 // (entries of a hundred digits and more on the way), beside the same row
 // operations done directly on GMP's own rationals with no output: the cost of
@@ -98,7 +101,74 @@ void BM_InversionOnMpq(benchmark::State& state) {
   }
 }
 
+// A 40-by-40 system of rank 30: 30 equations of random integers in -99..99,
+// and 10 that are sums of two of them, so that the system has a solution
+// with 10 free unknowns and both phases run through.
+std::vector<std::vector<int>> rank_deficient_system() {
+  std::vector<std::vector<int>> m = random_matrix(41);
+  m.resize(40);
+  for (int i = 30; i < 40; ++i) {
+    for (int j = 0; j < 41; ++j) m[i][j] = m[i - 30][j] + m[i - 29][j];
+  }
+  return m;
+}
+
+// The command's row operations without reports: column by column, an
+// exchange for a zero pivot, a unit pivot and the entries below cleared;
+// then from the last pivot up, the entries above cleared.
+std::size_t solve_with_mpq(std::vector<MpqRow>& a) {
+  const std::size_t unknowns = a.front().size() - 1;
+  auto scale = [](MpqRow& row, const mpq_class& f) {
+    for (mpq_class& x : row) x *= f;
+  };
+  auto clear = [&](std::size_t target, std::size_t pivot, std::size_t c) {
+    if (sgn(a[target][c]) == 0) return;
+    const mpq_class factor = -1 / a[target][c];
+    scale(a[target], factor);
+    for (std::size_t k = 0; k < a[target].size(); ++k) a[target][k] += a[pivot][k];
+  };
+  std::vector<std::size_t> pivots;
+  std::size_t r = 0;
+  for (std::size_t c = 0; c < unknowns && r < a.size(); ++c) {
+    std::size_t k = r;
+    while (k < a.size() && sgn(a[k][c]) == 0) ++k;
+    if (k == a.size()) continue;
+    std::swap(a[r], a[k]);
+    if (a[r][c] != 1) scale(a[r], 1 / a[r][c]);
+    for (std::size_t i = r + 1; i < a.size(); ++i) clear(i, r, c);
+    pivots.push_back(c);
+    ++r;
+  }
+  for (std::size_t i = pivots.size(); i-- > 0;) {
+    for (std::size_t above = i; above-- > 0;) clear(above, i, pivots[i]);
+  }
+  return pivots.size();
+}
+
+void BM_LinearSystemCommand(benchmark::State& state) {
+  const std::string input = typed(rank_deficient_system());
+  Sink sink(true);
+  TextView view(sink.out());
+  for (auto _ : state) {
+    std::istringstream in(input);
+    run_linear_system(in, view);
+  }
+}
+
+void BM_LinearSystemOnMpq(benchmark::State& state) {
+  const auto m = rank_deficient_system();
+  for (auto _ : state) {
+    std::vector<MpqRow> a(m.size(), MpqRow(m.front().size()));
+    for (std::size_t i = 0; i < m.size(); ++i) {
+      for (std::size_t j = 0; j < m[i].size(); ++j) a[i][j] = m[i][j];
+    }
+    if (solve_with_mpq(a) != 30) state.SkipWithError("the system is not of rank 30");
+  }
+}
+
 BENCHMARK(BM_InversionCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearSystemCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearSystemOnMpq)->Unit(benchmark::kMillisecond);
 
 }  // namespace

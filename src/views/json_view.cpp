@@ -43,28 +43,19 @@ void JsonView::intro() {
 }
 
 void JsonView::command(Command command) {
-  line_ += "{\"event\":\"command\",";
-  append_field("command", name_of(command));
-  line_ += ',';
-  append_field("text", text_of(command));
+  begin_event("command", "command", name_of(command), text_of(command));
   line_ += '}';
   flush_line();
 }
 
 void JsonView::matrix_read(const Matrix& m) {
-  line_ += "{\"event\":\"matrix\",";
-  append_field("prompt", name_of(prompt_));
-  line_ += ',';
-  append_field("text", text_of(prompt_));
+  begin_event("matrix", "prompt", name_of(prompt_), text_of(prompt_));
   rows_.fresh(m);
   finish_with_matrix(m);
 }
 
 void JsonView::heading(Heading heading, const Matrix* m) {
-  line_ += "{\"event\":\"heading\",";
-  append_field("kind", name_of(heading));
-  line_ += ',';
-  append_field("text", text_of(heading));
+  begin_event("heading", "kind", name_of(heading), text_of(heading));
   if (m) {
     rows_.fresh(*m);
     finish_with_matrix(*m);
@@ -148,24 +139,28 @@ void JsonView::solution(const Solution& solution) {
 }
 
 void JsonView::message(Message message) {
-  line_ += "{\"event\":\"message\",";
-  append_field("kind", name_of(message));
-  line_ += ',';
-  append_field("text", text_of(message));
+  begin_event("message", "kind", name_of(message), text_of(message));
   line_ += '}';
   flush_line();
 }
 
 void JsonView::result(Result result, const Matrix& m) {
-  line_ += "{\"event\":\"result\",";
-  append_field("kind", name_of(result));
-  line_ += ',';
-  append_field("text", text_of(result));
+  begin_event("result", "kind", name_of(result), text_of(result));
   rows_.fresh(m);
   finish_with_matrix(m);
 }
 
 void JsonView::sign_off() { write_line("{\"event\":\"end\"}"); }
+
+void JsonView::begin_event(std::string_view event, std::string_view key, std::string_view name,
+                           std::string_view text) {
+  line_ += "{\"event\":";
+  append_json_string(line_, event);
+  line_ += ',';
+  append_field(key, name);
+  line_ += ',';
+  append_field("text", text);
+}
 
 void JsonView::append_field(std::string_view key, std::string_view text) {
   append_json_string(line_, key);

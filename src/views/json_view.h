@@ -30,6 +30,9 @@ class JsonView : public DocumentView {
   void sign_off() override;
 
  private:
+  // Opens an event's object: {"event":event,"key":name,"text":text.
+  void begin_event(std::string_view event, std::string_view key, std::string_view name,
+                   std::string_view text);
   // Appends "key":"text" with text escaped as a JSON string.
   void append_field(std::string_view key, std::string_view text);
   // Appends "matrix":[[...],...] and ends the object and the line. The

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +125,28 @@ TEST(ConsoleTest, AMillionCharacterLineIsOneRow) {
   for (std::size_t i = 0; i < 500000; ++i) shown += " 1  ";
   const std::string tail = "Az eredmeny:\n\n" + shown + "\n\n\n\nR.Ko.\n";
   EXPECT_EQ(tail_of(out.str(), tail.size()), tail);
+}
+
+// Keeps the prompts of a run; everything else goes to a text view that
+// nobody reads.
+class PromptRecorder : public ReportTee {
+ public:
+  PromptRecorder() : ReportTee({&ignored_}) {}
+  void prompt(Prompt p) override { prompts.push_back(p); }
+  std::vector<Prompt> prompts;
+
+ private:
+  std::ostringstream sink_;
+  TextView ignored_{sink_};
+};
+
+TEST(ConsoleTest, EachCommandAsksForTheMatricesItsTableNames) {
+  for (const Command command : kAllCommands) {
+    std::istringstream in(std::string(text_of(command)) + "\nend\nend\nend\n");
+    PromptRecorder recorder;
+    command_loop(in, recorder);
+    EXPECT_EQ(recorder.prompts, prompts_of(command)) << text_of(command);
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
 }
 
 std::ostream& print_usage(std::ostream& out) {
-  static const char* const kLines[] = {
+  static const char* const kBefore[] = {
       "hasznalat: matcalc [--format=FORMATUM] [FAJL]",
       "",
       "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
@@ -81,12 +81,8 @@ std::ostream& print_usage(std::ostream& out) {
       "  all; a parbeszed (bevezeto, kerdesek, hibas sorok) a hibakimenetre megy.",
       "",
       "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
-      "  Gauss                eliminacio felso haromszog alakra",
-      "  Gauss-Jordan         eliminacio redukalt alakra",
-      "  matrix szorzas       ket matrix szorzata",
-      "  matrix invertalas    negyzetes matrix inverze",
-      "  linearis lekepezes   a lekepezes matrixa a ket bazisban: T^-1 * A * S",
-      "  egyenletrendszer     az [A | b] egyenletrendszer megoldasa",
+  };
+  static const char* const kAfter[] = {
       "",
       "A matrixot soronkent kell beirni, az elemeket szokoz vagy tabulator valassza",
       "el; az \"end\" sor zarja le. Egy elem egesz szam (3, -2), tort (1/2, 4/-6)",
@@ -94,7 +90,14 @@ std::ostream& print_usage(std::ostream& out) {
       "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal, a sorcseret",
       "csak az egyenletrendszernel.",
   };
-  for (const char* line : kLines) out << line << std::endl;
+  for (const char* line : kBefore) out << line << std::endl;
+  for (const Command command : kAllCommands) {
+    std::string line = "  ";
+    line += text_of(command);
+    line.resize(23, ' ');
+    out << line << description_of(command) << std::endl;
+  }
+  for (const char* line : kAfter) out << line << std::endl;
   return out;
 }
 

@@ -13,14 +13,20 @@ struct Words {
   const char* name;
 };
 
+struct CommandWords {
+  const char* text;
+  const char* name;
+  const char* description;
+};
+
 // Indexed by the enumerators, in their order.
-const Words kCommands[] = {
-    {"Gauss", "gauss"},
-    {"Gauss-Jordan", "gauss-jordan"},
-    {"matrix szorzas", "product"},
-    {"matrix invertalas", "inverse"},
-    {"linearis lekepezes", "linear-map"},
-    {"egyenletrendszer", "linear-system"},
+const CommandWords kCommands[] = {
+    {"Gauss", "gauss", "eliminacio felso haromszog alakra"},
+    {"Gauss-Jordan", "gauss-jordan", "eliminacio redukalt alakra"},
+    {"matrix szorzas", "product", "ket matrix szorzata"},
+    {"matrix invertalas", "inverse", "negyzetes matrix inverze"},
+    {"linearis lekepezes", "linear-map", "a lekepezes matrixa a ket bazisban: T^-1 * A * S"},
+    {"egyenletrendszer", "linear-system", "az [A | b] egyenletrendszer megoldasa"},
 };
 
 const Words kPrompts[] = {
@@ -74,8 +80,8 @@ const Words kVerdicts[] = {
     {"vegtelen sok megoldas", "infinitely-many"},
 };
 
-template <typename Kind, std::size_t N>
-const Words& words(const Words (&table)[N], Kind kind) {
+template <typename Entry, typename Kind, std::size_t N>
+const Entry& words(const Entry (&table)[N], Kind kind) {
   const auto index = static_cast<std::size_t>(kind);
   assert(index < N);
   return table[index];
@@ -85,6 +91,24 @@ const Words& words(const Words (&table)[N], Kind kind) {
 
 const char* text_of(Command command) { return words(kCommands, command).text; }
 const char* name_of(Command command) { return words(kCommands, command).name; }
+const char* description_of(Command command) { return words(kCommands, command).description; }
+
+std::vector<Prompt> prompts_of(Command command) {
+  switch (command) {
+    case Command::kGauss:
+    case Command::kInverse:
+      return {Prompt::kMatrix};
+    case Command::kGaussJordan:
+      return {Prompt::kMatrixToReduce};
+    case Command::kProduct:
+      return {Prompt::kLeft, Prompt::kRight};
+    case Command::kLinearMap:
+      return {Prompt::kSourceBasis, Prompt::kMap, Prompt::kTargetBasis};
+    case Command::kLinearSystem:
+      return {Prompt::kAugmented};
+  }
+  return {};
+}
 const char* text_of(Prompt prompt) { return words(kPrompts, prompt).text; }
 const char* name_of(Prompt prompt) { return words(kPrompts, prompt).name; }
 const char* text_of(Heading heading) { return words(kHeadings, heading).text; }

@@ -66,6 +66,17 @@ enum class Result { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap, kLinea
 const char* text_of(Command command);
 const char* name_of(Command command);
 
+// The commands in the menu's order.
+inline constexpr Command kAllCommands[] = {Command::kGauss,     Command::kGaussJordan,
+                                           Command::kProduct,   Command::kInverse,
+                                           Command::kLinearMap, Command::kLinearSystem};
+
+// The one-line description of a command, as --help gives it.
+const char* description_of(Command command);
+
+// The matrices a command asks for, in the order it asks.
+std::vector<Prompt> prompts_of(Command command);
+
 // The console's words for each kind, exactly as printed, trailing blanks
 // included; name_of gives a stable lower-case name for programs.
 const char* text_of(Prompt prompt);

@@ -57,7 +57,7 @@ Printed read_unknown_line(const std::string& line, std::size_t index) {
   std::istringstream words(line);
   std::string name, word;
   words >> name >> word;
-  EXPECT_EQ(name, "x" + std::to_string(index + 1)) << line;
+  EXPECT_EQ(name, unknown_name(index)) << line;
   if (word == "tetszoleges") {
     p.free = true;
     return p;

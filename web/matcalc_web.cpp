@@ -1,0 +1,128 @@
+// The calculator's entry points for the page, compiled to WebAssembly. Each
+// returns text that stays valid until the next call of the same function;
+// the page runs one call at a time in each instance.
+
+#include <emscripten.h>
+
+#include <memory>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "main/console.h"
+#include "matrix/matrix_io.h"
+#include "views/json_view.h"
+#include "views/text_view.h"
+#include "views/views.h"
+
+namespace {
+
+// Hands the page what a view writes, in pieces of about 16 KB, so that the
+// first steps of a long run arrive while it goes on.
+EM_JS(void, matcalc_emit, (int channel, const char* text, int length),
+      { Module["onOutput"](channel, UTF8ToString(text, length)); });
+
+class ChannelBuffer : public std::streambuf {
+ public:
+  explicit ChannelBuffer(int channel) : channel_(channel) {}
+  ~ChannelBuffer() override { emit(); }
+
+  void emit() {
+    if (!text_.empty()) matcalc_emit(channel_, text_.data(), static_cast<int>(text_.size()));
+    text_.clear();
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (c != traits_type::eof()) text_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    text_.append(s, static_cast<std::size_t>(n));
+    return n;
+  }
+  int sync() override {
+    if (text_.size() >= kPiece) emit();
+    return 0;
+  }
+
+ private:
+  static constexpr std::size_t kPiece = 16 * 1024;
+  int channel_;
+  std::string text_;
+};
+
+std::string& answer() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs the dialogue `input` once and streams two views of it through
+// Module.onOutput: channel 0 the JSON Lines, channel 1 the console text.
+EMSCRIPTEN_KEEPALIVE void matcalc_run(const char* input) {
+  ChannelBuffer json_buffer(0);
+  ChannelBuffer text_buffer(1);
+  std::ostream json(&json_buffer);
+  std::ostream text(&text_buffer);
+  JsonView json_view(json);
+  TextView text_view(text);
+  ReportTee both({&json_view, &text_view});
+  std::istringstream in(input);
+  run_session(in, both);
+  json.flush();
+  text.flush();
+}
+
+// The whole run of `input` as one document: 0 text, 1 LaTeX, 2 Markdown,
+// 3 JSON Lines.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_document(const char* input, int format) {
+  std::ostringstream out;
+  std::ostringstream dialogue;
+  const std::unique_ptr<Report> report = make_report(static_cast<Format>(format), out, dialogue);
+  std::istringstream in(input);
+  run_session(in, *report);
+  answer() = out.str();
+  return answer().c_str();
+}
+
+// One line of a matrix box, read as the console reads it: "end" for the
+// line that closes a matrix, "" for a line without entries, "n:COUNT" for a
+// row of COUNT entries, or "e:" and the console's message. required_length
+// is the first row's length, 0 for the first row.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int required_length) {
+  if (is_end_line(line)) return "end";
+  const RowRead read = read_row(line, static_cast<std::size_t>(required_length));
+  if (!read.ok()) {
+    answer() = "e:" + read.error;
+  } else if (read.row.empty()) {
+    answer().clear();
+  } else {
+    answer() = "n:" + std::to_string(read.row.size());
+  }
+  return answer().c_str();
+}
+
+// The menu as JSON: [{"name","text","description","prompts":[...]}, ...].
+EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
+  std::string& json = answer();
+  json = "[";
+  for (const Command command : kAllCommands) {
+    if (json.size() > 1) json += ',';
+    json += std::string("{\"name\":\"") + name_of(command) + "\",\"text\":\"" + text_of(command) +
+            "\",\"description\":\"" + description_of(command) + "\",\"prompts\":[";
+    const std::vector<Prompt> prompts = prompts_of(command);
+    for (std::size_t i = 0; i < prompts.size(); ++i) {
+      if (i > 0) json += ',';
+      json += std::string("\"") + text_of(prompts[i]) + "\"";
+    }
+    json += "]}";
+  }
+  json += ']';
+  return json.c_str();
+}
+
+}  // extern "C"

@@ -1,0 +1,208 @@
+// Drives the page in Debian's headless Chromium, opened straight from disk,
+// as a person would: click a command, type the matrices, click run. Every
+// request the page makes must stay inside its folder, and no script error
+// or dialog may appear.
+//
+//   node page_test.mjs PAGE_FOLDER TRANSCRIPTS_FOLDER
+import { readdirSync, readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [folderArg, transcriptsArg] = process.argv.slice(2);
+const folder = resolve(folderArg);
+const pageUrl = pathToFileURL(join(folder, 'index.html')).href;
+const folderUrl = pathToFileURL(folder).href + '/';
+const transcripts = resolve(transcriptsArg);
+
+let passed = 0;
+let failed = 0;
+const problems = []; // what the page did that it never may: foreign requests, errors, dialogs
+
+function check(condition, what) {
+  if (condition) {
+    passed += 1;
+  } else {
+    failed += 1;
+    console.log('FAILED: ' + what);
+  }
+}
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+async function openPage(context, url = pageUrl) {
+  const page = await context.newPage();
+  page.on('request', (request) => {
+    const u = request.url();
+    if (!u.startsWith(folderUrl) && !u.startsWith('blob:') && !u.startsWith('data:')) {
+      problems.push('a request outside the folder: ' + u);
+    }
+  });
+  page.on('pageerror', (error) => problems.push('a script error: ' + error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push('a console error: ' + message.text().slice(0, 200));
+  });
+  page.on('dialog', async (dialog) => {
+    problems.push('a dialog: ' + dialog.message());
+    await dialog.dismiss();
+  });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+  return page;
+}
+
+const testid = (id) => `[data-testid="${id}"]`;
+
+// Types text into a box: with the keyboard where it is short, at once where a
+// person would paste it.
+async function fill(page, box, text) {
+  await page.$eval(testid(box), (area) => {
+    area.value = '';
+    area.dispatchEvent(new Event('input'));
+  });
+  if (text.length <= 200) {
+    await page.type(testid(box), text);
+  } else {
+    await page.$eval(testid(box), (area, value) => {
+      area.value = value;
+      area.dispatchEvent(new Event('input'));
+    }, text);
+  }
+}
+
+async function runAndRead(page, timeout = 60000) {
+  await page.click(testid('run'));
+  await page.waitForSelector(testid('console-text') + '[data-done="true"]', { timeout });
+  return page.$eval(testid('console-text'), (e) => e.textContent);
+}
+
+async function exercise(page, command, boxTexts) {
+  await page.click(testid('command-' + command));
+  for (let i = 0; i < boxTexts.length; ++i) await fill(page, 'matrix-' + (i + 1), boxTexts[i]);
+}
+
+// ---- the golden transcripts that are clean exercises ----------------------
+
+const COMMANDS = {
+  'gauss': ['gauss', 1], 'gauss-jordan': ['gauss-jordan', 1], 'matrix szorzas': ['product', 2],
+  'matrix invertalas': ['inverse', 1], 'linearis lekepezes': ['linear-map', 3],
+  'egyenletrendszer': ['system', 1],
+};
+const words = (line) => line.split(/[ \t]+/).filter((w) => w !== '').join(' ').toLowerCase();
+
+// The command and the lines of each matrix, or null where the transcript is
+// not a clean exercise (a refused line, an unknown command, an early end).
+function cleanExercise(input, output) {
+  if (/add meg ujra ezt a sort|nem ertelmezheto a parancs|a bemenet veget ert/.test(output)) return null;
+  const lines = input.split('\n').map((l) => l.replace(/\r$/, ''));
+  const command = COMMANDS[words(lines[0] ?? '')];
+  if (!command) return null;
+  const boxes = [];
+  let box = [];
+  for (const line of lines.slice(1)) {
+    if (boxes.length === command[1]) break;
+    if (words(line) === 'end') {
+      boxes.push(box.join('\n'));
+      box = [];
+    } else {
+      box.push(line);
+    }
+  }
+  return boxes.length === command[1] ? { command: command[0], boxes } : null;
+}
+
+const context = await browser.createBrowserContext();
+const page = await openPage(context);
+let exercises = 0;
+for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()) {
+  const input = readFileSync(join(transcripts, name), 'latin1');
+  const expected = readFileSync(join(transcripts, name.replace(/\.in$/, '.out')), 'latin1');
+  const clean = cleanExercise(input, expected);
+  if (!clean) continue;
+  exercises += 1;
+  await exercise(page, clean.command, clean.boxes);
+  const shown = await runAndRead(page);
+  check(shown === expected, `the console text of ${name} is the transcript's`);
+}
+check(exercises >= 40, `at least 40 transcripts are clean exercises (${exercises})`);
+check((await page.$$(testid('step'))).length > 0, 'steps are drawn');
+
+// ---- a refused line, and its fix -----------------------------------------
+
+await exercise(page, 'gauss', ['1 2\n1 x']);
+let errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
+check(errors.length === 1 &&
+  errors[0] === "2. sor: hibas elem: 'x' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)",
+  'a refused entry shows the console\'s message: ' + errors);
+check(await page.$eval(testid('run'), (b) => b.disabled), 'run is off while a line is refused');
+await fill(page, 'matrix-1', '1 2\n1 2 3');
+errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
+check(errors.length === 1 && errors[0] === '2. sor: a sornak 3 eleme van, de az elso sornak 2',
+  'a row of another length shows the console\'s message: ' + errors);
+await fill(page, 'matrix-1', '1 2\n3 4');
+check((await page.$$(testid('row-error'))).length === 0, 'the fixed box has no message');
+check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once every line reads');
+
+// ---- stopping a long run ---------------------------------------------------
+
+let big = '';
+for (let i = 0; i < 60; ++i) {
+  const row = [];
+  for (let j = 0; j < 60; ++j) row.push(((i * 37 + j * 11 + i * j) % 199) - 99);
+  big += row.join(' ') + '\n';
+}
+await exercise(page, 'gauss-jordan', [big]);
+await page.click(testid('run'));
+await new Promise((done) => setTimeout(done, 300));
+check(!(await page.$eval(testid('stop'), (b) => b.disabled)), 'stop is on during a long run');
+await page.click(testid('stop'));
+check(await page.$eval(testid('console-text'), (e) => !e.hasAttribute('data-done')),
+  'a stopped run is not marked done');
+check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on again after stop');
+const gauss123 = cleanExercise(readFileSync(join(transcripts, 'gauss_123.in'), 'latin1'), '');
+await exercise(page, gauss123.command, gauss123.boxes);
+check(await runAndRead(page) === readFileSync(join(transcripts, 'gauss_123.out'), 'latin1'),
+  'after a stop the next exercise runs');
+
+// ---- the exercise kept over a reload and in a link --------------------------
+
+await exercise(page, 'product', ['1 2\n3 4', '5\n6']);
+await page.reload();
+await page.waitForSelector('body[data-ready="true"]');
+const restored = async (p) => ({
+  pressed: await p.$eval(testid('command-product'), (b) => b.getAttribute('aria-pressed')),
+  boxes: [await p.$eval(testid('matrix-1'), (a) => a.value), await p.$eval(testid('matrix-2'), (a) => a.value)],
+});
+let kept = await restored(page);
+check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6',
+  'a reload keeps the exercise: ' + JSON.stringify(kept));
+await page.click('#link');
+const linked = page.url();
+check(linked.includes('#'), 'the link puts the exercise into the address');
+const other = await browser.createBrowserContext();
+const linkedPage = await openPage(other, linked);
+kept = await restored(linkedPage);
+check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6',
+  'a link opens the same exercise: ' + JSON.stringify(kept));
+
+const hostile = '<img src=x onerror="window.pwned=1"><script>window.pwned=2</script>';
+const hostileUrl = pageUrl + '#' + encodeURIComponent(JSON.stringify({ command: 'gauss', boxes: [hostile] }));
+const third = await browser.createBrowserContext();
+const hostilePage = await openPage(third, hostileUrl);
+check(await hostilePage.$eval(testid('matrix-1'), (a) => a.value) === hostile,
+  'HTML in the address is shown as text');
+check(await hostilePage.evaluate(() => window.pwned === undefined && document.querySelectorAll('img').length === 0),
+  'HTML in the address runs nothing');
+const rawPage = await openPage(third, pageUrl + '#<script>alert(1)</script>');
+check(await rawPage.evaluate(() => window.pwned === undefined), 'a fragment that is not an exercise is ignored');
+
+await browser.close();
+for (const problem of problems) console.log('FAILED: ' + problem);
+failed += problems.length;
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -5,14 +5,15 @@
 //
 //   node page_test.mjs PAGE_FOLDER TRANSCRIPTS_FOLDER
 import { readdirSync, readFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { createServer } from 'node:http';
+import { extname, join, normalize, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [folderArg, transcriptsArg] = process.argv.slice(2);
 const folder = resolve(folderArg);
 const pageUrl = pathToFileURL(join(folder, 'index.html')).href;
-const folderUrl = pathToFileURL(folder).href + '/';
+const folderUrls = [pathToFileURL(folder).href + '/'];
 const transcripts = resolve(transcriptsArg);
 
 let passed = 0;
@@ -39,13 +40,15 @@ async function openPage(context, url = pageUrl) {
   const page = await context.newPage();
   page.on('request', (request) => {
     const u = request.url();
-    if (!u.startsWith(folderUrl) && !u.startsWith('blob:') && !u.startsWith('data:')) {
+    if (!folderUrls.some((f) => u.startsWith(f)) && !u.startsWith('blob:') && !u.startsWith('data:')) {
       problems.push('a request outside the folder: ' + u);
     }
   });
   page.on('pageerror', (error) => problems.push('a script error: ' + error.message));
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push('a console error: ' + message.text().slice(0, 200));
+    // A web host answers the browser's own request for a favicon with 404.
+    if (message.type() !== 'error' || (message.location().url || '').endsWith('/favicon.ico')) return;
+    problems.push('a console error: ' + message.text().slice(0, 200));
   });
   page.on('dialog', async (dialog) => {
     problems.push('a dialog: ' + dialog.message());
@@ -200,6 +203,67 @@ check(await hostilePage.evaluate(() => window.pwned === undefined && document.qu
   'HTML in the address runs nothing');
 const rawPage = await openPage(third, pageUrl + '#<script>alert(1)</script>');
 check(await rawPage.evaluate(() => window.pwned === undefined), 'a fragment that is not an exercise is ignored');
+
+// ---- downloads of the documents --------------------------------------------
+
+// The page hands a download to the browser as a blob; the test keeps the blob.
+await page.evaluate(() => {
+  const create = URL.createObjectURL;
+  URL.createObjectURL = (blob) => {
+    if (!(blob.type === 'text/javascript')) window.lastDownload = blob;
+    return create(blob);
+  };
+});
+await exercise(page, 'gauss', ['2 4\n1 3']);
+await runAndRead(page);
+const downloaded = async (button, start) => {
+  await page.evaluate(() => { window.lastDownload = null; });
+  await page.click(`[data-download="${button}"]`);
+  await page.waitForFunction(() => window.lastDownload, { timeout: 20000 });
+  const text = await page.evaluate(() => window.lastDownload.text());
+  check(text.startsWith(start), `the ${button} download is the ${button} view`);
+};
+await downloaded('latex', '\\RequirePackage{fix-cm}\n');
+await downloaded('markdown', '# matcalc\n');
+await downloaded('json', '{"format":"matcalc-steps","version":1}\n');
+await downloaded('text', '=====ZEM PUL=====\n');
+
+// ---- a narrow phone screen: a wide matrix scrolls inside its box ------------
+
+await page.setViewport({ width: 360, height: 700 });
+let wide = '';
+for (let i = 0; i < 3; ++i) wide += Array.from({ length: 40 }, (_, j) => String(1000 + i * 40 + j)).join(' ') + '\n';
+await exercise(page, 'gauss', [wide]);
+await runAndRead(page);
+check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+  'a wide matrix does not widen the page on a narrow screen');
+
+// ---- from a static web host ---------------------------------------------------
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+const server = createServer((request, response) => {
+  const path = normalize(decodeURIComponent(new URL(request.url, 'http://host').pathname));
+  const file = join(folder, path === '/' ? 'index.html' : path);
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream' });
+    response.end(body);
+  } catch (e) {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((done) => server.listen(0, '127.0.0.1', done));
+const hosted = `http://127.0.0.1:${server.address().port}/`;
+folderUrls.push(hosted);
+const hostedPage = await openPage(await browser.createBrowserContext(), hosted + 'index.html');
+await hostedPage.click(testid('command-gauss'));
+await hostedPage.type(testid('matrix-1'), '1 2 3\n4 5 6\n7 8 9');
+await hostedPage.click(testid('run'));
+await hostedPage.waitForSelector(testid('console-text') + '[data-done="true"]', { timeout: 60000 });
+check(await hostedPage.$eval(testid('console-text'), (e) => e.textContent) ===
+  readFileSync(join(transcripts, 'gauss_123.out'), 'latin1'), 'the page works from a static web host');
+server.close();
 
 await browser.close();
 for (const problem of problems) console.log('FAILED: ' + problem);

@@ -47,6 +47,8 @@
     const ready = createMatcalc({
       onOutput: (channel, text) => postMessage({ type: 'out', channel, text }),
     }).then((m) => { instance = m; });
+    // The page's helper of the same name is out of reach: the worker runs
+    // from its own source.
     function callWithText(name, returnType, text, numbers) {
       const size = instance.lengthBytesUTF8(text) + 1;
       const pointer = instance._malloc(size);

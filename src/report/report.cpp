@@ -120,17 +120,18 @@ const char* name_of(Result result) { return words(kResults, result).name; }
 const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
 const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
 
-bool shows_matrix(Heading heading) { return heading != Heading::kInvertingT; }
-
-std::string scaling_sentence(std::size_t row, std::string_view factor) {
-  std::string sentence = "szorzom a " + std::to_string(row + 1) + ". sort: ";
-  return sentence.append(factor);
+StepWords scaling_words(std::size_t row) {
+  return {"szorzom a " + std::to_string(row + 1) + ". sort: ", ""};
 }
 
-std::string elimination_sentence(std::size_t changed, std::string_view factor, std::size_t pivot) {
-  std::string sentence = "hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ";
-  sentence.append(factor);
-  return sentence.append(" szor a ").append(std::to_string(pivot + 1)).append(". sort");
+StepWords elimination_words(std::size_t changed, std::size_t pivot) {
+  return {"hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ",
+          " szor a " + std::to_string(pivot + 1) + ". sort"};
+}
+
+std::string sentence(const StepWords& words, std::string_view factor) {
+  std::string text = words.before;
+  return text.append(factor).append(words.after);
 }
 
 std::string exchange_sentence(std::size_t row, std::size_t other) {

@@ -32,8 +32,8 @@ enum class Prompt {
   kAugmented,
 };
 
-// The stages of an operation that the console announces; most show the
-// matrix that the stage starts from.
+// The stages of an operation that the console announces; all but
+// kInvertingT show the matrix that the stage starts from.
 enum class Heading {
   kForward,          // GAUSSOLOM
   kDiagonalReached,  // MEGVAN A FOATLO
@@ -90,17 +90,23 @@ const char* name_of(Result result);
 const char* text_of(Verdict verdict);
 const char* name_of(Verdict verdict);
 
-// True for the headings that show a matrix.
-bool shows_matrix(Heading heading);
+// The words of a step's sentence on either side of its factor, which each
+// view writes in its own form. Rows count from 0 here and are shown counting
+// from 1.
+struct StepWords {
+  std::string before;
+  std::string after;
+};
 
-// The sentence of a scaling step in the console's words, with the factor in
-// the given form: "szorzom a 2. sort: 1/2". Rows count from 0 here and are
-// shown counting from 1.
-std::string scaling_sentence(std::size_t row, std::string_view factor);
+// "szorzom a 2. sort: " and "".
+StepWords scaling_words(std::size_t row);
 
-// The sentence of an elimination step: "hozzaadom a 3. sorhoz, -1 szor a 1.
-// sort".
-std::string elimination_sentence(std::size_t changed, std::string_view factor, std::size_t pivot);
+// "hozzaadom a 3. sorhoz, " and " szor a 1. sort".
+StepWords elimination_words(std::size_t changed, std::size_t pivot);
+
+// The whole sentence with the factor in the given form: "szorzom a 2. sort:
+// 1/2".
+std::string sentence(const StepWords& words, std::string_view factor);
 
 // The sentence of an exchange, the smaller row number first: "felcserelem a
 // 1. es a 3. sort".
@@ -137,7 +143,7 @@ class Report {
   virtual void matrix_read(const Matrix& m) = 0;
   // Every matrix of the command has been read; the work starts.
   virtual void input_complete() = 0;
-  // REQUIRES: m is non-null exactly when shows_matrix(heading).
+  // m is the matrix at that stage; null for kInvertingT, which shows none.
   virtual void heading(Heading heading, const Matrix* m) = 0;
   // Row `row` was multiplied by factor; m is the matrix after it.
   virtual void scaling(std::size_t row, const Rational& factor, const Matrix& m) = 0;

@@ -70,7 +70,7 @@ void JsonView::scaling(std::size_t row, const Rational& factor, const Matrix& m)
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
-  append_field("text", scaling_sentence(row, shown));
+  append_field("text", sentence(scaling_words(row), shown));
   rows_.step(m, row);
   finish_with_matrix(m);
 }
@@ -82,7 +82,7 @@ void JsonView::elimination(std::size_t changed, const Rational& factor, std::siz
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
-  append_field("text", elimination_sentence(changed, shown, pivot));
+  append_field("text", sentence(elimination_words(changed, pivot), shown));
   rows_.step(m, changed);
   finish_with_matrix(m);
 }

@@ -81,31 +81,29 @@ void LatexView::heading(Heading heading, const Matrix* m) {
 }
 
 void LatexView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_sentence("szorzom a " + std::to_string(row + 1) + ". sort: ", factor, "");
+  write_sentence(scaling_words(row), factor);
   rows_.step(m, row);
   write_matrix(m, false);
 }
 
 void LatexView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                             const Matrix& m) {
-  write_sentence("hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ", factor,
-                 " szor a " + std::to_string(pivot + 1) + ". sort");
+  write_sentence(elimination_words(changed, pivot), factor);
   rows_.step(m, changed);
   write_matrix(m, false);
 }
 
-void LatexView::write_sentence(std::string_view before, const Rational& factor,
-                               std::string_view after) {
+void LatexView::write_sentence(const StepWords& words, const Rational& factor) {
   // A long factor cannot break across lines; it is set in a box that is
   // scaled down to half the line.
   body_.clear();
   const std::size_t width = append_tex_number(body_, factor);
-  line_ += before;
+  line_ += words.before;
   if (width <= 40) {
     line_ += '$';
     line_ += body_;
     line_ += '$';
-    line_ += after;
+    line_ += words.after;
     flush_line();
     return;
   }
@@ -113,7 +111,7 @@ void LatexView::write_sentence(std::string_view before, const Rational& factor,
   flush_line();
   write_math(body_ + "\n");
   line_ += '}';
-  line_ += after;
+  line_ += words.after;
   flush_line();
 }
 

@@ -27,7 +27,8 @@ class LatexView : public DocumentView {
 
  private:
   void write_text_line(std::string_view before, std::string_view text, std::string_view after);
-  void write_sentence(std::string_view before, const Rational& factor, std::string_view after);
+  // The step's words with the factor in math between them.
+  void write_sentence(const StepWords& words, const Rational& factor);
   void write_matrix(const Matrix& m, bool framed);
   // Writes rows of math, each ended by a newline in text.
   void write_math(std::string_view text);

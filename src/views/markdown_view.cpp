@@ -38,22 +38,14 @@ void MarkdownView::heading(Heading heading, const Matrix* m) {
 }
 
 void MarkdownView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_line("");
-  line_ += "szorzom a " + std::to_string(row + 1) + ". sort: $";
-  append_tex_number(line_, factor);
-  line_ += '$';
-  flush_line();
+  write_sentence(scaling_words(row), factor);
   rows_.step(m, row);
   write_matrix(m);
 }
 
 void MarkdownView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                                const Matrix& m) {
-  write_line("");
-  line_ += "hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, $";
-  append_tex_number(line_, factor);
-  line_ += "$ szor a " + std::to_string(pivot + 1) + ". sort";
-  flush_line();
+  write_sentence(elimination_words(changed, pivot), factor);
   rows_.step(m, changed);
   write_matrix(m);
 }
@@ -100,6 +92,16 @@ void MarkdownView::write_paragraph(std::string_view before, std::string_view tex
   line_ += before;
   append_markdown_text(line_, text);
   line_ += after;
+  flush_line();
+}
+
+void MarkdownView::write_sentence(const StepWords& words, const Rational& factor) {
+  write_line("");
+  line_ += words.before;
+  line_ += '$';
+  append_tex_number(line_, factor);
+  line_ += '$';
+  line_ += words.after;
   flush_line();
 }
 

@@ -27,6 +27,8 @@ class MarkdownView : public DocumentView {
 
  private:
   void write_paragraph(std::string_view before, std::string_view text, std::string_view after);
+  // A paragraph of the step's words with the factor as inline math.
+  void write_sentence(const StepWords& words, const Rational& factor);
   void write_matrix(const Matrix& m);
 };
 

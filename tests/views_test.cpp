@@ -86,6 +86,28 @@ class Recorder : public Report {
   void exchange(std::size_t row, std::size_t other, const Matrix& m) override {
     add([=](Report& r) { r.exchange(row, other, m); });
   }
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
+    add([=](Report& r) { r.factor_out(row, factor, m); });
+  }
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override {
+    add([=](Report& r) { r.addition(changed, factor, pivot, m); });
+  }
+  void determinant_multiplier(const Rational& multiplier) override {
+    add([multiplier](Report& r) { r.determinant_multiplier(multiplier); });
+  }
+  void zero_column(std::size_t column) override {
+    add([column](Report& r) { r.zero_column(column); });
+  }
+  void determinant(const Rational& value) override {
+    add([value](Report& r) { r.determinant(value); });
+  }
+  void rank(const RankLine& rank) override {
+    add([rank](Report& r) { r.rank(rank); });
+  }
+  void basis(const Basis& basis) override {
+    add([basis](Report& r) { r.basis(basis); });
+  }
   void ranks(const Ranks& ranks) override {
     add([ranks](Report& r) { r.ranks(ranks); });
   }
@@ -113,7 +135,7 @@ std::string random_exercise(std::mt19937& random, const char* command) {
   std::uniform_int_distribution<int> size(1, 6);
   std::uniform_int_distribution<int> entry(-3, 3);
   const int rows = size(random);
-  const int columns = size(random);
+  const int columns = std::string_view(command) == "determinans" ? rows : size(random);
   std::string text = std::string(command) + "\n";
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
@@ -128,9 +150,10 @@ std::string random_exercise(std::mt19937& random, const char* command) {
 // rows that the step left alone or had to format the whole matrix afresh.
 TEST(ViewsTest, RowsKeptBetweenStepsShowWhatAFreshRenderingShows) {
   std::mt19937 random(1215);
-  for (int trial = 0; trial < 200; ++trial) {
-    const char* const commands[] = {"Gauss", "Gauss-Jordan", "egyenletrendszer"};
-    const std::string input = random_exercise(random, commands[trial % 3]);
+  for (int trial = 0; trial < 300; ++trial) {
+    const char* const commands[] = {"Gauss",       "Gauss-Jordan", "egyenletrendszer",
+                                    "determinans", "rang",         "magter"};
+    const std::string input = random_exercise(random, commands[trial % 6]);
     for (const Format format : {Format::kText, Format::kLatex, Format::kMarkdown, Format::kJson}) {
       std::ostringstream direct, direct_dialogue, replayed, replayed_dialogue;
       const std::unique_ptr<Report> view = make_report(format, direct, direct_dialogue);

@@ -30,4 +30,15 @@ void run_linear_map(std::istream& in, Report& report);
 // solution in the free unknowns.
 void run_linear_system(std::istream& in, Report& report);
 
+// "determinans": the determinant of a square matrix, by the row operations
+// that keep it in view.
+void run_determinant(std::istream& in, Report& report);
+
+// "rang": the rank, from the row echelon form.
+void run_rank(std::istream& in, Report& report);
+
+// "magter": the rank, the reduced form, and bases of the kernel and of the
+// image.
+void run_kernel(std::istream& in, Report& report);
+
 #endif  // MATCALC_COMMANDS_COMMANDS_H_

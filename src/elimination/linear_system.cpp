@@ -3,28 +3,12 @@
 #include <cassert>
 #include <utility>
 
-#include "elimination/steps.h"
+#include "elimination/echelon.h"
 #include "report/report.h"
 
 std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m) {
   assert(is_rectangular(m) && column_count(m) >= 2);
-  const std::size_t unknowns = column_count(m) - 1;
-  std::vector<std::size_t> pivots;
-  std::size_t r = 0;
-  for (std::size_t c = 0; c < unknowns && r < m.rows.size(); ++c) {
-    std::size_t k = r;
-    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
-    if (k == m.rows.size()) continue;  // no pivot: the unknown of c is free
-    if (k != r) {
-      std::swap(m.rows[r], m.rows[k]);
-      report.exchange(r, k, m);
-    }
-    scale_to_unit_pivot(report, m, r, c, true);
-    for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);
-    pivots.push_back(c);
-    ++r;
-  }
-  return pivots;
+  return eliminate_to_echelon(report, m, column_count(m) - 1);
 }
 
 Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots) {
@@ -51,10 +35,7 @@ Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots) {
 }
 
 void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots) {
-  for (std::size_t i = pivots.size(); i-- > 0;) {
-    scale_to_unit_pivot(report, m, i, pivots[i], true);
-    for (std::size_t r = i; r-- > 0;) clear_entry(report, m, r, i, pivots[i], true);
-  }
+  eliminate_echelon_backward(report, m, pivots);
 }
 
 Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots) {

@@ -88,7 +88,7 @@ std::ostream& print_usage(std::ostream& out) {
       "el; az \"end\" sor zarja le. Egy elem egesz szam (3, -2), tort (1/2, 4/-6)",
       "vagy tizedes tort (0,5 vagy 0.5), barmilyen hosszu szamokkal. A program",
       "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal, a sorcseret",
-      "csak az egyenletrendszernel.",
+      "az egyenletrendszernel, a determinansnal, a rangnal es a magternel.",
   };
   for (const char* line : kBefore) out << line << std::endl;
   for (const Command command : kAllCommands) {

@@ -14,9 +14,15 @@ struct CommandEntry {
 };
 
 const CommandEntry kCommands[] = {
-    {Command::kGauss, run_gauss},          {Command::kGaussJordan, run_gauss_jordan},
-    {Command::kProduct, run_product},      {Command::kInverse, run_inverse},
-    {Command::kLinearMap, run_linear_map}, {Command::kLinearSystem, run_linear_system},
+    {Command::kGauss, run_gauss},
+    {Command::kGaussJordan, run_gauss_jordan},
+    {Command::kProduct, run_product},
+    {Command::kInverse, run_inverse},
+    {Command::kLinearMap, run_linear_map},
+    {Command::kLinearSystem, run_linear_system},
+    {Command::kDeterminant, run_determinant},
+    {Command::kRank, run_rank},
+    {Command::kKernel, run_kernel},
 };
 
 // The line as it is compared with the command texts: its words joined by

@@ -23,3 +23,17 @@ Row& add_row(Row& row, const Row& other) {
   for (std::size_t i = 0; i < row.size(); ++i) row[i] = rational_add(row[i], other[i]);
   return row;
 }
+
+Row& add_scaled_row(Row& row, const Row& other, const Rational& factor) {
+  assert(other.size() >= row.size());
+  assert(&other != &row);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (is_zero(other[i])) {
+      // Nothing is added; the entry is only brought to lowest terms.
+      if (!row[i].lowest_terms) row[i] = normalize(row[i].numerator, row[i].denominator);
+      continue;
+    }
+    row[i] = rational_add(row[i], rational_mul(factor, other[i]));
+  }
+  return row;
+}

@@ -48,4 +48,9 @@ Row& scale_row(Row& row, const Rational& factor);
 // REQUIRES: other.size() >= row.size(); other is not row itself.
 Row& add_row(Row& row, const Row& other);
 
+// Adds factor times other into row entry by entry (each entry comes out
+// normalised).
+// REQUIRES: other.size() >= row.size(); other is not row itself.
+Row& add_scaled_row(Row& row, const Row& other, const Rational& factor);
+
 #endif  // MATCALC_MATRIX_MATRIX_H_

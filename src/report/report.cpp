@@ -27,6 +27,9 @@ const CommandWords kCommands[] = {
     {"matrix invertalas", "inverse", "negyzetes matrix inverze"},
     {"linearis lekepezes", "linear-map", "a lekepezes matrixa a ket bazisban: T^-1 * A * S"},
     {"egyenletrendszer", "linear-system", "az [A | b] egyenletrendszer megoldasa"},
+    {"determinans", "determinant", "a negyzetes matrix determinansa"},
+    {"rang", "rank", "a matrix rangja"},
+    {"magter", "kernel", "a magter es a kepter bazisa"},
 };
 
 const Words kPrompts[] = {
@@ -52,6 +55,7 @@ const Words kHeadings[] = {
     {"szorzom A-val", "times-a"},
     {"szorzom S-sel", "times-s"},
     {"MEGVAN A LEPCSOS ALAK", "echelon-reached"},
+    {"MEGVAN A FELSO HAROMSZOG ALAK", "triangular-reached"},
 };
 
 const Words kMessages[] = {
@@ -61,6 +65,8 @@ const Words kMessages[] = {
     {"nem megfeleloek a matrixok", "size-mismatch"},
     {"a bemenet veget ert az end sor elott", "input-ended"},
     {"a bovitett matrixnak legalabb egy sora es ket oszlopa kell", "system-shape"},
+    {"a matrixnak legalabb egy sora kell", "no-rows"},
+    {"nem negyzetes, igy nincs determinansa", "not-square"},
 };
 
 const Words kResults[] = {
@@ -72,6 +78,7 @@ const Words kResults[] = {
      "matrixa:",
      "linear-map"},
     {"Az eredmeny:", "linear-system"},
+    {"Az eredmeny:", "kernel"},
 };
 
 const Words kVerdicts[] = {
@@ -93,10 +100,22 @@ const char* text_of(Command command) { return words(kCommands, command).text; }
 const char* name_of(Command command) { return words(kCommands, command).name; }
 const char* description_of(Command command) { return words(kCommands, command).description; }
 
+std::string menu_line() {
+  std::string line;
+  for (const Command command : kAllCommands) {
+    if (!line.empty()) line += ' ';
+    line.append(1, '\'').append(text_of(command)).append(1, '\'');
+  }
+  return line;
+}
+
 std::vector<Prompt> prompts_of(Command command) {
   switch (command) {
     case Command::kGauss:
     case Command::kInverse:
+    case Command::kDeterminant:
+    case Command::kRank:
+    case Command::kKernel:
       return {Prompt::kMatrix};
     case Command::kGaussJordan:
       return {Prompt::kMatrixToReduce};
@@ -129,9 +148,20 @@ StepWords elimination_words(std::size_t changed, std::size_t pivot) {
           " szor a " + std::to_string(pivot + 1) + ". sort"};
 }
 
+StepWords factor_out_words(std::size_t row) {
+  return {"kiemelem a " + std::to_string(row + 1) + ". sorbol: ", ""};
+}
+
+StepWords addition_words(std::size_t changed, std::size_t pivot) {
+  return {"a " + std::to_string(changed + 1) + ". sorhoz hozzaadom: ",
+          "(" + std::to_string(pivot + 1) + ". sor)", true};
+}
+
 std::string sentence(const StepWords& words, std::string_view factor) {
   std::string text = words.before;
-  return text.append(factor).append(words.after);
+  text.append(factor);
+  if (words.product) text += " * ";
+  return text.append(words.after);
 }
 
 std::string exchange_sentence(std::size_t row, std::size_t other) {
@@ -143,6 +173,60 @@ std::string ranks_sentence(const Ranks& ranks) {
   return "rang(A) = " + std::to_string(ranks.rank_a) +
          ", rang(A|b) = " + std::to_string(ranks.rank_ab) +
          ", ismeretlenek: " + std::to_string(ranks.unknowns);
+}
+
+std::string multiplier_sentence(const Rational& multiplier) {
+  return "det(A) = " + plain_text(multiplier) + " * det(a fenti matrix)";
+}
+
+std::string determinant_sentence(const Rational& value) { return "det(A) = " + plain_text(value); }
+
+std::string zero_column_sentence(std::size_t column) {
+  return "a " + std::to_string(column + 1) + ". oszlopban a foatlon es alatta minden elem 0";
+}
+
+std::string rank_sentence(const RankLine& rank) {
+  std::string text = "rang(A) = " + std::to_string(rank.rank);
+  if (rank.with_columns) text += ", oszlopok szama: " + std::to_string(rank.columns);
+  return text;
+}
+
+const char* basis_heading(Basis::Of of) {
+  return of == Basis::Of::kKernel ? "a magter bazisa:" : "a kepter bazisa (A oszlopai):";
+}
+
+const char* name_of(Basis::Of of) { return of == Basis::Of::kKernel ? "kernel" : "image"; }
+
+char vector_letter(Basis::Of of) { return of == Basis::Of::kKernel ? 'v' : 'w'; }
+
+std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector) {
+  std::string text(1, vector_letter(of));
+  text += std::to_string(index + 1);
+  text += " = (";
+  for (std::size_t j = 0; j < vector.size(); ++j) {
+    if (j > 0) text += ", ";
+    append_plain(text, vector[j]);
+  }
+  return text += ')';
+}
+
+const char* zero_space_sentence(Basis::Of of) {
+  return of == Basis::Of::kKernel ? "a magter csak a nullvektor" : "a kepter csak a nullvektor";
+}
+
+std::string dimension_sentence(Basis::Of of, std::size_t dimension) {
+  return std::string(of == Basis::Of::kKernel ? "dim Ker(A) = " : "dim Im(A) = ") +
+         std::to_string(dimension);
+}
+
+std::vector<std::string> basis_lines(const Basis& basis) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+    lines.push_back(basis_vector_sentence(basis.of, k, basis.vectors[k]));
+  }
+  if (basis.vectors.empty()) lines.emplace_back(zero_space_sentence(basis.of));
+  lines.push_back(dimension_sentence(basis.of, basis.vectors.size()));
+  return lines;
 }
 
 const char kSolutionHeading[] = "a megoldas:";
@@ -206,6 +290,28 @@ void ReportTee::elimination(std::size_t changed, const Rational& factor, std::si
 }
 void ReportTee::exchange(std::size_t row, std::size_t other, const Matrix& m) {
   for (Report* r : reports_) r->exchange(row, other, m);
+}
+void ReportTee::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+  for (Report* r : reports_) r->factor_out(row, factor, m);
+}
+void ReportTee::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                         const Matrix& m) {
+  for (Report* r : reports_) r->addition(changed, factor, pivot, m);
+}
+void ReportTee::determinant_multiplier(const Rational& multiplier) {
+  for (Report* r : reports_) r->determinant_multiplier(multiplier);
+}
+void ReportTee::zero_column(std::size_t column) {
+  for (Report* r : reports_) r->zero_column(column);
+}
+void ReportTee::determinant(const Rational& value) {
+  for (Report* r : reports_) r->determinant(value);
+}
+void ReportTee::rank(const RankLine& rank) {
+  for (Report* r : reports_) r->rank(rank);
+}
+void ReportTee::basis(const Basis& basis) {
+  for (Report* r : reports_) r->basis(basis);
 }
 void ReportTee::ranks(const Ranks& ranks) {
   for (Report* r : reports_) r->ranks(ranks);

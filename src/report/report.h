@@ -18,7 +18,17 @@
 // words that the console prints for each kind.
 
 // The operations of the menu.
-enum class Command { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap, kLinearSystem };
+enum class Command {
+  kGauss,
+  kGaussJordan,
+  kProduct,
+  kInverse,
+  kLinearMap,
+  kLinearSystem,
+  kDeterminant,
+  kRank,
+  kKernel,
+};
 
 // Each request for a matrix, in the words of its prompt.
 enum class Prompt {
@@ -35,17 +45,18 @@ enum class Prompt {
 // The stages of an operation that the console announces; all but
 // kInvertingT show the matrix that the stage starts from.
 enum class Heading {
-  kForward,          // GAUSSOLOM
-  kDiagonalReached,  // MEGVAN A FOATLO
-  kBackward,         // JORDANELEM
-  kWidened,          // kibovitem egysegmatrixxal
-  kWidenedForward,   // Gaussolom
-  kWidenedBackward,  // Jordanelem
-  kInvertingT,       // Invertalom T-t (no matrix)
-  kTInverse,         // T^-1, shown without words
-  kTimesA,           // szorzom A-val
-  kTimesS,           // szorzom S-sel
-  kEchelonReached,   // MEGVAN A LEPCSOS ALAK
+  kForward,            // GAUSSOLOM
+  kDiagonalReached,    // MEGVAN A FOATLO
+  kBackward,           // JORDANELEM
+  kWidened,            // kibovitem egysegmatrixxal
+  kWidenedForward,     // Gaussolom
+  kWidenedBackward,    // Jordanelem
+  kInvertingT,         // Invertalom T-t (no matrix)
+  kTInverse,           // T^-1, shown without words
+  kTimesA,             // szorzom A-val
+  kTimesS,             // szorzom S-sel
+  kEchelonReached,     // MEGVAN A LEPCSOS ALAK
+  kTriangularReached,  // MEGVAN A FELSO HAROMSZOG ALAK
 };
 
 // Messages that qualify or end an operation.
@@ -56,10 +67,36 @@ enum class Message {
   kSizeMismatch,
   kInputEnded,
   kSystemShape,
+  kNoRows,
+  kNoDeterminant,
 };
 
 // The outcome of an operation.
-enum class Result { kGauss, kGaussJordan, kProduct, kInverse, kLinearMap, kLinearSystem };
+enum class Result {
+  kGauss,
+  kGaussJordan,
+  kProduct,
+  kInverse,
+  kLinearMap,
+  kLinearSystem,
+  kKernel,  // the reduced form from which the kernel is read
+};
+
+// The rank of a matrix as a command states it; `columns` only where the
+// column count stands beside it (the kernel's dimension follows from both).
+struct RankLine {
+  std::size_t rank = 0;
+  std::size_t columns = 0;
+  bool with_columns = false;
+};
+
+// A basis of a subspace of the column vectors, each vector as its entries in
+// lowest terms. An empty list is the basis of the zero space.
+struct Basis {
+  enum class Of { kKernel, kImage };
+  Of of = Of::kKernel;
+  std::vector<Row> vectors;
+};
 
 // The menu's text of a command ("Gauss-Jordan") and its stable name for
 // programs ("gauss-jordan").
@@ -67,9 +104,15 @@ const char* text_of(Command command);
 const char* name_of(Command command);
 
 // The commands in the menu's order.
-inline constexpr Command kAllCommands[] = {Command::kGauss,     Command::kGaussJordan,
-                                           Command::kProduct,   Command::kInverse,
-                                           Command::kLinearMap, Command::kLinearSystem};
+inline constexpr Command kAllCommands[] = {
+    Command::kGauss,       Command::kGaussJordan, Command::kProduct,
+    Command::kInverse,     Command::kLinearMap,   Command::kLinearSystem,
+    Command::kDeterminant, Command::kRank,        Command::kKernel,
+};
+
+// The menu's line: every command text in single quotes, in order, separated
+// by one space.
+std::string menu_line();
 
 // The one-line description of a command, as --help gives it.
 const char* description_of(Command command);
@@ -96,6 +139,7 @@ const char* name_of(Verdict verdict);
 struct StepWords {
   std::string before;
   std::string after;
+  bool product = false;  // the factor multiplies `after`: "F * (1. sor)"
 };
 
 // "szorzom a 2. sort: " and "".
@@ -108,12 +152,57 @@ StepWords elimination_words(std::size_t changed, std::size_t pivot);
 // 1/2".
 std::string sentence(const StepWords& words, std::string_view factor);
 
+// "kiemelem a 2. sorbol: " and "": the row was divided by the factor.
+StepWords factor_out_words(std::size_t row);
+
+// "a 3. sorhoz hozzaadom: " and "(1. sor)", joined by a product sign: the
+// changed row became itself plus the factor times the pivot row.
+StepWords addition_words(std::size_t changed, std::size_t pivot);
+
 // The sentence of an exchange, the smaller row number first: "felcserelem a
 // 1. es a 3. sort".
 std::string exchange_sentence(std::size_t row, std::size_t other);
 
 // "rang(A) = 2, rang(A|b) = 2, ismeretlenek: 3".
 std::string ranks_sentence(const Ranks& ranks);
+
+// "det(A) = 2 * det(a fenti matrix)": the determinant as a multiple of the
+// one of the matrix shown last.
+std::string multiplier_sentence(const Rational& multiplier);
+
+// "det(A) = 6".
+std::string determinant_sentence(const Rational& value);
+
+// "a 2. oszlopban a foatlon es alatta minden elem 0", column from 0.
+std::string zero_column_sentence(std::size_t column);
+
+// "rang(A) = 2" or "rang(A) = 2, oszlopok szama: 3".
+std::string rank_sentence(const RankLine& rank);
+
+// The line before a basis's vectors: "a magter bazisa:" or "a kepter bazisa
+// (A oszlopai):".
+const char* basis_heading(Basis::Of of);
+
+// The stable name of the space: "kernel", "image".
+const char* name_of(Basis::Of of);
+
+// The letter that names the basis's vectors: 'v' for the kernel, 'w' for
+// the image.
+char vector_letter(Basis::Of of);
+
+// The line of the vector at index: "v1 = (-2, 1, 0)" for the kernel, "w1 =
+// (1, 4)" for the image; entries in plain form.
+std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector);
+
+// The line of an empty basis: "a magter csak a nullvektor".
+const char* zero_space_sentence(Basis::Of of);
+
+// "dim Ker(A) = 1" or "dim Im(A) = 2".
+std::string dimension_sentence(Basis::Of of, std::size_t dimension);
+
+// The lines that follow a basis's heading, as the console prints them: one
+// per vector, or the zero space's line, then the dimension.
+std::vector<std::string> basis_lines(const Basis& basis);
 
 // "x1" for index 0: the name of an unknown.
 std::string unknown_name(std::size_t index);
@@ -152,6 +241,20 @@ class Report {
                            const Matrix& m) = 0;
   // Rows `row` and `other` (row < other) were exchanged.
   virtual void exchange(std::size_t row, std::size_t other, const Matrix& m) = 0;
+  // Row `row` was divided by factor, which the determinant keeps outside.
+  virtual void factor_out(std::size_t row, const Rational& factor, const Matrix& m) = 0;
+  // Row `changed` became itself plus factor times row `pivot`.
+  virtual void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m) = 0;
+  // The determinant is multiplier times that of the matrix shown last.
+  virtual void determinant_multiplier(const Rational& multiplier) = 0;
+  // Column `column` is 0 on and below the diagonal: the determinant is 0.
+  virtual void zero_column(std::size_t column) = 0;
+  // The determinant's value.
+  virtual void determinant(const Rational& value) = 0;
+  // The rank of the matrix shown last.
+  virtual void rank(const RankLine& rank) = 0;
+  virtual void basis(const Basis& basis) = 0;
   virtual void message(Message message) = 0;
   virtual void result(Result result, const Matrix& m) = 0;
   // The ranks of a linear system and what they say.
@@ -180,6 +283,14 @@ class ReportTee : public Report {
   void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                    const Matrix& m) override;
   void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override;
+  void determinant_multiplier(const Rational& multiplier) override;
+  void zero_column(std::size_t column) override;
+  void determinant(const Rational& value) override;
+  void rank(const RankLine& rank) override;
+  void basis(const Basis& basis) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;

@@ -95,6 +95,84 @@ void JsonView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
   finish_with_matrix(m);
 }
 
+void JsonView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+  const std::string shown = plain_text(factor);
+  line_ += "{\"event\":\"step\",\"kind\":\"factor-out\",\"row\":" + std::to_string(row + 1) + ',';
+  append_field("factor", shown);
+  line_ += ',';
+  append_field("text", sentence(factor_out_words(row), shown));
+  rows_.step(m, row);
+  finish_with_matrix(m);
+}
+
+void JsonView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m) {
+  const std::string shown = plain_text(factor);
+  line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
+           ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
+  append_field("factor", shown);
+  line_ += ',';
+  append_field("text", sentence(addition_words(changed, pivot), shown));
+  rows_.step(m, changed);
+  finish_with_matrix(m);
+}
+
+void JsonView::determinant_multiplier(const Rational& multiplier) {
+  line_ += "{\"event\":\"determinant-multiplier\",";
+  append_field("value", plain_text(multiplier));
+  line_ += ',';
+  append_field("text", multiplier_sentence(multiplier));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::zero_column(std::size_t column) {
+  line_ +=
+      "{\"event\":\"message\",\"kind\":\"zero-column\",\"column\":" + std::to_string(column + 1) +
+      ',';
+  append_field("text", zero_column_sentence(column));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::determinant(const Rational& value) {
+  line_ += "{\"event\":\"result\",\"kind\":\"determinant\",";
+  append_field("text", determinant_sentence(value));
+  line_ += ',';
+  append_field("value", plain_text(value));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::rank(const RankLine& rank) {
+  line_ += "{\"event\":\"rank\",\"value\":" + std::to_string(rank.rank);
+  if (rank.with_columns) line_ += ",\"columns\":" + std::to_string(rank.columns);
+  line_ += ',';
+  append_field("text", rank_sentence(rank));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::basis(const Basis& basis) {
+  line_ += "{\"event\":\"basis\",";
+  append_field("of", name_of(basis.of));
+  line_ += ',';
+  append_field("text", basis_heading(basis.of));
+  line_ += ",\"vectors\":[";
+  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_json_row(line_, basis.vectors[k]);
+  }
+  line_ += "],\"dimension\":" + std::to_string(basis.vectors.size()) + ",\"lines\":[";
+  const std::vector<std::string> lines = basis_lines(basis);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_json_string(line_, lines[k]);
+  }
+  line_ += "]}";
+  flush_line();
+}
+
 void JsonView::ranks(const Ranks& ranks) {
   line_ += "{\"event\":\"ranks\",\"rank_a\":" + std::to_string(ranks.rank_a) +
            ",\"rank_ab\":" + std::to_string(ranks.rank_ab) +

@@ -36,6 +36,8 @@ const char* const kPreamble[] = {
     "\\newcommand{\\matcalcfactor}[2]{\\sbox{\\matcalcbox}{\\fontsize{#1}{#1}\\selectfont$#2$}%",
     "  \\resizebox{\\ifdim\\wd\\matcalcbox>0.5\\linewidth0.5\\linewidth\\else\\wd\\matcalcbox\\fi}"
     "{!}{\\usebox{\\matcalcbox}}}",
+    "\\newcommand{\\matcalcformula}[3]{\\sbox{\\matcalcbox}{\\fontsize{#2}{#2}\\selectfont"
+    "$\\displaystyle #3$}\\matcalcshow{#1}}",
     "\\begin{document}",
     "\\section*{matcalc}",
 };
@@ -93,25 +95,86 @@ void LatexView::elimination(std::size_t changed, const Rational& factor, std::si
   write_matrix(m, false);
 }
 
+void LatexView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+  write_sentence(factor_out_words(row), factor);
+  rows_.step(m, row);
+  write_matrix(m, false);
+}
+
+void LatexView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                         const Matrix& m) {
+  write_sentence(addition_words(changed, pivot), factor);
+  rows_.step(m, changed);
+  write_matrix(m, false);
+}
+
+void LatexView::determinant_multiplier(const Rational& multiplier) {
+  body_.clear();
+  const std::size_t width = append_tex_multiplier(body_, multiplier);
+  write_inline_math("", width, "\\par");
+}
+
+void LatexView::zero_column(std::size_t column) {
+  write_text_line("\\textbf{", zero_column_sentence(column), "}\\par");
+}
+
+void LatexView::determinant(const Rational& value) {
+  body_.clear();
+  const std::size_t width = append_tex_determinant(body_, value);
+  line_ += "\\matcalcformula{\\fbox}{" + font_size(width) + "}{";
+  flush_line();
+  write_math(body_ + "\n");
+  write_line("}");
+}
+
+void LatexView::rank(const RankLine& rank) {
+  line_ += '$';
+  append_tex_rank(line_, rank.rank);
+  line_ += '$';
+  if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
+  line_ += "\\par";
+  flush_line();
+}
+
+void LatexView::basis(const Basis& basis) {
+  write_text_line("\\textbf{", basis_heading(basis.of), "}\\par");
+  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+    body_ = "$";
+    append_tex_vector(body_, basis.of, k, basis.vectors[k]);
+    body_ += "$\\par\n";
+    write_math(body_);
+  }
+  if (basis.vectors.empty()) write_text_line("", zero_space_sentence(basis.of), "\\par");
+  line_ += '$';
+  append_tex_dimension(line_, basis.of, basis.vectors.size());
+  line_ += "$\\par";
+  flush_line();
+}
+
 void LatexView::write_sentence(const StepWords& words, const Rational& factor) {
-  // A long factor cannot break across lines; it is set in a box that is
-  // scaled down to half the line.
   body_.clear();
   const std::size_t width = append_tex_number(body_, factor);
+  if (words.product) body_ += "\\cdot{}";
   line_ += words.before;
+  write_inline_math(words.product ? " " : "", width, words.after);
+}
+
+void LatexView::write_inline_math(std::string_view space, std::size_t width,
+                                  std::string_view after) {
+  // A long number cannot break across lines; it is set in a box that is
+  // scaled down to half the line.
   if (width <= 40) {
     line_ += '$';
     line_ += body_;
     line_ += '$';
-    line_ += words.after;
+  } else {
+    line_ += "\\matcalcfactor{" + font_size(width) + "}{";
     flush_line();
-    return;
+    write_math(body_ + "\n");
+    line_ += '}';
   }
-  line_ += "\\matcalcfactor{" + font_size(width) + "}{";
-  flush_line();
-  write_math(body_ + "\n");
-  line_ += '}';
-  line_ += words.after;
+  line_ += space;
+  line_ += after;
   flush_line();
 }
 

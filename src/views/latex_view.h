@@ -19,6 +19,14 @@ class LatexView : public DocumentView {
   void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                    const Matrix& m) override;
   void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override;
+  void determinant_multiplier(const Rational& multiplier) override;
+  void zero_column(std::size_t column) override;
+  void determinant(const Rational& value) override;
+  void rank(const RankLine& rank) override;
+  void basis(const Basis& basis) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;
@@ -29,6 +37,9 @@ class LatexView : public DocumentView {
   void write_text_line(std::string_view before, std::string_view text, std::string_view after);
   // The step's words with the factor in math between them.
   void write_sentence(const StepWords& words, const Rational& factor);
+  // Ends line_ with body_ as math, then space and after, and writes it.
+  // width is the widest number's in body_.
+  void write_inline_math(std::string_view space, std::size_t width, std::string_view after);
   void write_matrix(const Matrix& m, bool framed);
   // Writes rows of math, each ended by a newline in text.
   void write_math(std::string_view text);

@@ -56,6 +56,71 @@ void MarkdownView::exchange(std::size_t row, std::size_t other, const Matrix& m)
   write_matrix(m);
 }
 
+void MarkdownView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+  write_sentence(factor_out_words(row), factor);
+  rows_.step(m, row);
+  write_matrix(m);
+}
+
+void MarkdownView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                            const Matrix& m) {
+  write_sentence(addition_words(changed, pivot), factor);
+  rows_.step(m, changed);
+  write_matrix(m);
+}
+
+void MarkdownView::determinant_multiplier(const Rational& multiplier) {
+  write_line("");
+  line_ += '$';
+  append_tex_multiplier(line_, multiplier);
+  line_ += '$';
+  flush_line();
+}
+
+void MarkdownView::zero_column(std::size_t column) {
+  write_paragraph("> **", zero_column_sentence(column), "**");
+}
+
+void MarkdownView::determinant(const Rational& value) {
+  write_line("");
+  write_line("$$");
+  line_ += "\\boxed{";
+  append_tex_determinant(line_, value);
+  line_ += '}';
+  flush_line();
+  write_line("$$");
+}
+
+void MarkdownView::rank(const RankLine& rank) {
+  write_line("");
+  line_ += '$';
+  append_tex_rank(line_, rank.rank);
+  line_ += '$';
+  if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
+  flush_line();
+}
+
+void MarkdownView::basis(const Basis& basis) {
+  write_paragraph("**", basis_heading(basis.of), "**");
+  write_line("");
+  // One line each: a trailing backslash breaks the line in Markdown.
+  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+    line_ += '$';
+    append_tex_vector(line_, basis.of, k, basis.vectors[k]);
+    line_ += "$\\";
+    flush_line();
+  }
+  if (basis.vectors.empty()) {
+    append_markdown_text(line_, zero_space_sentence(basis.of));
+    line_ += '\\';
+    flush_line();
+  }
+  line_ += '$';
+  append_tex_dimension(line_, basis.of, basis.vectors.size());
+  line_ += '$';
+  flush_line();
+}
+
 void MarkdownView::ranks(const Ranks& ranks) {
   write_paragraph("", ranks_sentence(ranks), "");
   write_paragraph("**", text_of(ranks.verdict), "**");
@@ -100,7 +165,7 @@ void MarkdownView::write_sentence(const StepWords& words, const Rational& factor
   line_ += words.before;
   line_ += '$';
   append_tex_number(line_, factor);
-  line_ += '$';
+  line_ += words.product ? "\\cdot{}$ " : "$";
   line_ += words.after;
   flush_line();
 }

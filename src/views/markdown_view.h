@@ -19,6 +19,14 @@ class MarkdownView : public DocumentView {
   void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                    const Matrix& m) override;
   void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override;
+  void determinant_multiplier(const Rational& multiplier) override;
+  void zero_column(std::size_t column) override;
+  void determinant(const Rational& value) override;
+  void rank(const RankLine& rank) override;
+  void basis(const Basis& basis) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;

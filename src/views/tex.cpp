@@ -32,6 +32,39 @@ std::size_t append_tex_row(std::string& text, const Row& row) {
   return width;
 }
 
+std::size_t append_tex_multiplier(std::string& text, const Rational& multiplier) {
+  text += "\\det(A) = ";
+  const std::size_t width = append_tex_number(text, multiplier);
+  text += "\\cdot\\det(\\text{a fenti matrix})";
+  return width;
+}
+
+std::size_t append_tex_determinant(std::string& text, const Rational& value) {
+  text += "\\det(A) = ";
+  return append_tex_number(text, value);
+}
+
+void append_tex_rank(std::string& text, std::size_t rank) {
+  text += "\\operatorname{rang}(A) = ";
+  text += std::to_string(rank);
+}
+
+void append_tex_vector(std::string& text, Basis::Of of, std::size_t index, const Row& vector) {
+  text += vector_letter(of);
+  text += "_{" + std::to_string(index + 1) + "} = (";
+  for (std::size_t j = 0; j < vector.size(); ++j) {
+    if (j > 0) text += ",\\ \\allowbreak ";
+    append_tex_number(text, vector[j]);
+  }
+  text += ')';
+}
+
+void append_tex_dimension(std::string& text, Basis::Of of, std::size_t dimension) {
+  text +=
+      of == Basis::Of::kKernel ? "\\dim\\operatorname{Ker}(A) = " : "\\dim\\operatorname{Im}(A) = ";
+  text += std::to_string(dimension);
+}
+
 void append_tex_text(std::string& out, std::string_view text) {
   for (const char c : text) {
     switch (c) {

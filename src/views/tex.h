@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "matrix/matrix.h"
+#include "report/report.h"
 
 // What the LaTeX and the Markdown view share: numbers and matrix rows in TeX
 // math, which both LaTeX and KaTeX read.
@@ -18,6 +19,22 @@ std::size_t append_tex_number(std::string& text, const Rational& r);
 // Appends the entries of row separated by " & ". Returns the row's width
 // when set, in digits, counting two for the space between columns.
 std::size_t append_tex_row(std::string& text, const Row& row);
+
+// Appends "\det(A) = C\cdot\det(\text{a fenti matrix})" and returns the
+// multiplier's width.
+std::size_t append_tex_multiplier(std::string& text, const Rational& multiplier);
+
+// Appends "\det(A) = V" and returns the value's width.
+std::size_t append_tex_determinant(std::string& text, const Rational& value);
+
+// Appends "\operatorname{rang}(A) = R".
+void append_tex_rank(std::string& text, std::size_t rank);
+
+// Appends "v_{1} = (-2,\ \allowbreak 1)", entries set as numbers, a line
+// break allowed after each comma; "\dim\operatorname{Ker}(A) = K" for the
+// dimension.
+void append_tex_vector(std::string& text, Basis::Of of, std::size_t index, const Row& vector);
+void append_tex_dimension(std::string& text, Basis::Of of, std::size_t dimension);
 
 // Appends text for LaTeX's text mode, every character that LaTeX reads as
 // markup written as a command, so that it is set as it reads.

@@ -14,9 +14,7 @@ void TextView::intro() {
        << "end        end" << std::endl
        << std::endl
        << "melyik muveletet hajtsam vegre?" << std::endl
-       << "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes' "
-          "'egyenletrendszer'"
-       << std::endl
+       << menu_line() << std::endl
        << std::endl;
 }
 
@@ -37,8 +35,18 @@ void TextView::matrix_read(const Matrix&) {}
 void TextView::input_complete() {
   if (!steps_shown()) return;
   out_ << std::endl;
-  // Gauss alone leaves one more empty line before its first step.
-  if (command_ == Command::kGauss) out_ << std::endl;
+  // Gauss, and the commands that start as it does, leave one more empty
+  // line before their first step.
+  switch (command_) {
+    case Command::kGauss:
+    case Command::kDeterminant:
+    case Command::kRank:
+    case Command::kKernel:
+      out_ << std::endl;
+      break;
+    default:
+      break;
+  }
 }
 
 void TextView::heading(Heading heading, const Matrix* m) {
@@ -78,6 +86,47 @@ void TextView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
   out_ << exchange_sentence(row, other) << std::endl;
   rows_.exchange(m);
   show(m);
+}
+
+void TextView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+  if (!steps_shown()) return;
+  out_ << sentence(factor_out_words(row), plain_text(factor)) << std::endl;
+  rows_.step(m, row);
+  show(m);
+}
+
+void TextView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m) {
+  if (!steps_shown()) return;
+  out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
+  rows_.step(m, changed);
+  show(m);
+}
+
+void TextView::determinant_multiplier(const Rational& multiplier) {
+  if (!steps_shown()) return;
+  out_ << multiplier_sentence(multiplier) << std::endl;
+}
+
+void TextView::zero_column(std::size_t column) {
+  if (!steps_shown()) return;
+  out_ << zero_column_sentence(column) << std::endl;
+}
+
+void TextView::determinant(const Rational& value) {
+  if (!steps_shown()) return;
+  out_ << determinant_sentence(value) << std::endl;
+}
+
+void TextView::rank(const RankLine& rank) {
+  if (!steps_shown()) return;
+  out_ << rank_sentence(rank) << std::endl;
+}
+
+void TextView::basis(const Basis& basis) {
+  if (!steps_shown()) return;
+  out_ << basis_heading(basis.of) << std::endl;
+  for (const std::string& line : basis_lines(basis)) out_ << line << std::endl;
 }
 
 void TextView::ranks(const Ranks& ranks) {

@@ -1,0 +1,63 @@
+#include "elimination/echelon.h"
+
+#include <cassert>
+#include <utility>
+
+#include "elimination/steps.h"
+
+std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::size_t columns) {
+  assert(is_rectangular(m) && columns <= column_count(m));
+  std::vector<std::size_t> pivots;
+  std::size_t r = 0;
+  for (std::size_t c = 0; c < columns && r < m.rows.size(); ++c) {
+    std::size_t k = r;
+    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
+    if (k == m.rows.size()) continue;
+    if (k != r) {
+      std::swap(m.rows[r], m.rows[k]);
+      report.exchange(r, k, m);
+    }
+    scale_to_unit_pivot(report, m, r, c, true);
+    for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);
+    pivots.push_back(c);
+    ++r;
+  }
+  return pivots;
+}
+
+void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots) {
+  for (std::size_t i = pivots.size(); i-- > 0;) {
+    scale_to_unit_pivot(report, m, i, pivots[i], true);
+    for (std::size_t r = i; r-- > 0;) clear_entry(report, m, r, i, pivots[i], true);
+  }
+}
+
+Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots) {
+  const std::size_t columns = column_count(reduced);
+  std::vector<bool> is_pivot(columns, false);
+  for (const std::size_t p : pivots) is_pivot[p] = true;
+  Basis basis{Basis::Of::kKernel, {}};
+  for (std::size_t j = 0; j < columns; ++j) {
+    if (is_pivot[j]) continue;
+    Row v(columns, Rational{0, 1, true});
+    v[j] = Rational{1, 1, true};
+    // Row i of the reduced form reads x_p + (entries of free columns) = 0.
+    for (std::size_t i = 0; i < pivots.size(); ++i) {
+      v[pivots[i]] = rational_sub(Rational{0, 1, true}, reduced.rows[i][j]);
+    }
+    basis.vectors.push_back(std::move(v));
+  }
+  return basis;
+}
+
+Basis image_basis(const Matrix& original, const std::vector<std::size_t>& pivots) {
+  Basis basis{Basis::Of::kImage, {}};
+  for (const std::size_t p : pivots) {
+    Row w;
+    w.reserve(original.rows.size());
+    for (const Row& row : original.rows)
+      w.push_back(normalize(row[p].numerator, row[p].denominator));
+    basis.vectors.push_back(std::move(w));
+  }
+  return basis;
+}

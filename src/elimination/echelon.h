@@ -1,0 +1,40 @@
+#ifndef MATCALC_ELIMINATION_ECHELON_H_
+#define MATCALC_ELIMINATION_ECHELON_H_
+
+#include <cstddef>
+#include <vector>
+
+#include "matrix/matrix.h"
+#include "report/report.h"
+
+// Row echelon and reduced row echelon forms, for a matrix of any shape, and
+// the subspaces that they show.
+
+// The forward phase over the first `columns` columns, from the left, with the
+// pivot row starting at the top: a column whose entries from the pivot row
+// down are all 0 has no pivot and is passed over; otherwise the first such
+// row with a non-zero entry is exchanged into the pivot row (reported), the
+// pivot is made exactly 1 and the entries below it cleared, each reported as
+// in the Gauss step. Returns the pivot columns, in order; their number is the
+// rank of those columns.
+// REQUIRES: m is rectangular; columns <= column_count(m).
+std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::size_t columns);
+
+// The backward phase on the echelon form that eliminate_to_echelon left,
+// from the last pivot up: each pivot made exactly 1 and the entries above it
+// cleared, nearest row first, each reported.
+void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots);
+
+// A basis of the kernel {x : A x = 0}, read from the reduced form of A: one
+// vector per column j without a pivot, left to right, with x_j = 1, the other
+// such entries 0 and the entry of each pivot column p the negated entry of
+// p's row in column j.
+// REQUIRES: reduced is the reduced form that eliminate_echelon_backward left
+// over all its columns, with these pivots.
+Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots);
+
+// A basis of the image, the columns of `original` (the matrix before any row
+// operation) at the pivot columns, in lowest terms.
+Basis image_basis(const Matrix& original, const std::vector<std::size_t>& pivots);
+
+#endif  // MATCALC_ELIMINATION_ECHELON_H_

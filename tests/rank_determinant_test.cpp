@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/console.h"
+#include "rational/rational_text.h"
+#include "report/report.h"
+#include "test_util.h"
+#include "views/text_view.h"
+
+namespace {
+
+bool equal_values(const Rational& a, const Rational& b) { return is_zero(rational_sub(a, b)); }
+
+bool equal_values(const Matrix& a, const Matrix& b) {
+  if (a.rows.size() != b.rows.size()) return false;
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    if (a.rows[i].size() != b.rows[i].size()) return false;
+    for (std::size_t j = 0; j < a.rows[i].size(); ++j) {
+      if (!equal_values(a.rows[i][j], b.rows[i][j])) return false;
+    }
+  }
+  return true;
+}
+
+// The determinant by cofactor expansion along the first row: no elimination,
+// no pivots, nothing shared with the program's own way.
+Rational cofactor_determinant(const Matrix& m) {
+  const std::size_t n = m.rows.size();
+  if (n == 0) return Rational{1, 1};
+  if (n == 1) return m.rows[0][0];
+  Rational sum{0, 1};
+  for (std::size_t j = 0; j < n; ++j) {
+    if (is_zero(m.rows[0][j])) continue;
+    Matrix minor;
+    for (std::size_t i = 1; i < n; ++i) {
+      Row row;
+      for (std::size_t k = 0; k < n; ++k) {
+        if (k != j) row.push_back(m.rows[i][k]);
+      }
+      minor.rows.push_back(row);
+    }
+    const Rational term = rational_mul(m.rows[0][j], cofactor_determinant(minor));
+    sum = j % 2 == 0 ? rational_add(sum, term) : rational_sub(sum, term);
+  }
+  return sum;
+}
+
+// The rank by an elimination of its own, over all rows at once.
+std::size_t rank_of(Matrix m) {
+  std::size_t rank = 0;
+  const std::size_t columns = column_count(m);
+  for (std::size_t c = 0; c < columns && rank < m.rows.size(); ++c) {
+    std::size_t k = rank;
+    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
+    if (k == m.rows.size()) continue;
+    std::swap(m.rows[rank], m.rows[k]);
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      if (i == rank || is_zero(m.rows[i][c])) continue;
+      const Rational f = rational_div(m.rows[i][c], m.rows[rank][c]);
+      for (std::size_t j = 0; j < columns; ++j) {
+        m.rows[i][j] = rational_sub(m.rows[i][j], rational_mul(f, m.rows[rank][j]));
+      }
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+// Follows a run's row operations: each step's matrix must be the matrix
+// before it with the stated operation applied, and each multiplier c must
+// keep det(A) = c * det(the matrix shown). Keeps the results.
+class StepChecker : public ReportTee {
+ public:
+  StepChecker() : ReportTee({&ignored_}) {}
+
+  void matrix_read(const Matrix& m) override { read = m; }
+  void heading(Heading, const Matrix* m) override {
+    if (m) shown_ = *m;
+  }
+  void exchange(std::size_t row, std::size_t other, const Matrix& m) override {
+    std::swap(shown_.rows[row], shown_.rows[other]);
+    expect_shown(m, "exchange");
+  }
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override {
+    scale_row(shown_.rows[row], factor);
+    expect_shown(m, "scaling");
+  }
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                   const Matrix& m) override {
+    scale_row(shown_.rows[changed], factor);
+    add_row(shown_.rows[changed], Row(shown_.rows[pivot]));
+    expect_shown(m, "elimination");
+  }
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
+    scale_row(shown_.rows[row], rational_div(Rational{1, 1}, factor));
+    expect_shown(m, "factor-out");
+  }
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override {
+    add_scaled_row(shown_.rows[changed], Row(shown_.rows[pivot]), factor);
+    expect_shown(m, "addition");
+  }
+  void determinant_multiplier(const Rational& c) override {
+    const Rational expected = cofactor_determinant(read);
+    EXPECT_TRUE(equal_values(rational_mul(c, cofactor_determinant(shown_)), expected))
+        << "det(A) = " << plain_text(c) << " * det(shown) does not hold";
+  }
+  void determinant(const Rational& value) override { determinants.push_back(value); }
+  void rank(const RankLine& line) override { ranks.push_back(line); }
+  void basis(const Basis& b) override { bases.push_back(b); }
+
+  Matrix read;
+  std::vector<Rational> determinants;
+  std::vector<RankLine> ranks;
+  std::vector<Basis> bases;
+  int steps = 0;
+
+ private:
+  void expect_shown(const Matrix& m, const char* kind) {
+    ++steps;
+    EXPECT_TRUE(equal_values(m, shown_)) << kind << ": the matrix shown\n"
+                                         << display(m) << "is not the one before with the "
+                                         << "operation applied\n"
+                                         << display(shown_);
+    shown_ = m;
+  }
+
+  std::ostringstream sink_;
+  TextView ignored_{sink_};
+  Matrix shown_;
+};
+
+// A rows x columns matrix as typed: small integers, many zeros, now and then
+// a fraction, so that exchanges, fraction pivots and zero columns all occur.
+std::string random_matrix_text(std::mt19937& random, int rows, int columns) {
+  std::uniform_int_distribution<int> entry(-4, 4);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::string text;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) {
+      const int k = kind(random);
+      if (k < 3) {
+        text += "0";
+      } else if (k == 9) {
+        text += std::to_string(entry(random)) + "/" + std::to_string(1 + (entry(random) + 4) % 5);
+      } else {
+        text += std::to_string(entry(random));
+      }
+      text += j + 1 < columns ? " " : "\n";
+    }
+  }
+  return text + "end\n";
+}
+
+StepChecker run(const std::string& input) {
+  StepChecker checker;
+  std::istringstream in(input);
+  command_loop(in, checker);
+  return checker;
+}
+
+TEST(DeterminantTest, AgreesWithCofactorExpansionAndKeepsItsMultiplierTrue) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> size(1, 5);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = size(random);
+    const std::string input = "determinans\n" + random_matrix_text(random, n, n);
+    const StepChecker checker = run(input);
+    ASSERT_EQ(checker.determinants.size(), 1u) << input;
+    EXPECT_TRUE(equal_values(checker.determinants[0], cofactor_determinant(checker.read)))
+        << input << "gave " << plain_text(checker.determinants[0]);
+  }
+}
+
+TEST(DeterminantTest, SmallCases) {
+  struct Case {
+    const char* input;
+    const char* determinant;
+  };
+  const Case cases[] = {
+      {"determinans\n2 1\n4 5\nend\n", "6"},
+      {"determinans\n0 1\n1 0\nend\n", "-1"},
+      {"determinans\n0 1\n0 5\nend\n", "0"},
+      {"determinans\n2/2\nend\n", "1"},
+      {"determinans\n0,5 0\n0 -4\nend\n", "-2"},
+      {"determinans\n4294967296 0\n0 4294967296\nend\n", "18446744073709551616"},
+  };
+  for (const Case& c : cases) {
+    const StepChecker checker = run(c.input);
+    ASSERT_EQ(checker.determinants.size(), 1u) << c.input;
+    EXPECT_EQ(plain_text(checker.determinants[0]), c.determinant) << c.input;
+  }
+}
+
+TEST(DeterminantTest, RefusedShapesGiveNoValue) {
+  for (const char* input :
+       {"determinans\nend\n", "determinans\n1 2\nend\n", "determinans\n1\n2\nend\n"}) {
+    const StepChecker checker = run(input);
+    EXPECT_TRUE(checker.determinants.empty()) << input;
+    EXPECT_EQ(checker.steps, 0) << input;
+  }
+}
+
+// A·v = 0 for each kernel vector, the vectors independent and as many as the
+// columns without a pivot; the image vectors are columns of A, independent,
+// as many as the rank.
+TEST(KernelTest, BasesAgreeWithAnIndependentRank) {
+  std::mt19937 random(1215);
+  std::uniform_int_distribution<int> size(1, 5);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int rows = size(random);
+    const int columns = size(random);
+    const std::string input = "magter\n" + random_matrix_text(random, rows, columns);
+    const StepChecker checker = run(input);
+    const Matrix& a = checker.read;
+    const std::size_t rank = rank_of(a);
+    ASSERT_EQ(checker.ranks.size(), 1u) << input;
+    EXPECT_EQ(checker.ranks[0].rank, rank) << input;
+    EXPECT_EQ(checker.ranks[0].columns, column_count(a)) << input;
+    ASSERT_EQ(checker.bases.size(), 2u) << input;
+    const Basis& kernel = checker.bases[0];
+    const Basis& image = checker.bases[1];
+    ASSERT_EQ(kernel.of, Basis::Of::kKernel);
+    ASSERT_EQ(image.of, Basis::Of::kImage);
+    EXPECT_EQ(kernel.vectors.size(), column_count(a) - rank) << input;
+    EXPECT_EQ(image.vectors.size(), rank) << input;
+    for (const Row& v : kernel.vectors) {
+      ASSERT_EQ(v.size(), column_count(a)) << input;
+      for (const Row& row : a.rows) {
+        Rational sum{0, 1};
+        for (std::size_t j = 0; j < v.size(); ++j)
+          sum = rational_add(sum, rational_mul(row[j], v[j]));
+        EXPECT_TRUE(is_zero(sum)) << input;
+      }
+    }
+    EXPECT_EQ(rank_of(Matrix{kernel.vectors}), kernel.vectors.size()) << input;
+    EXPECT_EQ(rank_of(Matrix{image.vectors}), image.vectors.size()) << input;
+    for (const Row& w : image.vectors) {
+      bool is_a_column = false;
+      for (std::size_t j = 0; j < column_count(a) && !is_a_column; ++j) {
+        bool same = true;
+        for (std::size_t i = 0; i < a.rows.size(); ++i)
+          same = same && equal_values(w[i], a.rows[i][j]);
+        is_a_column = same;
+      }
+      EXPECT_TRUE(is_a_column) << input;
+    }
+  }
+}
+
+TEST(RankTest, AgreesWithAnIndependentRank) {
+  std::mt19937 random(1216);
+  std::uniform_int_distribution<int> size(1, 6);
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::string input = "rang\n" + random_matrix_text(random, size(random), size(random));
+    const StepChecker checker = run(input);
+    ASSERT_EQ(checker.ranks.size(), 1u) << input;
+    EXPECT_EQ(checker.ranks[0].rank, rank_of(checker.read)) << input;
+    EXPECT_FALSE(checker.ranks[0].with_columns) << input;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The inversion and the linear-system command, each beside the same row
-// operations done directly on GMP's own rationals.
+// The inversion, the linear-system and the determinant command, each beside
+// the same row operations done directly on GMP's own rationals.
 //
 // The inversion command on an n-by-n matrix of random integers in -99..99
 // (entries of a hundred digits and more on the way), beside the same row
@@ -166,9 +166,66 @@ void BM_LinearSystemOnMpq(benchmark::State& state) {
   }
 }
 
+// The determinant's row operations without reports: an exchange for a zero
+// pivot, the pivot factored out of its row, then pivot-row multiples added to
+// the rows below.
+mpq_class determinant_with_mpq(std::vector<MpqRow>& a) {
+  const std::size_t n = a.size();
+  mpq_class c = 1;
+  for (std::size_t d = 0; d < n; ++d) {
+    std::size_t k = d;
+    while (k < n && sgn(a[k][d]) == 0) ++k;
+    if (k == n) return 0;
+    if (k != d) {
+      std::swap(a[d], a[k]);
+      c = -c;
+    }
+    if (a[d][d] != 1) {
+      const mpq_class p = a[d][d];
+      const mpq_class f = 1 / p;
+      for (mpq_class& x : a[d]) x *= f;
+      c *= p;
+    }
+    for (std::size_t i = d + 1; i < n; ++i) {
+      if (sgn(a[i][d]) == 0) continue;
+      const mpq_class f = -a[i][d];
+      for (std::size_t j = 0; j < n; ++j) {
+        if (sgn(a[d][j]) != 0) a[i][j] += f * a[d][j];
+      }
+    }
+  }
+  return c;
+}
+
+// The command as a whole with its steps reported to a view that shows none
+// of them: reading, elimination and bookkeeping, no output.
+void BM_DeterminantCommand(benchmark::State& state) {
+  const std::string input = typed(random_matrix(static_cast<int>(state.range(0))));
+  Sink sink(false);
+  TextView view(sink.out(), TextView::Part::kDialogueOnly);
+  for (auto _ : state) {
+    std::istringstream in(input);
+    run_determinant(in, view);
+  }
+}
+
+void BM_DeterminantOnMpq(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const auto m = random_matrix(n);
+  for (auto _ : state) {
+    std::vector<MpqRow> a(n, MpqRow(n));
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) a[i][j] = m[i][j];
+    }
+    benchmark::DoNotOptimize(determinant_with_mpq(a));
+  }
+}
+
 BENCHMARK(BM_InversionCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemOnMpq)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeterminantCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeterminantOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

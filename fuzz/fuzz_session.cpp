@@ -5,7 +5,8 @@
 //   feed;
 // - a second run on the same input writes the same bytes;
 // - where an inversion succeeded, the inverse read back from the console text
-//   times the matrix as read is exactly the identity.
+//   times the matrix as read is exactly the identity;
+// - every kernel vector reported, times the matrix as read, is exactly 0.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,10 +42,26 @@ class InversionRecorder : public ReportTee {
     if (result == Result::kInverse) inverted_ = last_read_;
     ReportTee::result(result, m);
   }
+  void basis(const Basis& basis) override {
+    if (basis.of == Basis::Of::kKernel) check_kernel(basis);
+    ReportTee::basis(basis);
+  }
 
   const std::optional<Matrix>& inverted() const { return inverted_; }
 
  private:
+  void check_kernel(const Basis& basis) const {
+    for (const Row& v : basis.vectors) {
+      if (v.size() != column_count(last_read_)) fail("a kernel vector has the wrong length");
+      for (const Row& row : last_read_.rows) {
+        Rational sum;
+        for (std::size_t j = 0; j < v.size(); ++j)
+          sum = rational_add(sum, rational_mul(row[j], v[j]));
+        if (!is_zero(sum)) fail("a kernel vector times the matrix is not 0");
+      }
+    }
+  }
+
   Matrix last_read_;
   std::optional<Matrix> inverted_;
 };

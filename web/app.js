@@ -13,6 +13,9 @@
     'inverse': 'command-inverse',
     'linear-map': 'command-linear-map',
     'linear-system': 'command-system',
+    'determinant': 'command-determinant',
+    'rank': 'command-rank',
+    'kernel': 'command-kernel',
   };
   const FORMATS = { text: 0, latex: 1, markdown: 2, json: 3 };
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
@@ -338,7 +341,7 @@
       case 'step': {
         const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
         const element = block('', [paragraph(event.text),
-          matrixTable(event.matrix, changed, event.kind === 'elimination' ? event.pivot_row : event.row)]);
+          matrixTable(event.matrix, changed, event.pivot_row || event.row)]);
         element.dataset.testid = 'step';
         return element;
       }
@@ -346,8 +349,22 @@
         return block('message', [paragraph(event.text)]);
       case 'ranks':
         return block('message', [paragraph(event.text), paragraph(event.verdict_text)]);
-      case 'result':
-        return block('result', [paragraph(event.text), matrixTable(event.matrix, [])]);
+      case 'determinant-multiplier':
+        return block('note', [paragraph(event.text)]);
+      case 'rank':
+        return block('result', [paragraph(event.text)]);
+      case 'basis': {
+        const element = block('result', [paragraph(event.text)].concat(event.lines.map((l) => paragraph(l))));
+        element.dataset.testid = 'basis';
+        return element;
+      }
+      case 'result': {
+        // A determinant is a number; every other result is a matrix.
+        const element = block('result', event.matrix ? [paragraph(event.text), matrixTable(event.matrix, [])]
+          : [paragraph(event.text)]);
+        element.dataset.testid = 'result';
+        return element;
+      }
       case 'solution':
         return block('result', [paragraph(event.text)].concat(event.unknowns.map((u) => paragraph(u.text))));
       default:

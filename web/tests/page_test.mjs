@@ -94,7 +94,8 @@ async function exercise(page, command, boxTexts) {
 const COMMANDS = {
   'gauss': ['gauss', 1], 'gauss-jordan': ['gauss-jordan', 1], 'matrix szorzas': ['product', 2],
   'matrix invertalas': ['inverse', 1], 'linearis lekepezes': ['linear-map', 3],
-  'egyenletrendszer': ['system', 1],
+  'egyenletrendszer': ['system', 1], 'determinans': ['determinant', 1], 'rang': ['rank', 1],
+  'magter': ['kernel', 1],
 };
 const words = (line) => line.split(/[ \t]+/).filter((w) => w !== '').join(' ').toLowerCase();
 
@@ -134,6 +135,20 @@ for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in')).sor
 }
 check(exercises >= 40, `at least 40 transcripts are clean exercises (${exercises})`);
 check((await page.$$(testid('step'))).length > 0, 'steps are drawn');
+
+// ---- the results that are not matrices --------------------------------------
+
+await exercise(page, 'determinant', ['2 1\n4 5']);
+await runAndRead(page);
+check(await page.$$eval(testid('result'), (r) => r.map((e) => e.textContent).join('|')) === 'det(A) = 6',
+  'a determinant is drawn as its value');
+await exercise(page, 'kernel', ['1 2 3\n2 4 7']);
+await runAndRead(page);
+const bases = await page.$$eval(testid('basis'), (b) => b.map((e) => [...e.children].map((p) => p.textContent)));
+check(JSON.stringify(bases) === JSON.stringify([
+  ['a magter bazisa:', 'v1 = (-2, 1, 0)', 'dim Ker(A) = 1'],
+  ['a kepter bazisa (A oszlopai):', 'w1 = (1, 2)', 'w2 = (3, 7)', 'dim Im(A) = 2']]),
+'the bases of the kernel and the image are drawn: ' + JSON.stringify(bases));
 
 // ---- a refused line, and its fix -----------------------------------------
 

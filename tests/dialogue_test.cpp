@@ -77,7 +77,7 @@ bool await(int fd, std::string& seen, const std::string& awaited) {
 
 const char kMenuEnd[] =
     "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes' "
-    "'egyenletrendszer' 'determinans' 'rang' 'magter'\n\n";
+    "'egyenletrendszer' 'determinans' 'rang' 'magter' 'sajatertekek'\n\n";
 
 TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
   signal(SIGPIPE, SIG_IGN);

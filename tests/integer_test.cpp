@@ -175,4 +175,49 @@ TEST(IntegerTest, DecimalLengthBoundHoldsForMillionsOfDigits) {
   }
 }
 
+TEST(IntegerTest, FloorDivisionRoundsDownOnBothSidesOfTheWordLimit) {
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* floor;
+  };
+  const Case cases[] = {
+      {"7", "2", "3"},
+      {"-7", "2", "-4"},
+      {"7", "-2", "-4"},
+      {"-7", "-2", "3"},
+      {"-8", "2", "-4"},
+      {"0", "-5", "0"},
+      {"9223372036854775807", "-1", "-9223372036854775807"},
+      {"-9223372036854775808", "3", "-3074457345618258603"},
+      {"100000000000000000000000000001", "-10", "-10000000000000000000000000001"},
+      {"-100000000000000000000000000000", "100000000000000000000000000000", "-1"},
+      {"-100000000000000000000000000001", "100000000000000000000000000000", "-2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(to_string(divide_floor(Integer::from_decimal(c.a), Integer::from_decimal(c.b))),
+              c.floor)
+        << c.a << " / " << c.b;
+  }
+}
+
+TEST(IntegerTest, BitLengthOfBothSigns) {
+  struct Case {
+    const char* x;
+    std::size_t bits;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"1", 1},
+      {"-5", 3},
+      {"9223372036854775807", 63},
+      {"-9223372036854775808", 64},
+      {"18446744073709551616", 65},
+      {"-340282366920938463463374607431768211455", 128},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(bit_length(Integer::from_decimal(c.x)), c.bits) << c.x;
+  }
+}
+
 }  // namespace

@@ -108,6 +108,22 @@ class Recorder : public Report {
   void basis(const Basis& basis) override {
     add([basis](Report& r) { r.basis(basis); });
   }
+  void characteristic_polynomial(const Polynomial& p) override {
+    add([p](Report& r) { r.characteristic_polynomial(p); });
+  }
+  void root_split(const RootSplit& split) override {
+    add([split](Report& r) { r.root_split(split); });
+  }
+  void eigenvalue(const RationalRoot& root) override {
+    add([root](Report& r) { r.eigenvalue(root); });
+  }
+  void diagonalization(const Matrix* p, const Matrix* d) override {
+    if (p && d) {
+      add([pm = *p, dm = *d](Report& r) { r.diagonalization(&pm, &dm); });
+    } else {
+      add([](Report& r) { r.diagonalization(nullptr, nullptr); });
+    }
+  }
   void ranks(const Ranks& ranks) override {
     add([ranks](Report& r) { r.ranks(ranks); });
   }
@@ -135,7 +151,9 @@ std::string random_exercise(std::mt19937& random, const char* command) {
   std::uniform_int_distribution<int> size(1, 6);
   std::uniform_int_distribution<int> entry(-3, 3);
   const int rows = size(random);
-  const int columns = std::string_view(command) == "determinans" ? rows : size(random);
+  const bool square =
+      std::string_view(command) == "determinans" || std::string_view(command) == "sajatertekek";
+  const int columns = square ? rows : size(random);
   std::string text = std::string(command) + "\n";
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {

@@ -16,6 +16,7 @@
     'determinant': 'command-determinant',
     'rank': 'command-rank',
     'kernel': 'command-kernel',
+    'eigen': 'command-eigen',
   };
   const FORMATS = { text: 0, latex: 1, markdown: 2, json: 3 };
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
@@ -356,6 +357,21 @@
       case 'basis': {
         const element = block('result', [paragraph(event.text)].concat(event.lines.map((l) => paragraph(l))));
         element.dataset.testid = 'basis';
+        return element;
+      }
+      case 'characteristic-polynomial':
+        return block('heading', [paragraph(event.heading), paragraph(event.text)]);
+      case 'factorization':
+        return block('note', [paragraph(event.text)]);
+      case 'eigenvalue':
+        return block('heading', [paragraph(event.text), paragraph(event.label)]);
+      case 'diagonalization': {
+        const parts = [paragraph(event.text)];
+        if (event.diagonalizable) {
+          parts.push(paragraph('P:'), matrixTable(event.p, []), paragraph('D:'), matrixTable(event.d, []));
+        }
+        const element = block('result', parts);
+        element.dataset.testid = 'diagonalization';
         return element;
       }
       case 'result': {

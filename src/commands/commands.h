@@ -41,4 +41,9 @@ void run_rank(std::istream& in, Report& report);
 // image.
 void run_kernel(std::istream& in, Report& report);
 
+// "sajatertekek": the characteristic polynomial, its rational roots, the
+// eigenvectors of each by the kernel's steps, and P and D where A is
+// diagonalisable over the rationals.
+void run_eigen(std::istream& in, Report& report);
+
 #endif  // MATCALC_COMMANDS_COMMANDS_H_

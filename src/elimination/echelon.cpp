@@ -32,6 +32,18 @@ void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std
   }
 }
 
+std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
+                                           const std::optional<Rational>& shift) {
+  report.heading(Heading::kForward, &m);
+  const std::vector<std::size_t> pivots = eliminate_to_echelon(report, m, column_count(m));
+  report.heading(Heading::kEchelonReached, &m);
+  report.rank({pivots.size(), column_count(m), true, shift});
+  report.heading(Heading::kBackward, &m);
+  eliminate_echelon_backward(report, m, pivots);
+  report.result(Result::kKernel, m);
+  return pivots;
+}
+
 Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots) {
   const std::size_t columns = column_count(reduced);
   std::vector<bool> is_pivot(columns, false);

@@ -2,6 +2,7 @@
 #define MATCALC_ELIMINATION_ECHELON_H_
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "matrix/matrix.h"
@@ -24,6 +25,14 @@ std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::si
 // from the last pivot up: each pivot made exactly 1 and the entries above it
 // cleared, nearest row first, each reported.
 void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots);
+
+// The kernel's steps on m, each reported: the heading and the forward phase
+// over every column, the echelon form, the rank with the column count (the
+// rank of A - shift*I where a shift is given), the heading and the backward
+// phase, and the reduced form as the result. Returns the pivot columns.
+// REQUIRES: m is rectangular with at least one row.
+std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
+                                           const std::optional<Rational>& shift);
 
 // A basis of the kernel {x : A x = 0}, read from the reduced form of A: one
 // vector per column j without a pivot, left to right, with x_j = 1, the other

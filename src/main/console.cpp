@@ -1,5 +1,6 @@
 #include "main/console.h"
 
+#include <iterator>
 #include <string>
 
 #include "commands/commands.h"
@@ -23,7 +24,9 @@ const CommandEntry kCommands[] = {
     {Command::kDeterminant, run_determinant},
     {Command::kRank, run_rank},
     {Command::kKernel, run_kernel},
+    {Command::kEigen, run_eigen},
 };
+static_assert(std::size(kCommands) == std::size(kAllCommands), "every command of the menu runs");
 
 // The line as it is compared with the command texts: its words joined by
 // single spaces, in small letters.

@@ -120,6 +120,20 @@ Integer Integer::divide_exact_slow(const Integer& a, const Integer& b) {
   return from_big(std::move(q));
 }
 
+Integer Integer::divide_floor_slow(const Integer& a, const Integer& b) {
+  Big sa, sb;
+  const BigInt& x = as_big(a, sa).value;
+  const BigInt& y = as_big(b, sb).value;
+  // The library's quotient is truncated towards zero.
+  BigInt q = x / y;
+  if (q * y != x && (x.sign() < 0) != (y.sign() < 0)) --q;
+  return from_big(Big{std::move(q)});
+}
+
+std::size_t Integer::big_bit_length(const Integer& x) {
+  return static_cast<std::size_t>(boost::multiprecision::msb(abs(big_of(x).value))) + 1;
+}
+
 std::string to_string(const Integer& x) {
   if (x.is_big_) return Integer::big_of(x).value.str();
   char digits[24];

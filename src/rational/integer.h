@@ -117,6 +117,23 @@ class Integer {
     return divide_exact_slow(a, b);
   }
 
+  // The largest integer not above a / b.
+  // REQUIRES: b is not zero.
+  friend Integer divide_floor(const Integer& a, const Integer& b) {
+    assert(!is_zero(b));
+    if (!a.is_big_ && !b.is_big_) {
+      // The small range is symmetric, so the quotient cannot overflow.
+      const std::int64_t q = a.small_ / b.small_;
+      const bool inexact = q * b.small_ != a.small_;
+      return Integer(inexact && ((a.small_ < 0) != (b.small_ < 0)) ? q - 1 : q);
+    }
+    return divide_floor_slow(a, b);
+  }
+  // The number of binary digits of |x|: 0 for 0, 1 for 1, 3 for -5.
+  friend std::size_t bit_length(const Integer& x) {
+    if (!x.is_big_) return static_cast<std::size_t>(64 - std::countl_zero(magnitude(x.small_)));
+    return big_bit_length(x);
+  }
   // The value as a machine word, for callers with a faster path for those.
   friend std::optional<std::int64_t> to_word(const Integer& x) {
     if (x.is_big_) return std::nullopt;
@@ -185,6 +202,8 @@ class Integer {
   static Integer multiply_slow(const Integer& a, const Integer& b);
   static Integer gcd_slow(const Integer& a, const Integer& b);
   static Integer divide_exact_slow(const Integer& a, const Integer& b);
+  static Integer divide_floor_slow(const Integer& a, const Integer& b);
+  static std::size_t big_bit_length(const Integer& x);
 
   // The library's value is constructed in place here, so that a big value
   // costs no allocation beyond the library's own.

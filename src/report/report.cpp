@@ -30,6 +30,7 @@ const CommandWords kCommands[] = {
     {"determinans", "determinant", "a negyzetes matrix determinansa"},
     {"rang", "rank", "a matrix rangja"},
     {"magter", "kernel", "a magter es a kepter bazisa"},
+    {"sajatertekek", "eigen", "sajatertekek, sajatvektorok, diagonalizalas"},
 };
 
 const Words kPrompts[] = {
@@ -67,6 +68,8 @@ const Words kMessages[] = {
     {"a bovitett matrixnak legalabb egy sora es ket oszlopa kell", "system-shape"},
     {"a matrixnak legalabb egy sora kell", "no-rows"},
     {"nem negyzetes, igy nincs determinansa", "not-square"},
+    {"nem negyzetes, igy nincsenek sajatertekei", "not-square"},
+    {"nincs racionalis sajaterteke", "no-rational-eigenvalue"},
 };
 
 const Words kResults[] = {
@@ -116,6 +119,7 @@ std::vector<Prompt> prompts_of(Command command) {
     case Command::kDeterminant:
     case Command::kRank:
     case Command::kKernel:
+    case Command::kEigen:
       return {Prompt::kMatrix};
     case Command::kGaussJordan:
       return {Prompt::kMatrixToReduce};
@@ -186,18 +190,37 @@ std::string zero_column_sentence(std::size_t column) {
 }
 
 std::string rank_sentence(const RankLine& rank) {
-  std::string text = "rang(A) = " + std::to_string(rank.rank);
+  const std::string name = rank.shift ? shifted_matrix_name(*rank.shift) : "A";
+  std::string text = "rang(" + name + ") = " + std::to_string(rank.rank);
   if (rank.with_columns) text += ", oszlopok szama: " + std::to_string(rank.columns);
   return text;
 }
 
 const char* basis_heading(Basis::Of of) {
-  return of == Basis::Of::kKernel ? "a magter bazisa:" : "a kepter bazisa (A oszlopai):";
+  switch (of) {
+    case Basis::Of::kKernel:
+      return "a magter bazisa:";
+    case Basis::Of::kImage:
+      return "a kepter bazisa (A oszlopai):";
+    case Basis::Of::kEigenvectors:
+      return "sajatvektorok:";
+  }
+  return "";
 }
 
-const char* name_of(Basis::Of of) { return of == Basis::Of::kKernel ? "kernel" : "image"; }
+const char* name_of(Basis::Of of) {
+  switch (of) {
+    case Basis::Of::kKernel:
+      return "kernel";
+    case Basis::Of::kImage:
+      return "image";
+    case Basis::Of::kEigenvectors:
+      return "eigenvectors";
+  }
+  return "";
+}
 
-char vector_letter(Basis::Of of) { return of == Basis::Of::kKernel ? 'v' : 'w'; }
+char vector_letter(Basis::Of of) { return of == Basis::Of::kImage ? 'w' : 'v'; }
 
 std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector) {
   std::string text(1, vector_letter(of));
@@ -215,8 +238,10 @@ const char* zero_space_sentence(Basis::Of of) {
 }
 
 std::string dimension_sentence(Basis::Of of, std::size_t dimension) {
-  return std::string(of == Basis::Of::kKernel ? "dim Ker(A) = " : "dim Im(A) = ") +
-         std::to_string(dimension);
+  const char* before = "geometriai multiplicitas: ";
+  if (of == Basis::Of::kKernel) before = "dim Ker(A) = ";
+  if (of == Basis::Of::kImage) before = "dim Im(A) = ";
+  return before + std::to_string(dimension);
 }
 
 std::vector<std::string> basis_lines(const Basis& basis) {
@@ -228,6 +253,86 @@ std::vector<std::string> basis_lines(const Basis& basis) {
   lines.push_back(dimension_sentence(basis.of, basis.vectors.size()));
   return lines;
 }
+
+std::vector<PolynomialTerm> written_terms(const Polynomial& p) {
+  std::vector<PolynomialTerm> terms;
+  for (std::size_t k = p.coefficients.size(); k-- > 0;) {
+    const Rational& c = p.coefficients[k];
+    if (is_zero(c)) continue;
+    PolynomialTerm term;
+    term.negative = sign(c.numerator) < 0;
+    term.magnitude = term.negative ? rational_sub(Rational{0, 1, true}, c) : c;
+    term.power = k;
+    term.show_coefficient = k == 0 || !is_exactly_one(term.magnitude);
+    terms.push_back(std::move(term));
+  }
+  return terms;
+}
+
+std::string polynomial_text(const Polynomial& p) {
+  std::string text;
+  for (const PolynomialTerm& term : written_terms(p)) {
+    if (text.empty()) {
+      if (term.negative) text += '-';
+    } else {
+      text += term.negative ? " - " : " + ";
+    }
+    if (term.show_coefficient) {
+      append_plain(text, term.magnitude);
+      if (term.power > 0) text += '*';
+    }
+    if (term.power > 0) text += 't';
+    if (term.power > 1) text += '^' + std::to_string(term.power);
+  }
+  return text.empty() ? "0" : text;
+}
+
+const char kCharacteristicHeading[] = "a karakterisztikus polinom:";
+
+std::string characteristic_sentence(const Polynomial& p) {
+  return "p(t) = det(t*I - A) = " + polynomial_text(p);
+}
+
+std::string factors_sentence(const RootSplit& split) {
+  std::string text = "p(t) = ";
+  bool first = true;
+  const auto join = [&] {
+    if (!first) text += '*';
+    first = false;
+  };
+  for (const RationalRoot& root : split.roots) {
+    join();
+    if (is_zero(root.value)) {
+      text += 't';
+    } else if (sign(root.value.numerator) > 0) {
+      text += "(t - " + plain_text(root.value) + ')';
+    } else {
+      text += "(t + " + plain_text(rational_sub(Rational{0, 1, true}, root.value)) + ')';
+    }
+    if (root.multiplicity > 1) text += '^' + std::to_string(root.multiplicity);
+  }
+  if (split.rest.coefficients.size() > 1) {
+    join();
+    text += '(' + polynomial_text(split.rest) + ')';
+  }
+  return text;
+}
+
+std::string eigenvalue_sentence(const RationalRoot& root) {
+  return "sajatertek: " + plain_text(root.value) +
+         ", algebrai multiplicitas: " + std::to_string(root.multiplicity);
+}
+
+std::string shifted_matrix_name(const Rational& value) {
+  if (is_zero(value)) return "A";
+  if (sign(value.numerator) > 0) return "A - " + plain_text(value) + "*I";
+  return "A + " + plain_text(rational_sub(Rational{0, 1, true}, value)) + "*I";
+}
+
+const char kDiagonalizable[] = "diagonalizalhato: P^-1 * A * P = D";
+const char kMatrixPLabel[] = "P:";
+const char kMatrixDLabel[] = "D:";
+const char kNotDiagonalizable[] = "nem diagonalizalhato a racionalis szamok felett";
 
 const char kSolutionHeading[] = "a megoldas:";
 
@@ -312,6 +417,18 @@ void ReportTee::rank(const RankLine& rank) {
 }
 void ReportTee::basis(const Basis& basis) {
   for (Report* r : reports_) r->basis(basis);
+}
+void ReportTee::characteristic_polynomial(const Polynomial& p) {
+  for (Report* r : reports_) r->characteristic_polynomial(p);
+}
+void ReportTee::root_split(const RootSplit& split) {
+  for (Report* r : reports_) r->root_split(split);
+}
+void ReportTee::eigenvalue(const RationalRoot& root) {
+  for (Report* r : reports_) r->eigenvalue(root);
+}
+void ReportTee::diagonalization(const Matrix* p, const Matrix* d) {
+  for (Report* r : reports_) r->diagonalization(p, d);
 }
 void ReportTee::ranks(const Ranks& ranks) {
   for (Report* r : reports_) r->ranks(ranks);

@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "elimination/linear_system.h"
 #include "matrix/matrix.h"
+#include "polynomial/polynomial.h"
 
 // What a run tells of itself, as events in the order they happen. The
 // dialogue, the commands and the elimination report here and never format
@@ -28,6 +31,7 @@ enum class Command {
   kDeterminant,
   kRank,
   kKernel,
+  kEigen,
 };
 
 // Each request for a matrix, in the words of its prompt.
@@ -69,6 +73,8 @@ enum class Message {
   kSystemShape,
   kNoRows,
   kNoDeterminant,
+  kNoEigenvalues,
+  kNoRationalEigenvalue,
 };
 
 // The outcome of an operation.
@@ -88,12 +94,13 @@ struct RankLine {
   std::size_t rank = 0;
   std::size_t columns = 0;
   bool with_columns = false;
+  std::optional<Rational> shift;  // the rank is that of A - shift*I
 };
 
 // A basis of a subspace of the column vectors, each vector as its entries in
 // lowest terms. An empty list is the basis of the zero space.
 struct Basis {
-  enum class Of { kKernel, kImage };
+  enum class Of { kKernel, kImage, kEigenvectors };
   Of of = Of::kKernel;
   std::vector<Row> vectors;
 };
@@ -105,9 +112,9 @@ const char* name_of(Command command);
 
 // The commands in the menu's order.
 inline constexpr Command kAllCommands[] = {
-    Command::kGauss,       Command::kGaussJordan, Command::kProduct,
-    Command::kInverse,     Command::kLinearMap,   Command::kLinearSystem,
-    Command::kDeterminant, Command::kRank,        Command::kKernel,
+    Command::kGauss,     Command::kGaussJordan,  Command::kProduct,     Command::kInverse,
+    Command::kLinearMap, Command::kLinearSystem, Command::kDeterminant, Command::kRank,
+    Command::kKernel,    Command::kEigen,
 };
 
 // The menu's line: every command text in single quotes, in order, separated
@@ -204,6 +211,47 @@ std::string dimension_sentence(Basis::Of of, std::size_t dimension);
 // per vector, or the zero space's line, then the dimension.
 std::vector<std::string> basis_lines(const Basis& basis);
 
+// One term of a polynomial as it is written: its sign, the absolute value
+// of its coefficient, which is left out (show_coefficient false) where it is
+// 1 before a power of t, and the power.
+struct PolynomialTerm {
+  bool negative = false;
+  Rational magnitude;
+  std::size_t power = 0;
+  bool show_coefficient = true;
+};
+
+// The terms of p in falling powers, zero terms left out.
+std::vector<PolynomialTerm> written_terms(const Polynomial& p);
+
+// "t^3 - 6*t^2 + 11*t - 6", "t^2 + 1", "-1/2*t"; "0" for the zero
+// polynomial.
+std::string polynomial_text(const Polynomial& p);
+
+// "a karakterisztikus polinom:", the line before the polynomial.
+extern const char kCharacteristicHeading[];
+
+// "p(t) = det(t*I - A) = t^2 - 5*t + 6".
+std::string characteristic_sentence(const Polynomial& p);
+
+// "p(t) = (t - 1)*(t - 2)^2*(t^2 - 2)": a factor per rational root, then the
+// rest in parentheses unless it is 1.
+std::string factors_sentence(const RootSplit& split);
+
+// "sajatertek: 2, algebrai multiplicitas: 1".
+std::string eigenvalue_sentence(const RationalRoot& root);
+
+// "A - 2*I", "A + 1/2*I", "A" for 0: the matrix whose kernel holds the
+// eigenvectors of value.
+std::string shifted_matrix_name(const Rational& value);
+
+// "diagonalizalhato: P^-1 * A * P = D", then "P:" and "D:" before the two
+// matrices; or "nem diagonalizalhato a racionalis szamok felett".
+extern const char kDiagonalizable[];
+extern const char kMatrixPLabel[];
+extern const char kMatrixDLabel[];
+extern const char kNotDiagonalizable[];
+
 // "x1" for index 0: the name of an unknown.
 std::string unknown_name(std::size_t index);
 
@@ -255,6 +303,16 @@ class Report {
   // The rank of the matrix shown last.
   virtual void rank(const RankLine& rank) = 0;
   virtual void basis(const Basis& basis) = 0;
+  // The characteristic polynomial det(t*I - A).
+  virtual void characteristic_polynomial(const Polynomial& p) = 0;
+  // That polynomial split over its rational roots, which it has.
+  virtual void root_split(const RootSplit& split) = 0;
+  // An eigenvalue and its algebraic multiplicity; the elimination of
+  // A - value*I follows.
+  virtual void eigenvalue(const RationalRoot& root) = 0;
+  // p and d with p^-1 * A * p = d, d diagonal; both null when A is not
+  // diagonalisable over the rationals.
+  virtual void diagonalization(const Matrix* p, const Matrix* d) = 0;
   virtual void message(Message message) = 0;
   virtual void result(Result result, const Matrix& m) = 0;
   // The ranks of a linear system and what they say.
@@ -291,6 +349,10 @@ class ReportTee : public Report {
   void determinant(const Rational& value) override;
   void rank(const RankLine& rank) override;
   void basis(const Basis& basis) override;
+  void characteristic_polynomial(const Polynomial& p) override;
+  void root_split(const RootSplit& split) override;
+  void eigenvalue(const RationalRoot& root) override;
+  void diagonalization(const Matrix* p, const Matrix* d) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;

@@ -1,5 +1,7 @@
 #include "views/json_view.h"
 
+#include <utility>
+
 #include "rational/rational_text.h"
 
 namespace {
@@ -147,6 +149,10 @@ void JsonView::determinant(const Rational& value) {
 void JsonView::rank(const RankLine& rank) {
   line_ += "{\"event\":\"rank\",\"value\":" + std::to_string(rank.rank);
   if (rank.with_columns) line_ += ",\"columns\":" + std::to_string(rank.columns);
+  if (rank.shift) {
+    line_ += ',';
+    append_field("eigenvalue", plain_text(*rank.shift));
+  }
   line_ += ',';
   append_field("text", rank_sentence(rank));
   line_ += '}';
@@ -171,6 +177,80 @@ void JsonView::basis(const Basis& basis) {
   }
   line_ += "]}";
   flush_line();
+}
+
+void JsonView::characteristic_polynomial(const Polynomial& p) {
+  line_ += "{\"event\":\"characteristic-polynomial\",";
+  append_field("heading", kCharacteristicHeading);
+  line_ += ',';
+  append_field("text", characteristic_sentence(p));
+  line_ += ",\"coefficients\":";
+  append_falling_coefficients(p);
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::root_split(const RootSplit& split) {
+  line_ += "{\"event\":\"factorization\",";
+  append_field("text", factors_sentence(split));
+  line_ += ",\"roots\":[";
+  for (std::size_t k = 0; k < split.roots.size(); ++k) {
+    if (k > 0) line_ += ',';
+    line_ += '{';
+    append_field("value", plain_text(split.roots[k].value));
+    line_ += ",\"multiplicity\":" + std::to_string(split.roots[k].multiplicity) + '}';
+  }
+  line_ += "],\"rest\":";
+  append_falling_coefficients(split.rest);
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::eigenvalue(const RationalRoot& root) {
+  line_ += "{\"event\":\"eigenvalue\",";
+  append_field("value", plain_text(root.value));
+  line_ += ",\"multiplicity\":" + std::to_string(root.multiplicity) + ',';
+  append_field("text", eigenvalue_sentence(root));
+  line_ += ',';
+  append_field("label", shifted_matrix_name(root.value) + ':');
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::diagonalization(const Matrix* p, const Matrix* d) {
+  line_ += "{\"event\":\"diagonalization\",";
+  if (!p || !d) {
+    line_ += "\"diagonalizable\":false,";
+    append_field("text", kNotDiagonalizable);
+    line_ += '}';
+    flush_line();
+    return;
+  }
+  line_ += "\"diagonalizable\":true,";
+  append_field("text", kDiagonalizable);
+  for (const auto& [key, m] : {std::pair{"p", p}, std::pair{"d", d}}) {
+    line_ += ",\"";
+    line_ += key;
+    line_ += "\":[";
+    for (std::size_t i = 0; i < m->rows.size(); ++i) {
+      if (i > 0) line_ += ',';
+      append_json_row(line_, m->rows[i]);
+    }
+    line_ += ']';
+  }
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::append_falling_coefficients(const Polynomial& p) {
+  line_ += '[';
+  for (std::size_t k = p.coefficients.size(); k-- > 0;) {
+    if (k + 1 < p.coefficients.size()) line_ += ',';
+    line_ += '"';
+    append_plain(line_, p.coefficients[k]);
+    line_ += '"';
+  }
+  line_ += ']';
 }
 
 void JsonView::ranks(const Ranks& ranks) {

@@ -31,6 +31,10 @@ class JsonView : public DocumentView {
   void determinant(const Rational& value) override;
   void rank(const RankLine& rank) override;
   void basis(const Basis& basis) override;
+  void characteristic_polynomial(const Polynomial& p) override;
+  void root_split(const RootSplit& split) override;
+  void eigenvalue(const RationalRoot& root) override;
+  void diagonalization(const Matrix* p, const Matrix* d) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;
@@ -43,6 +47,8 @@ class JsonView : public DocumentView {
                    std::string_view text);
   // Appends "key":"text" with text escaped as a JSON string.
   void append_field(std::string_view key, std::string_view text);
+  // Appends ["1","-5","6"]: the coefficients from the highest power down.
+  void append_falling_coefficients(const Polynomial& p);
   // Appends "matrix":[[...],...] and ends the object and the line. The
   // caller has told rows_ whether m follows a step.
   void finish_with_matrix(const Matrix& m);

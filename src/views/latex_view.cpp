@@ -129,7 +129,7 @@ void LatexView::determinant(const Rational& value) {
 
 void LatexView::rank(const RankLine& rank) {
   line_ += '$';
-  append_tex_rank(line_, rank.rank);
+  append_tex_rank(line_, rank);
   line_ += '$';
   if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
   line_ += "\\par";
@@ -145,10 +145,56 @@ void LatexView::basis(const Basis& basis) {
     write_math(body_);
   }
   if (basis.vectors.empty()) write_text_line("", zero_space_sentence(basis.of), "\\par");
+  if (basis.of == Basis::Of::kEigenvectors) {
+    write_text_line("", dimension_sentence(basis.of, basis.vectors.size()), "\\par");
+    return;
+  }
   line_ += '$';
   append_tex_dimension(line_, basis.of, basis.vectors.size());
   line_ += "$\\par";
   flush_line();
+}
+
+void LatexView::characteristic_polynomial(const Polynomial& p) {
+  write_text_line("", kCharacteristicHeading, "\\par");
+  // Inline math, so that a long polynomial breaks after a sign.
+  body_ = "$";
+  append_tex_characteristic(body_, p);
+  body_ += "$\\par\n";
+  write_math(body_);
+}
+
+void LatexView::root_split(const RootSplit& split) {
+  body_ = "$";
+  append_tex_factors(body_, split);
+  body_ += "$\\par\n";
+  write_math(body_);
+}
+
+void LatexView::eigenvalue(const RationalRoot& root) {
+  line_ += "\\subsection*{$\\lambda = ";
+  append_tex_number(line_, root.value);
+  line_ += "$}";
+  flush_line();
+  write_text_line("", eigenvalue_sentence(root), "\\par");
+  line_ += '$';
+  append_tex_shifted_matrix(line_, root.value);
+  line_ += "$:\\par";
+  flush_line();
+}
+
+void LatexView::diagonalization(const Matrix* p, const Matrix* d) {
+  if (!p || !d) {
+    write_text_line("\\textbf{", kNotDiagonalizable, "}\\par");
+    return;
+  }
+  write_line("\\subsection*{diagonalizalhato: $P^{-1}AP = D$}");
+  write_line("$P$:\\par");
+  rows_.fresh(*p);
+  write_matrix(*p, true);
+  write_line("$D$:\\par");
+  rows_.fresh(*d);
+  write_matrix(*d, true);
 }
 
 void LatexView::write_sentence(const StepWords& words, const Rational& factor) {

@@ -27,6 +27,10 @@ class LatexView : public DocumentView {
   void determinant(const Rational& value) override;
   void rank(const RankLine& rank) override;
   void basis(const Basis& basis) override;
+  void characteristic_polynomial(const Polynomial& p) override;
+  void root_split(const RootSplit& split) override;
+  void eigenvalue(const RationalRoot& root) override;
+  void diagonalization(const Matrix* p, const Matrix* d) override;
   void message(Message message) override;
   void result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;

@@ -94,7 +94,7 @@ void MarkdownView::determinant(const Rational& value) {
 void MarkdownView::rank(const RankLine& rank) {
   write_line("");
   line_ += '$';
-  append_tex_rank(line_, rank.rank);
+  append_tex_rank(line_, rank);
   line_ += '$';
   if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
   flush_line();
@@ -115,10 +115,61 @@ void MarkdownView::basis(const Basis& basis) {
     line_ += '\\';
     flush_line();
   }
+  if (basis.of == Basis::Of::kEigenvectors) {
+    append_markdown_text(line_, dimension_sentence(basis.of, basis.vectors.size()));
+  } else {
+    line_ += '$';
+    append_tex_dimension(line_, basis.of, basis.vectors.size());
+    line_ += '$';
+  }
+  flush_line();
+}
+
+void MarkdownView::characteristic_polynomial(const Polynomial& p) {
+  write_paragraph("", kCharacteristicHeading, "");
+  write_line("");
   line_ += '$';
-  append_tex_dimension(line_, basis.of, basis.vectors.size());
+  append_tex_characteristic(line_, p);
   line_ += '$';
   flush_line();
+}
+
+void MarkdownView::root_split(const RootSplit& split) {
+  write_line("");
+  line_ += '$';
+  append_tex_factors(line_, split);
+  line_ += '$';
+  flush_line();
+}
+
+void MarkdownView::eigenvalue(const RationalRoot& root) {
+  write_line("");
+  line_ += "### $\\lambda = ";
+  append_tex_number(line_, root.value);
+  line_ += '$';
+  flush_line();
+  write_paragraph("", eigenvalue_sentence(root), "");
+  write_line("");
+  line_ += '$';
+  append_tex_shifted_matrix(line_, root.value);
+  line_ += "$:";
+  flush_line();
+}
+
+void MarkdownView::diagonalization(const Matrix* p, const Matrix* d) {
+  if (!p || !d) {
+    write_paragraph("**", kNotDiagonalizable, "**");
+    return;
+  }
+  write_line("");
+  write_line("---");
+  write_paragraph("### diagonalizalhato: $P^{-1}AP = D$", "", "");
+  write_paragraph("$P$:", "", "");
+  rows_.fresh(*p);
+  write_matrix(*p);
+  write_paragraph("$D$:", "", "");
+  rows_.fresh(*d);
+  write_matrix(*d);
 }
 
 void MarkdownView::ranks(const Ranks& ranks) {

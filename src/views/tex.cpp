@@ -44,9 +44,73 @@ std::size_t append_tex_determinant(std::string& text, const Rational& value) {
   return append_tex_number(text, value);
 }
 
-void append_tex_rank(std::string& text, std::size_t rank) {
-  text += "\\operatorname{rang}(A) = ";
-  text += std::to_string(rank);
+void append_tex_rank(std::string& text, const RankLine& rank) {
+  text += "\\operatorname{rang}(";
+  if (rank.shift) {
+    append_tex_shifted_matrix(text, *rank.shift);
+  } else {
+    text += 'A';
+  }
+  text += ") = ";
+  text += std::to_string(rank.rank);
+}
+
+void append_tex_polynomial(std::string& text, const Polynomial& p) {
+  bool first = true;
+  for (const PolynomialTerm& term : written_terms(p)) {
+    if (first) {
+      if (term.negative) text += '-';
+    } else {
+      text += term.negative ? " - " : " + ";
+    }
+    first = false;
+    if (term.show_coefficient) append_tex_number(text, term.magnitude);
+    if (term.power > 0) text += 't';
+    if (term.power > 1) text += "^{" + std::to_string(term.power) + '}';
+  }
+  if (first) text += '0';
+}
+
+void append_tex_characteristic(std::string& text, const Polynomial& p) {
+  text += "p(t) = \\det(tI - A) = ";
+  append_tex_polynomial(text, p);
+}
+
+void append_tex_factors(std::string& text, const RootSplit& split) {
+  text += "p(t) = ";
+  bool first = true;
+  const auto join = [&] {
+    if (!first) text += "\\allowbreak ";
+    first = false;
+  };
+  for (const RationalRoot& root : split.roots) {
+    join();
+    if (is_zero(root.value)) {
+      text += 't';
+    } else {
+      const bool positive = sign(root.value.numerator) > 0;
+      text += positive ? "(t - " : "(t + ";
+      append_tex_number(text,
+                        positive ? root.value : rational_sub(Rational{0, 1, true}, root.value));
+      text += ')';
+    }
+    if (root.multiplicity > 1) text += "^{" + std::to_string(root.multiplicity) + '}';
+  }
+  if (split.rest.coefficients.size() > 1) {
+    join();
+    text += '(';
+    append_tex_polynomial(text, split.rest);
+    text += ')';
+  }
+}
+
+void append_tex_shifted_matrix(std::string& text, const Rational& value) {
+  text += 'A';
+  if (is_zero(value)) return;
+  const bool positive = sign(value.numerator) > 0;
+  text += positive ? " - " : " + ";
+  append_tex_number(text, positive ? value : rational_sub(Rational{0, 1, true}, value));
+  text += 'I';
 }
 
 void append_tex_vector(std::string& text, Basis::Of of, std::size_t index, const Row& vector) {

@@ -27,14 +27,27 @@ std::size_t append_tex_multiplier(std::string& text, const Rational& multiplier)
 // Appends "\det(A) = V" and returns the value's width.
 std::size_t append_tex_determinant(std::string& text, const Rational& value);
 
-// Appends "\operatorname{rang}(A) = R".
-void append_tex_rank(std::string& text, std::size_t rank);
+// Appends "\operatorname{rang}(A) = R", the matrix A - shift*I where the
+// rank names one.
+void append_tex_rank(std::string& text, const RankLine& rank);
 
 // Appends "v_{1} = (-2,\ \allowbreak 1)", entries set as numbers, a line
 // break allowed after each comma; "\dim\operatorname{Ker}(A) = K" for the
 // dimension.
 void append_tex_vector(std::string& text, Basis::Of of, std::size_t index, const Row& vector);
 void append_tex_dimension(std::string& text, Basis::Of of, std::size_t dimension);
+
+// Appends the polynomial in t: "t^{2} - \dfrac{1}{2}t + 6".
+void append_tex_polynomial(std::string& text, const Polynomial& p);
+
+// Appends "p(t) = \det(tI - A) = " and the polynomial.
+void append_tex_characteristic(std::string& text, const Polynomial& p);
+
+// Appends "p(t) = (t - 1)\allowbreak(t - 2)^{2}\allowbreak(t^{2} - 2)".
+void append_tex_factors(std::string& text, const RootSplit& split);
+
+// Appends "A - 2I", "A + \dfrac{1}{2}I" or "A".
+void append_tex_shifted_matrix(std::string& text, const Rational& value);
 
 // Appends text for LaTeX's text mode, every character that LaTeX reads as
 // markup written as a command, so that it is set as it reads.

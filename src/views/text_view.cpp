@@ -42,6 +42,7 @@ void TextView::input_complete() {
     case Command::kDeterminant:
     case Command::kRank:
     case Command::kKernel:
+    case Command::kEigen:
       out_ << std::endl;
       break;
     default:
@@ -127,6 +128,36 @@ void TextView::basis(const Basis& basis) {
   if (!steps_shown()) return;
   out_ << basis_heading(basis.of) << std::endl;
   for (const std::string& line : basis_lines(basis)) out_ << line << std::endl;
+}
+
+void TextView::characteristic_polynomial(const Polynomial& p) {
+  if (!steps_shown()) return;
+  out_ << kCharacteristicHeading << std::endl << characteristic_sentence(p) << std::endl;
+}
+
+void TextView::root_split(const RootSplit& split) {
+  if (!steps_shown()) return;
+  out_ << factors_sentence(split) << std::endl;
+}
+
+void TextView::eigenvalue(const RationalRoot& root) {
+  if (!steps_shown()) return;
+  out_ << eigenvalue_sentence(root) << std::endl
+       << shifted_matrix_name(root.value) << ':' << std::endl;
+}
+
+void TextView::diagonalization(const Matrix* p, const Matrix* d) {
+  if (!steps_shown()) return;
+  if (!p || !d) {
+    out_ << kNotDiagonalizable << std::endl;
+    return;
+  }
+  out_ << kDiagonalizable << std::endl << kMatrixPLabel << std::endl;
+  rows_.fresh(*p);
+  show(*p);
+  out_ << kMatrixDLabel << std::endl;
+  rows_.fresh(*d);
+  show(*d);
 }
 
 void TextView::ranks(const Ranks& ranks) {

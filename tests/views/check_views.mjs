@@ -65,7 +65,7 @@ function checkJson(consoleText) {
   if (first.format !== 'matcalc-steps' || first.version !== 1) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   for (const e of events) {
-    for (const row of e.matrix ?? []) {
+    for (const row of [...(e.matrix ?? []), ...(e.p ?? []), ...(e.d ?? [])]) {
       if (!row.every((cell) => typeof cell === 'string' && NUMBER.test(cell))) {
         fail(`json: a matrix entry is not a number string: ${JSON.stringify(row)}`);
       }
@@ -73,9 +73,13 @@ function checkJson(consoleText) {
   }
   // What the console shows: every matrix except the one read (not echoed)
   // and the inverse (the console points at the right half of the last one).
-  const shown = events.filter(
-    (e) => e.matrix && e.event !== 'matrix' && !(e.event === 'result' && e.kind === 'inverse'),
-  );
+  // A diagonalisation shows two, P and D.
+  const shown = events.flatMap((e) => {
+    if (e.event === 'diagonalization') {
+      return e.diagonalizable ? [{ event: e.event, kind: 'p', matrix: e.p }, { event: e.event, kind: 'd', matrix: e.d }] : [];
+    }
+    return e.matrix && e.event !== 'matrix' && !(e.event === 'result' && e.kind === 'inverse') ? [e] : [];
+  });
   const printed = consoleMatrices(consoleText);
   const empty = shown.filter((e) => e.matrix.length === 0).length;
   if (printed.length !== shown.length - empty) {

@@ -95,7 +95,7 @@ const COMMANDS = {
   'gauss': ['gauss', 1], 'gauss-jordan': ['gauss-jordan', 1], 'matrix szorzas': ['product', 2],
   'matrix invertalas': ['inverse', 1], 'linearis lekepezes': ['linear-map', 3],
   'egyenletrendszer': ['system', 1], 'determinans': ['determinant', 1], 'rang': ['rank', 1],
-  'magter': ['kernel', 1],
+  'magter': ['kernel', 1], 'sajatertekek': ['eigen', 1],
 };
 const words = (line) => line.split(/[ \t]+/).filter((w) => w !== '').join(' ').toLowerCase();
 
@@ -149,6 +149,12 @@ check(JSON.stringify(bases) === JSON.stringify([
   ['a magter bazisa:', 'v1 = (-2, 1, 0)', 'dim Ker(A) = 1'],
   ['a kepter bazisa (A oszlopai):', 'w1 = (1, 2)', 'w2 = (3, 7)', 'dim Im(A) = 2']]),
 'the bases of the kernel and the image are drawn: ' + JSON.stringify(bases));
+
+await exercise(page, 'eigen', ['2 0\n0 3']);
+await runAndRead(page);
+const diagonalized = await page.$$eval(testid('diagonalization') + ' td', (cells) => cells.map((c) => c.textContent));
+check(JSON.stringify(diagonalized) === JSON.stringify(['1', '0', '0', '1', '2', '0', '0', '3']),
+  'a diagonalisation draws P and D: ' + JSON.stringify(diagonalized));
 
 // ---- a refused line, and its fix -----------------------------------------
 

@@ -1,0 +1,44 @@
+#ifndef MATCALC_POLYNOMIAL_POLYNOMIAL_H_
+#define MATCALC_POLYNOMIAL_POLYNOMIAL_H_
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "rational/rational.h"
+
+// A polynomial in one unknown t with exact rational coefficients.
+struct Polynomial {
+  // coefficients[k] multiplies t^k. Invariant: each is in lowest terms and
+  // the last is not 0, so the zero polynomial has none; trim() restores it.
+  std::vector<Rational> coefficients;
+};
+
+// Brings every coefficient to lowest terms and drops zero leading ones.
+void trim(Polynomial& p);
+
+// The highest power of t with a non-zero coefficient.
+// REQUIRES: p is not the zero polynomial.
+std::size_t degree(const Polynomial& p);
+
+// p(x).
+Rational evaluate(const Polynomial& p, const Rational& x);
+
+// The quotient p / (t - root) when root is a root of p; nothing otherwise.
+std::optional<Polynomial> divide_by_root(const Polynomial& p, const Rational& root);
+
+// A rational root and how many times (t - value) divides the polynomial.
+struct RationalRoot {
+  Rational value;
+  std::size_t multiplicity = 0;
+};
+
+// A monic polynomial as the product of (t - r)^m over its rational roots r,
+// in increasing order, times the monic rest, which has no rational root (1
+// when every root is rational).
+struct RootSplit {
+  std::vector<RationalRoot> roots;
+  Polynomial rest;
+};
+
+#endif  // MATCALC_POLYNOMIAL_POLYNOMIAL_H_

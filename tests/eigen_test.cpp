@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/console.h"
+#include "matrix/product.h"
+#include "polynomial/characteristic_polynomial.h"
+#include "polynomial/rational_roots.h"
+#include "rational/rational_text.h"
+#include "report/report.h"
+#include "test_util.h"
+#include "views/text_view.h"
+
+namespace {
+
+Rational value_of(const std::string& token) {
+  const TokenRead read = read_rational(token);
+  EXPECT_TRUE(read.ok()) << token;
+  return normalize(read.value.numerator, read.value.denominator);
+}
+
+bool equal_values(const Rational& a, const Rational& b) { return is_zero(rational_sub(a, b)); }
+
+// The monic polynomial with the given roots (each as often as listed) times
+// the given monic rest, lowest power first.
+Polynomial with_roots(const std::vector<std::string>& roots,
+                      std::vector<std::string> rest = {"1"}) {
+  Polynomial p;
+  for (const std::string& c : rest) p.coefficients.push_back(value_of(c));
+  for (const std::string& r : roots) {
+    const Rational root = value_of(r);
+    Polynomial next;
+    next.coefficients.assign(p.coefficients.size() + 1, Rational{0, 1, true});
+    for (std::size_t k = 0; k < p.coefficients.size(); ++k) {
+      next.coefficients[k + 1] = rational_add(next.coefficients[k + 1], p.coefficients[k]);
+      next.coefficients[k] =
+          rational_sub(next.coefficients[k], rational_mul(root, p.coefficients[k]));
+    }
+    p = next;
+  }
+  trim(p);
+  return p;
+}
+
+std::string described(const RootSplit& split) {
+  std::string text;
+  for (const RationalRoot& root : split.roots) {
+    text += plain_text(root.value) + "^" + std::to_string(root.multiplicity) + " ";
+  }
+  return text + "| " + polynomial_text(split.rest);
+}
+
+TEST(RationalRootsTest, FindsEveryRationalRootWithItsMultiplicity) {
+  struct Case {
+    std::vector<std::string> roots;
+    std::vector<std::string> rest;
+    std::string split;
+  };
+  const std::string big = "123456789012345678901234567890123456789";
+  const Case cases[] = {
+      {{"1", "2", "3"}, {"1"}, "1^1 2^1 3^1 | 1"},
+      {{"2", "2", "-1"}, {"-2", "0", "1"}, "-1^1 2^2 | t^2 - 2"},
+      {{"0", "0", "5"}, {"1"}, "0^2 5^1 | 1"},
+      {{}, {"1", "0", "1"}, "| t^2 + 1"},
+      {{"1/2", "-2/3", "-2/3"}, {"1"}, "-2/3^2 1/2^1 | 1"},
+      {{"1/1024", "3/1024"}, {"1"}, "1/1024^1 3/1024^1 | 1"},
+      {{big, "-" + big + "/7", "1/" + big},
+       {"1"},
+       "-" + big + "/7^1 1/" + big + "^1 " + big + "^1 | 1"},
+      {{"-1", "1"}, {"-3", "0", "1"}, "-1^1 1^1 | t^2 - 3"},
+      {{"7/3", "7/3", "7/3", "7/3"}, {"1"}, "7/3^4 | 1"},
+  };
+  for (const Case& c : cases) {
+    const Polynomial p = with_roots(c.roots, c.rest);
+    EXPECT_EQ(described(split_rational_roots(p)), c.split) << polynomial_text(p);
+  }
+}
+
+TEST(RationalRootsTest, IrrationalRootsCloseToRationalOnesAreNotTakenForThem) {
+  // t^2 - 2 has roots near 1.41421356; (t - 99/70)(t - 140/99) has rational
+  // roots near them; their product must keep both apart.
+  const Polynomial p = with_roots({"99/70", "140/99"}, {"-2", "0", "1"});
+  EXPECT_EQ(described(split_rational_roots(p)), "140/99^1 99/70^1 | t^2 - 2");
+}
+
+// det(x*I - a) by cofactor expansion, for checking the polynomial at points.
+Rational cofactor_determinant(const Matrix& m) {
+  const std::size_t n = m.rows.size();
+  if (n == 0) return Rational{1, 1};
+  Rational sum{0, 1};
+  for (std::size_t j = 0; j < n; ++j) {
+    if (is_zero(m.rows[0][j])) continue;
+    Matrix minor;
+    for (std::size_t i = 1; i < n; ++i) {
+      Row row;
+      for (std::size_t k = 0; k < n; ++k) {
+        if (k != j) row.push_back(m.rows[i][k]);
+      }
+      minor.rows.push_back(row);
+    }
+    const Rational term = rational_mul(m.rows[0][j], cofactor_determinant(minor));
+    sum = j % 2 == 0 ? rational_add(sum, term) : rational_sub(sum, term);
+  }
+  return sum;
+}
+
+Matrix minus(const Rational& x, const Matrix& a) {
+  Matrix m = a;
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    for (std::size_t j = 0; j < m.rows.size(); ++j) {
+      m.rows[i][j] = rational_sub(i == j ? x : Rational{0, 1}, a.rows[i][j]);
+    }
+  }
+  return m;
+}
+
+std::string random_square_text(std::mt19937& random, int n) {
+  std::uniform_int_distribution<int> entry(-3, 3);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int k = kind(random);
+      text += k < 3    ? "0"
+              : k == 9 ? std::to_string(entry(random)) + "/2"
+                       : std::to_string(entry(random));
+      text += j + 1 < n ? " " : "\n";
+    }
+  }
+  return text;
+}
+
+TEST(CharacteristicPolynomialTest, AgreesWithTheDeterminantAtManyPoints) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> size(1, 5);
+  for (int trial = 0; trial < 200; ++trial) {
+    std::istringstream lines(random_square_text(random, size(random)));
+    Matrix a;
+    for (std::string line; std::getline(lines, line);) a.rows.push_back(read_row(line, 0).row);
+    const Polynomial p = characteristic_polynomial(a);
+    ASSERT_EQ(degree(p), a.rows.size());
+    EXPECT_TRUE(is_exactly_one(p.coefficients.back()));
+    for (const char* point : {"0", "1", "-2", "1/3", "7"}) {
+      const Rational x = value_of(point);
+      EXPECT_TRUE(equal_values(evaluate(p, x), cofactor_determinant(minus(x, a))))
+          << display(a) << " at t = " << point << ": " << polynomial_text(p);
+    }
+  }
+}
+
+// What a run of "sajatertekek" reports.
+class EigenRecorder : public ReportTee {
+ public:
+  EigenRecorder() : ReportTee({&ignored_}) {}
+
+  void matrix_read(const Matrix& m) override { read = m; }
+  void characteristic_polynomial(const Polynomial& p) override { polynomial = p; }
+  void root_split(const RootSplit& s) override { split = s; }
+  void basis(const Basis& b) override { bases.push_back(b); }
+  void diagonalization(const Matrix* p, const Matrix* d) override {
+    diagonalized = p && d;
+    if (diagonalized) {
+      pm = *p;
+      dm = *d;
+    }
+  }
+
+  Matrix read;
+  Polynomial polynomial;
+  RootSplit split;
+  std::vector<Basis> bases;
+  bool diagonalized = false;
+  Matrix pm, dm;
+
+ private:
+  std::ostringstream sink_;
+  TextView ignored_{sink_};
+};
+
+EigenRecorder run_eigen_on(const std::string& matrix_text) {
+  EigenRecorder recorder;
+  std::istringstream in("sajatertekek\n" + matrix_text + "end\n");
+  command_loop(in, recorder);
+  return recorder;
+}
+
+std::size_t rank_of(Matrix m) {
+  std::size_t rank = 0;
+  const std::size_t columns = column_count(m);
+  for (std::size_t c = 0; c < columns && rank < m.rows.size(); ++c) {
+    std::size_t k = rank;
+    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
+    if (k == m.rows.size()) continue;
+    std::swap(m.rows[rank], m.rows[k]);
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      if (i == rank || is_zero(m.rows[i][c])) continue;
+      const Rational f = rational_div(m.rows[i][c], m.rows[rank][c]);
+      for (std::size_t j = 0; j < columns; ++j) {
+        m.rows[i][j] = rational_sub(m.rows[i][j], rational_mul(f, m.rows[rank][j]));
+      }
+    }
+    ++rank;
+  }
+  return rank;
+}
+
+// Every eigenvector v of eigenvalue l has A*v = l*v, each eigenvalue's
+// vectors are independent and as many as the nullity of A - l*I, and where
+// the run says diagonalisable, A*P = P*D.
+void expect_eigenvectors_hold(const EigenRecorder& r, const std::string& input) {
+  ASSERT_EQ(r.bases.size(), r.split.roots.size()) << input;
+  const Matrix& a = r.read;
+  bool all_complete = r.split.rest.coefficients.size() == 1;
+  for (std::size_t k = 0; k < r.bases.size(); ++k) {
+    const Rational& l = r.split.roots[k].value;
+    const std::vector<Row>& vectors = r.bases[k].vectors;
+    for (const Row& v : vectors) {
+      for (std::size_t i = 0; i < a.rows.size(); ++i) {
+        Rational av{0, 1};
+        for (std::size_t j = 0; j < v.size(); ++j)
+          av = rational_add(av, rational_mul(a.rows[i][j], v[j]));
+        EXPECT_TRUE(equal_values(av, rational_mul(l, v[i]))) << input;
+      }
+    }
+    EXPECT_EQ(rank_of(Matrix{vectors}), vectors.size()) << input;
+    EXPECT_EQ(vectors.size(), a.rows.size() - rank_of(minus(l, a))) << input;
+    if (vectors.size() != r.split.roots[k].multiplicity) all_complete = false;
+  }
+  EXPECT_EQ(r.diagonalized, all_complete) << input;
+  if (r.diagonalized) {
+    const Matrix ap = *matrix_product(a, r.pm);
+    const Matrix pd = *matrix_product(r.pm, r.dm);
+    for (std::size_t i = 0; i < ap.rows.size(); ++i) {
+      for (std::size_t j = 0; j < ap.rows[i].size(); ++j) {
+        EXPECT_TRUE(equal_values(ap.rows[i][j], pd.rows[i][j])) << input;
+      }
+    }
+  }
+}
+
+std::string typed(const Matrix& m) {
+  std::string text;
+  for (const Row& row : m.rows) {
+    for (std::size_t j = 0; j < row.size(); ++j) text += (j > 0 ? " " : "") + plain_text(row[j]);
+    text += '\n';
+  }
+  return text;
+}
+
+// P*D*P^-1 for a random unimodular-ish P (a product of elementary row
+// additions) and a diagonal of chosen eigenvalues with repeats.
+Matrix similar_to_diagonal(std::mt19937& random, const std::vector<Rational>& diagonal) {
+  const std::size_t n = diagonal.size();
+  Matrix p, p_inverse;
+  p.rows.assign(n, Row(n, Rational{0, 1}));
+  p_inverse.rows = p.rows;
+  for (std::size_t i = 0; i < n; ++i) p.rows[i][i] = p_inverse.rows[i][i] = Rational{1, 1};
+  std::uniform_int_distribution<std::size_t> index(0, n - 1);
+  std::uniform_int_distribution<int> factor(-2, 2);
+  for (std::size_t step = 0; step < 3 * n; ++step) {
+    const std::size_t i = index(random), j = index(random);
+    const int f = factor(random);
+    if (i == j || f == 0) continue;
+    // Row i += f * row j on P; column j -= f * column i on P^-1.
+    for (std::size_t c = 0; c < n; ++c) {
+      p.rows[i][c] = rational_add(p.rows[i][c], rational_mul(Rational{f, 1}, p.rows[j][c]));
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+      p_inverse.rows[r][j] =
+          rational_sub(p_inverse.rows[r][j], rational_mul(Rational{f, 1}, p_inverse.rows[r][i]));
+    }
+  }
+  Matrix d;
+  d.rows.assign(n, Row(n, Rational{0, 1}));
+  for (std::size_t i = 0; i < n; ++i) d.rows[i][i] = diagonal[i];
+  return *matrix_product(*matrix_product(p, d), p_inverse);
+}
+
+TEST(EigenTest, FindsTheEigenvaluesOfMatricesBuiltFromThem) {
+  std::mt19937 random(1215);
+  std::uniform_int_distribution<int> size(1, 6);
+  const char* const values[] = {"0", "1", "-1", "2", "1/2", "-3/4", "5"};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
+  for (int trial = 0; trial < 80; ++trial) {
+    std::vector<Rational> diagonal;
+    std::map<std::string, std::size_t> expected;
+    for (int i = size(random); i > 0; --i) {
+      const char* v = values[pick(random)];
+      diagonal.push_back(value_of(v));
+      ++expected[plain_text(value_of(v))];
+    }
+    const std::string input = typed(similar_to_diagonal(random, diagonal));
+    const EigenRecorder r = run_eigen_on(input);
+    std::map<std::string, std::size_t> found;
+    for (const RationalRoot& root : r.split.roots)
+      found[plain_text(root.value)] = root.multiplicity;
+    EXPECT_EQ(found, expected) << input;
+    EXPECT_TRUE(r.diagonalized) << input;
+    expect_eigenvectors_hold(r, input);
+  }
+}
+
+TEST(EigenTest, RandomMatricesMissNoIntegerEigenvalue) {
+  std::mt19937 random(1216);
+  std::uniform_int_distribution<int> size(1, 4);
+  for (int trial = 0; trial < 200; ++trial) {
+    std::string input;
+    std::uniform_int_distribution<int> entry(-3, 3);
+    const int n = size(random);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) input += std::to_string(entry(random)) + (j + 1 < n ? " " : "\n");
+    }
+    const EigenRecorder r = run_eigen_on(input);
+    ASSERT_EQ(degree(r.polynomial), static_cast<std::size_t>(n)) << input;
+    // An integer matrix's polynomial is monic with integer coefficients, so
+    // its rational roots are integers; |root| <= n * 3 bounds them here.
+    std::size_t count = 0;
+    for (int x = -3 * n; x <= 3 * n; ++x) {
+      if (is_zero(evaluate(r.polynomial, Rational{x, 1}))) ++count;
+    }
+    std::size_t reported = 0;
+    for (const RationalRoot& root : r.split.roots) {
+      EXPECT_TRUE(is_zero(evaluate(r.polynomial, root.value))) << input;
+      ++reported;
+    }
+    EXPECT_EQ(reported, count) << input;
+    if (count > 0) expect_eigenvectors_hold(r, input);
+  }
+}
+
+}  // namespace

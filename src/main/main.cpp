@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "main/command_line.h"
 #include "main/console.h"
+#include "main/failures.h"
 #include "views/views.h"
 
 namespace {
@@ -53,18 +55,18 @@ void wait_for_a_key_in_a_console() {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
+  // A write that fails ends the run at once, whatever the view.
+  std::cout.exceptions(std::ios::badbit);
   const Invocation invocation =
       parse_arguments(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (invocation.action) {
     case Invocation::Action::kHelp:
       print_usage(std::cout);
-      return 0;
+      return output_written(std::cout) ? 0 : 1;
     case Invocation::Action::kVersion:
       print_version(std::cout);
-      return 0;
+      return output_written(std::cout) ? 0 : 1;
     case Invocation::Action::kMisuse:
       std::cerr << invocation.error << std::endl;
       return 2;
@@ -72,8 +74,27 @@ int main(int argc, char** argv) {
       break;
   }
   const int status = run_dialogue(invocation);
+  if (!output_written(std::cout)) return 1;
 #ifdef _WIN32
   if (status == 0) wait_for_a_key_in_a_console();
 #endif
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  end_run_when_big_allocations_fail();
+  int status = 1;
+  try {
+    status = run(argc, argv);
+  } catch (...) {
+    const int error_number = errno;
+    // Standard error flushes the output before it writes, and the output's
+    // last flush at exit comes too: neither may throw again.
+    std::cout.exceptions(std::ios::goodbit);
+    status = report_failure(std::current_exception(), error_number, std::cerr);
+  }
+  std::cout.exceptions(std::ios::goodbit);
   return status;
 }

@@ -246,7 +246,10 @@ void expect_eigenvectors_hold(const EigenRecorder& r, const std::string& input) 
 std::string typed(const Matrix& m) {
   std::string text;
   for (const Row& row : m.rows) {
-    for (std::size_t j = 0; j < row.size(); ++j) text += (j > 0 ? " " : "") + plain_text(row[j]);
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      if (j > 0) text += ' ';
+      append_plain(text, row[j]);
+    }
     text += '\n';
   }
   return text;

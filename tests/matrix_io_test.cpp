@@ -1,4 +1,5 @@
 #include "matrix/matrix_io.h"
+#include "commands/read_matrix.h"
 
 #include <gtest/gtest.h>
 

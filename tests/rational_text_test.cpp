@@ -1,4 +1,5 @@
 #include "rational/rational_text.h"
+#include "views/console_text.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST(RationalTextTest, WritesCellsWithTheSignPosition) {
   };
   for (const Case& c : cases) {
     std::ostringstream out;
-    write_rational(out, c.value) << "|";
+    write_cell(out, c.value) << "|";
     EXPECT_EQ(out.str(), c.cell + "|") << c.cell;
   }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matrix/matrix_io.h"
+#include "views/console_text.h"
 
 // A matrix typed as lines, the way a user types it.
 inline Matrix parse_matrix(std::initializer_list<const char*> lines) {
@@ -20,10 +21,15 @@ inline Matrix parse_matrix(std::initializer_list<const char*> lines) {
   return m;
 }
 
+// The matrix as the console shows it: a line end, a line of cells per row,
+// two line ends.
 inline std::string display(const Matrix& m) {
-  std::ostringstream out;
-  write_matrix(out, m);
-  return out.str();
+  std::string text = "\n";
+  for (const Row& row : m.rows) {
+    append_row_display(text, row, column_count(m));
+    text += '\n';
+  }
+  return text + "\n\n";
 }
 
 // The lines of text that start with one of the given prefixes, in order.

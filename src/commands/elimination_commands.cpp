@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "commands/commands.h"
+#include "commands/read_matrix.h"
 #include "elimination/inversion.h"
 #include "elimination/linear_system.h"
-#include "matrix/matrix_io.h"
 
 void run_gauss(std::istream& in, Report& report) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "commands/read_matrix.h"
 #include "elimination/determinant.h"
 #include "elimination/echelon.h"
-#include "matrix/matrix_io.h"
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/rational_roots.h"
 

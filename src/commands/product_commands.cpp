@@ -1,6 +1,6 @@
 #include "commands/commands.h"
+#include "commands/read_matrix.h"
 #include "elimination/inversion.h"
-#include "matrix/matrix_io.h"
 #include "matrix/product.h"
 
 namespace {

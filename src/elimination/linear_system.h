@@ -2,34 +2,12 @@
 #define MATCALC_ELIMINATION_LINEAR_SYSTEM_H_
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "report/values.h"
 
 class Report;
-
-// What the ranks of a system A x = b say of its solutions (the
-// Kronecker-Capelli theorem).
-enum class Verdict { kNone, kUnique, kInfinitelyMany };
-
-struct Ranks {
-  std::size_t rank_a = 0;   // pivots of A
-  std::size_t rank_ab = 0;  // rank_a, or one more when some b below them is not 0
-  std::size_t unknowns = 0;
-  Verdict verdict = Verdict::kNone;
-};
-
-// One unknown of a solved system: free, or the constant plus the free
-// unknowns with their coefficients, every number in lowest terms.
-struct UnknownValue {
-  bool free = false;
-  Rational constant;
-  std::vector<std::pair<std::size_t, Rational>> terms;  // (free unknown from 0, coefficient != 0)
-};
-
-// The value of x1..xn, in order.
-using Solution = std::vector<UnknownValue>;
 
 // The forward phase on an augmented matrix [A | b]: over the columns of A
 // from the left, with the pivot row starting at the top, a column whose

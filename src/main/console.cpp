@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/read_matrix.h"
 #include "matrix/matrix_io.h"
 #include "views/text_view.h"
 

@@ -3,20 +3,11 @@
 
 #include <cstddef>
 #include <istream>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "matrix/matrix.h"
-#include "report/report.h"
-
-// Thrown when the input ends before a matrix is closed with "end". The
-// command that was reading stops; the dispatcher reports it.
-struct InputEndedError : std::runtime_error {
-  InputEndedError();
-};
 
 // Reads one line into line, without its newline and without a carriage
 // return just before it (text typed on a console in text mode never has
@@ -52,22 +43,5 @@ RowRead read_row(std::string_view line, std::size_t required_length);
 // True for the line that closes a matrix: "end" in any letter case, with any
 // blanks around it.
 bool is_end_line(std::string_view line);
-
-// Appends a row to m for each line of in until the closing line, then reports
-// the matrix as read. A line without entries is skipped; a refused line is
-// reported with the reason and is read again; the rows already read stay.
-// Throws InputEndedError when the input ends before the closing line.
-std::istream& read_matrix(std::istream& in, Report& report, Matrix& m);
-
-// Reports the prompt, then reads a matrix as read_matrix does.
-Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt);
-
-// Appends the display line of row: the cells of its first `columns` entries.
-// REQUIRES: row has at least `columns` entries.
-void append_row_display(std::string& line, const Row& row, std::size_t columns);
-
-// Writes the display of m: a line end, one line of cells per row (the first
-// row's length many), then two line ends.
-std::ostream& write_matrix(std::ostream& out, const Matrix& m);
 
 #endif  // MATCALC_MATRIX_MATRIX_IO_H_

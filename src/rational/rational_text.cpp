@@ -41,19 +41,6 @@ std::optional<Rational> read_decimal(std::string_view text) {
   return normalize(digits, Integer::from_decimal(power));
 }
 
-// Writes x's digits at dest and returns their end.
-// REQUIRES: [dest, limit) has room for x's decimal form.
-char* write_decimal(char* dest, char* limit, const Integer& x) {
-  if (const std::optional<std::int64_t> word = to_word(x)) {
-    const std::to_chars_result written = std::to_chars(dest, limit, *word);
-    assert(written.ec == std::errc());
-    return written.ptr;
-  }
-  const std::string digits = to_string(x);
-  assert(digits.size() <= static_cast<std::size_t>(limit - dest));
-  return std::copy(digits.begin(), digits.end(), dest);
-}
-
 TokenRead refuse(std::string_view token, std::string_view reason) {
   TokenRead result;
   result.error = "hibas elem: '" + quote_token(token) + "' (";
@@ -100,32 +87,6 @@ TokenRead read_rational(std::string_view token) {
   return result;
 }
 
-char* format_cell(char* dest, char* limit, const Rational& r) {
-  assert(static_cast<std::size_t>(limit - dest) >= cell_length_bound(r));
-  // Most cells of an exercise are one-digit integers: 0, 1, -1.
-  const std::optional<std::int64_t> n = to_word(r.numerator);
-  if (n && *n > -10 && *n < 10 && r.denominator == 1) {
-    dest[0] = *n < 0 ? '-' : ' ';
-    dest[1] = static_cast<char>('0' + (*n < 0 ? -*n : *n));
-    dest[2] = ' ';
-    dest[3] = ' ';
-    return dest + 4;
-  }
-  // The sign is judged on the exact value, so 65535/65537 keeps its space; a
-  // negative stored denominator (3/-4) prints its own minus sign later.
-  if (sign(r.numerator) * sign(r.denominator) >= 0) *dest++ = ' ';
-  dest = write_decimal(dest, limit, r.numerator);
-  if (r.denominator == 1) {
-    *dest++ = ' ';
-  } else {
-    *dest++ = '/';
-    dest = write_decimal(dest, limit, r.denominator);
-  }
-  assert(dest < limit);
-  *dest++ = ' ';
-  return dest;
-}
-
 void append_integer(std::string& text, const Integer& x) {
   if (const std::optional<std::int64_t> word = to_word(x)) {
     char digits[24];
@@ -146,10 +107,4 @@ std::string plain_text(const Rational& r) {
   std::string text;
   append_plain(text, r);
   return text;
-}
-
-std::ostream& write_rational(std::ostream& out, const Rational& r) {
-  std::string cell(cell_length_bound(r), ' ');
-  char* begin = cell.data();
-  return out.write(begin, format_cell(begin, begin + cell.size(), r) - begin);
 }

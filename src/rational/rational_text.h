@@ -2,8 +2,6 @@
 #define MATCALC_RATIONAL_RATIONAL_TEXT_H_
 
 #include <cstddef>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,27 +30,6 @@ TokenRead read_rational(std::string_view token);
 // only the first 40 are shown, followed by "...".
 std::string quote_token(std::string_view token);
 
-// At least the length of r's cell. Throws std::length_error for a value whose
-// cell could not fit the address space. Inline: a verbose elimination asks
-// for millions of them.
-inline std::size_t cell_length_bound(const Rational& r) {
-  std::size_t length;
-  if (__builtin_add_overflow(decimal_length_bound(r.numerator), decimal_length_bound(r.denominator),
-                             &length) ||
-      __builtin_add_overflow(length, std::size_t{3}, &length)) {
-    throw std::length_error("cell");
-  }
-  return length;
-}
-
-// Writes the printed form (the "cell") of r at dest and returns its end: one
-// leading position holding a space or the minus sign of a negative value,
-// then the number, then two spaces after an integer (denominator 1) or one
-// after a fraction. The pair is printed as stored, so 2/2 and 3/-4 show as
-// typed.
-// REQUIRES: [dest, limit) holds at least cell_length_bound(r) characters.
-char* format_cell(char* dest, char* limit, const Rational& r);
-
 // The stored pair without the cell's padding: "-3/4", "2/2", "3/-4", "7".
 std::string plain_text(const Rational& r);
 
@@ -61,8 +38,5 @@ void append_integer(std::string& text, const Integer& x);
 
 // Appends plain_text(r) to text.
 void append_plain(std::string& text, const Rational& r);
-
-// Writes the cell of r to out and returns out.
-std::ostream& write_rational(std::ostream& out, const Rational& r);
 
 #endif  // MATCALC_RATIONAL_RATIONAL_TEXT_H_

@@ -90,6 +90,15 @@ const Words kVerdicts[] = {
     {"vegtelen sok megoldas", "infinitely-many"},
 };
 
+// before, n and after in one text: "a 2. sorhoz". (Built by appending:
+// g++ 12 warns wrongly about "literal" + std::string at -O3.)
+std::string numbered(std::string_view before, std::size_t n, std::string_view after) {
+  std::string text(before);
+  text += std::to_string(n);
+  text += after;
+  return text;
+}
+
 template <typename Entry, typename Kind, std::size_t N>
 const Entry& words(const Entry (&table)[N], Kind kind) {
   const auto index = static_cast<std::size_t>(kind);
@@ -144,21 +153,21 @@ const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
 const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
 
 StepWords scaling_words(std::size_t row) {
-  return {"szorzom a " + std::to_string(row + 1) + ". sort: ", ""};
+  return {numbered("szorzom a ", row + 1, ". sort: "), ""};
 }
 
 StepWords elimination_words(std::size_t changed, std::size_t pivot) {
-  return {"hozzaadom a " + std::to_string(changed + 1) + ". sorhoz, ",
-          " szor a " + std::to_string(pivot + 1) + ". sort"};
+  return {numbered("hozzaadom a ", changed + 1, ". sorhoz, "),
+          numbered(" szor a ", pivot + 1, ". sort")};
 }
 
 StepWords factor_out_words(std::size_t row) {
-  return {"kiemelem a " + std::to_string(row + 1) + ". sorbol: ", ""};
+  return {numbered("kiemelem a ", row + 1, ". sorbol: "), ""};
 }
 
 StepWords addition_words(std::size_t changed, std::size_t pivot) {
-  return {"a " + std::to_string(changed + 1) + ". sorhoz hozzaadom: ",
-          "(" + std::to_string(pivot + 1) + ". sor)", true};
+  return {numbered("a ", changed + 1, ". sorhoz hozzaadom: "), numbered("(", pivot + 1, ". sor)"),
+          true};
 }
 
 std::string sentence(const StepWords& words, std::string_view factor) {
@@ -186,7 +195,7 @@ std::string multiplier_sentence(const Rational& multiplier) {
 std::string determinant_sentence(const Rational& value) { return "det(A) = " + plain_text(value); }
 
 std::string zero_column_sentence(std::size_t column) {
-  return "a " + std::to_string(column + 1) + ". oszlopban a foatlon es alatta minden elem 0";
+  return numbered("a ", column + 1, ". oszlopban a foatlon es alatta minden elem 0");
 }
 
 std::string rank_sentence(const RankLine& rank) {

@@ -8,9 +8,9 @@
 
 #include <optional>
 
-#include "elimination/linear_system.h"
 #include "matrix/matrix.h"
 #include "polynomial/polynomial.h"
+#include "report/values.h"
 
 // What a run tells of itself, as events in the order they happen. The
 // dialogue, the commands and the elimination report here and never format
@@ -86,23 +86,6 @@ enum class Result {
   kLinearMap,
   kLinearSystem,
   kKernel,  // the reduced form from which the kernel is read
-};
-
-// The rank of a matrix as a command states it; `columns` only where the
-// column count stands beside it (the kernel's dimension follows from both).
-struct RankLine {
-  std::size_t rank = 0;
-  std::size_t columns = 0;
-  bool with_columns = false;
-  std::optional<Rational> shift;  // the rank is that of A - shift*I
-};
-
-// A basis of a subspace of the column vectors, each vector as its entries in
-// lowest terms. An empty list is the basis of the zero space.
-struct Basis {
-  enum class Of { kKernel, kImage, kEigenvectors };
-  Of of = Of::kKernel;
-  std::vector<Row> vectors;
 };
 
 // The menu's text of a command ("Gauss-Jordan") and its stable name for

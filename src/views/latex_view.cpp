@@ -139,7 +139,7 @@ void LatexView::rank(const RankLine& rank) {
 void LatexView::basis(const Basis& basis) {
   write_text_line("\\textbf{", basis_heading(basis.of), "}\\par");
   for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
-    body_ = "$";
+    body_.assign(1, '$');
     append_tex_vector(body_, basis.of, k, basis.vectors[k]);
     body_ += "$\\par\n";
     write_math(body_);
@@ -158,14 +158,14 @@ void LatexView::basis(const Basis& basis) {
 void LatexView::characteristic_polynomial(const Polynomial& p) {
   write_text_line("", kCharacteristicHeading, "\\par");
   // Inline math, so that a long polynomial breaks after a sign.
-  body_ = "$";
+  body_.assign(1, '$');
   append_tex_characteristic(body_, p);
   body_ += "$\\par\n";
   write_math(body_);
 }
 
 void LatexView::root_split(const RootSplit& split) {
-  body_ = "$";
+  body_.assign(1, '$');
   append_tex_factors(body_, split);
   body_ += "$\\par\n";
   write_math(body_);

@@ -1,7 +1,7 @@
 #include "views/text_view.h"
 
-#include "matrix/matrix_io.h"
 #include "rational/rational_text.h"
+#include "views/console_text.h"
 
 void TextView::intro() {
   out_ << "=====ZEM PUL=====" << std::endl
@@ -67,7 +67,7 @@ void TextView::heading(Heading heading, const Matrix* m) {
 void TextView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << "szorzom a " << row + 1 << ". sort: ";
-  write_rational(out_, factor) << std::endl;
+  write_cell(out_, factor) << std::endl;
   rows_.step(m, row);
   show(m);
 }
@@ -77,7 +77,7 @@ void TextView::elimination(std::size_t changed, const Rational& factor, std::siz
   if (!steps_shown()) return;
   // The cell's own trailing blanks separate the factor from "szor".
   out_ << "hozzaadom a " << changed + 1 << ". sorhoz, ";
-  write_rational(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
+  write_cell(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
   rows_.step(m, changed);
   show(m);
 }

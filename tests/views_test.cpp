@@ -186,4 +186,38 @@ TEST(ViewsTest, RowsKeptBetweenStepsShowWhatAFreshRenderingShows) {
   }
 }
 
+// One view serving several runs writes what fresh views write for each:
+// nothing of a run's matrices is taken for the next one's, also where the
+// next run's matrix lives where the last one lived.
+TEST(ViewsTest, AViewReusedForAnotherRunWritesWhatAFreshOneWrites) {
+  const char* const exercises[] = {
+      "Gauss\n2 4\n1 1\nend\n",
+      "Gauss\n3 9\n5 7\nend\n",
+      "Gauss-Jordan\n0 1 2\n1 2 3\n2 1 1\nend\n",
+      "matrix szorzas\n1 2\n3 4\nend\n5\n6\nend\n",
+      "matrix invertalas\n2 1\n1 1\nend\n",
+      "linearis lekepezes\n1 0\n0 1\nend\n2 1\n1 1\nend\n1 1\n0 1\nend\n",
+      "egyenletrendszer\n1 2 3\n2 4 6\nend\n",
+      "determinans\n0 2\n3 1\nend\n",
+      "rang\n1 2\n2 4\nend\n",
+      "magter\n1 2 3\n2 4 7\nend\n",
+      "sajatertekek\n2 0\n0 3\nend\n",
+  };
+  for (const Format format : {Format::kText, Format::kLatex, Format::kMarkdown, Format::kJson}) {
+    std::ostringstream reused, reused_dialogue;
+    const std::unique_ptr<Report> view = make_report(format, reused, reused_dialogue);
+    std::string fresh_runs;
+    for (const char* exercise : exercises) {
+      std::istringstream in(exercise);
+      run_session(in, *view);
+      std::ostringstream fresh, fresh_dialogue;
+      const std::unique_ptr<Report> fresh_view = make_report(format, fresh, fresh_dialogue);
+      std::istringstream again(exercise);
+      run_session(again, *fresh_view);
+      fresh_runs += fresh.str();
+      ASSERT_EQ(reused.str(), fresh_runs) << exercise;
+    }
+  }
+}
+
 }  // namespace

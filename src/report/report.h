@@ -246,6 +246,13 @@ extern const char kSolutionHeading[];
 std::string unknown_sentence(std::size_t index, const UnknownValue& value);
 
 // The receiver of a run's events. Rows are counted from 0 in every call.
+//
+// The steps (scaling, elimination, exchange, factor_out, addition) each
+// report one row operation on the matrix of the event before: the same
+// Matrix object, changed in the row the step names and nowhere else (an
+// exchange only swaps its two rows). Views rely on it to format only that row
+// again; debug builds check it. Any other change of a matrix is shown through
+// an event that is not a step, as a heading or a result.
 class Report {
  public:
   virtual ~Report() = default;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "report/report.h"
-#include "views/row_cache.h"
+#include "views/matrix_view.h"
 
 // The common ground of the views that write a document for a reader or a
 // program (LaTeX, Markdown, JSON): the dialogue is not theirs, and the
 // prompt names the matrix that is read after it. Only numbers that passed
 // the row reader and the program's own texts reach the document.
-class DocumentView : public Report {
+class DocumentView : public MatrixView {
  public:
   void unknown_command() override {}
   void prompt(Prompt prompt) override { prompt_ = prompt; }
@@ -34,7 +34,6 @@ class DocumentView : public Report {
   std::ostream& out_;
   std::string line_;  // the line being built; reused, so rows cost no allocation
   Prompt prompt_ = Prompt::kMatrix;
-  RowCache rows_;  // callers say fresh() or step() before showing a matrix
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

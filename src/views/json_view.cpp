@@ -50,16 +50,14 @@ void JsonView::command(Command command) {
   flush_line();
 }
 
-void JsonView::matrix_read(const Matrix& m) {
+void JsonView::show_matrix_read(const Matrix& m) {
   begin_event("matrix", "prompt", name_of(prompt_), text_of(prompt_));
-  rows_.fresh(m);
   finish_with_matrix(m);
 }
 
-void JsonView::heading(Heading heading, const Matrix* m) {
+void JsonView::show_heading(Heading heading, const Matrix* m) {
   begin_event("heading", "kind", name_of(heading), text_of(heading));
   if (m) {
-    rows_.fresh(*m);
     finish_with_matrix(*m);
   } else {
     line_ += '}';
@@ -67,55 +65,50 @@ void JsonView::heading(Heading heading, const Matrix* m) {
   }
 }
 
-void JsonView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+void JsonView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(scaling_words(row), shown));
-  rows_.step(m, row);
   finish_with_matrix(m);
 }
 
-void JsonView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                           const Matrix& m) {
+void JsonView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                                const Matrix& m) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(elimination_words(changed, pivot), shown));
-  rows_.step(m, changed);
   finish_with_matrix(m);
 }
 
-void JsonView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+void JsonView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
   line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
   append_field("text", exchange_sentence(row, other));
-  rows_.exchange(m);
   finish_with_matrix(m);
 }
 
-void JsonView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void JsonView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"factor-out\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(factor_out_words(row), shown));
-  rows_.step(m, row);
   finish_with_matrix(m);
 }
 
-void JsonView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m) {
+void JsonView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                             const Matrix& m) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(addition_words(changed, pivot), shown));
-  rows_.step(m, changed);
   finish_with_matrix(m);
 }
 
@@ -217,7 +210,7 @@ void JsonView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void JsonView::diagonalization(const Matrix* p, const Matrix* d) {
+void JsonView::show_diagonalization(const Matrix* p, const Matrix* d) {
   line_ += "{\"event\":\"diagonalization\",";
   if (!p || !d) {
     line_ += "\"diagonalizable\":false,";
@@ -302,9 +295,8 @@ void JsonView::message(Message message) {
   flush_line();
 }
 
-void JsonView::result(Result result, const Matrix& m) {
+void JsonView::show_result(Result result, const Matrix& m) {
   begin_event("result", "kind", name_of(result), text_of(result));
-  rows_.fresh(m);
   finish_with_matrix(m);
 }
 
@@ -330,7 +322,7 @@ void JsonView::finish_with_matrix(const Matrix& m) {
   line_ += ",\"matrix\":[";
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
     if (i > 0) line_ += ',';
-    line_ += rows_.text(m.rows[i], append_json_row).text;
+    line_ += row_text(m.rows[i], append_json_row).text;
   }
   line_ += "]}";
   flush_line();

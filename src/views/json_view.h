@@ -17,15 +17,15 @@ class JsonView : public DocumentView {
 
   void intro() override;
   void command(Command command) override;
-  void matrix_read(const Matrix& m) override;
-  void heading(Heading heading, const Matrix* m) override;
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) override;
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) override;
+  void show_matrix_read(const Matrix& m) override;
+  void show_heading(Heading heading, const Matrix* m) override;
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m) override;
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                     const Matrix& m) override;
   void determinant_multiplier(const Rational& multiplier) override;
   void zero_column(std::size_t column) override;
   void determinant(const Rational& value) override;
@@ -34,9 +34,9 @@ class JsonView : public DocumentView {
   void characteristic_polynomial(const Polynomial& p) override;
   void root_split(const RootSplit& split) override;
   void eigenvalue(const RationalRoot& root) override;
-  void diagonalization(const Matrix* p, const Matrix* d) override;
+  void show_diagonalization(const Matrix* p, const Matrix* d) override;
   void message(Message message) override;
-  void result(Result result, const Matrix& m) override;
+  void show_result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;
   void solution(const Solution& solution) override;
   void sign_off() override;
@@ -49,8 +49,7 @@ class JsonView : public DocumentView {
   void append_field(std::string_view key, std::string_view text);
   // Appends ["1","-5","6"]: the coefficients from the highest power down.
   void append_falling_coefficients(const Polynomial& p);
-  // Appends "matrix":[[...],...] and ends the object and the line. The
-  // caller has told rows_ whether m follows a step.
+  // Appends "matrix":[[...],...] and ends the object and the line.
   void finish_with_matrix(const Matrix& m);
 };
 

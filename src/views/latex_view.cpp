@@ -64,47 +64,41 @@ void LatexView::intro() {
 
 void LatexView::command(Command command) { write_text_line("\\section*{", text_of(command), "}"); }
 
-void LatexView::matrix_read(const Matrix& m) {
+void LatexView::show_matrix_read(const Matrix& m) {
   write_text_line("\\textit{", trimmed(text_of(prompt_)), "}\\par");
-  rows_.fresh(m);
   write_matrix(m, false);
 }
 
-void LatexView::heading(Heading heading, const Matrix* m) {
+void LatexView::show_heading(Heading heading, const Matrix* m) {
   if (heading == Heading::kTInverse) {
     write_line("\\subsection*{$T^{-1}$}");
   } else {
     write_text_line("\\subsection*{", trimmed(text_of(heading)), "}");
   }
   if (m) {
-    rows_.fresh(*m);
     write_matrix(*m, false);
   }
 }
 
-void LatexView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+void LatexView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   write_sentence(scaling_words(row), factor);
-  rows_.step(m, row);
   write_matrix(m, false);
 }
 
-void LatexView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                            const Matrix& m) {
+void LatexView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                                 const Matrix& m) {
   write_sentence(elimination_words(changed, pivot), factor);
-  rows_.step(m, changed);
   write_matrix(m, false);
 }
 
-void LatexView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void LatexView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
   write_sentence(factor_out_words(row), factor);
-  rows_.step(m, row);
   write_matrix(m, false);
 }
 
-void LatexView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                         const Matrix& m) {
+void LatexView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                              const Matrix& m) {
   write_sentence(addition_words(changed, pivot), factor);
-  rows_.step(m, changed);
   write_matrix(m, false);
 }
 
@@ -183,17 +177,15 @@ void LatexView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void LatexView::diagonalization(const Matrix* p, const Matrix* d) {
+void LatexView::show_diagonalization(const Matrix* p, const Matrix* d) {
   if (!p || !d) {
     write_text_line("\\textbf{", kNotDiagonalizable, "}\\par");
     return;
   }
   write_line("\\subsection*{diagonalizalhato: $P^{-1}AP = D$}");
   write_line("$P$:\\par");
-  rows_.fresh(*p);
   write_matrix(*p, true);
   write_line("$D$:\\par");
-  rows_.fresh(*d);
   write_matrix(*d, true);
 }
 
@@ -224,9 +216,8 @@ void LatexView::write_inline_math(std::string_view space, std::size_t width,
   flush_line();
 }
 
-void LatexView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+void LatexView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
   write_text_line("", exchange_sentence(row, other), "\\par");
-  rows_.exchange(m);
   write_matrix(m, false);
 }
 
@@ -246,9 +237,8 @@ void LatexView::message(Message message) {
   write_text_line("\\textbf{", trimmed(text_of(message)), "}\\par");
 }
 
-void LatexView::result(Result result, const Matrix& m) {
+void LatexView::show_result(Result result, const Matrix& m) {
   write_text_line("\\subsection*{", trimmed(text_of(result)), "}");
-  rows_.fresh(m);
   write_matrix(m, true);
 }
 
@@ -273,7 +263,7 @@ void LatexView::write_matrix(const Matrix& m, bool framed) {
   body_.clear();
   std::size_t width = 0;
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
-    const RowCache::Text& row = rows_.text(m.rows[i], append_tex_row);
+    const RowCache::Text& row = row_text(m.rows[i], append_tex_row);
     width = std::max(width, row.width);
     body_ += row.text;
     body_ += i + 1 < m.rows.size() ? " \\\\\n" : "\n";

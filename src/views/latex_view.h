@@ -13,15 +13,15 @@ class LatexView : public DocumentView {
 
   void intro() override;
   void command(Command command) override;
-  void matrix_read(const Matrix& m) override;
-  void heading(Heading heading, const Matrix* m) override;
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) override;
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) override;
+  void show_matrix_read(const Matrix& m) override;
+  void show_heading(Heading heading, const Matrix* m) override;
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m) override;
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                     const Matrix& m) override;
   void determinant_multiplier(const Rational& multiplier) override;
   void zero_column(std::size_t column) override;
   void determinant(const Rational& value) override;
@@ -30,9 +30,9 @@ class LatexView : public DocumentView {
   void characteristic_polynomial(const Polynomial& p) override;
   void root_split(const RootSplit& split) override;
   void eigenvalue(const RationalRoot& root) override;
-  void diagonalization(const Matrix* p, const Matrix* d) override;
+  void show_diagonalization(const Matrix* p, const Matrix* d) override;
   void message(Message message) override;
-  void result(Result result, const Matrix& m) override;
+  void show_result(Result result, const Matrix& m) override;
   void ranks(const Ranks& ranks) override;
   void solution(const Solution& solution) override;
   void sign_off() override;

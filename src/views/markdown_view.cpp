@@ -19,53 +19,46 @@ void MarkdownView::intro() { write_line("# matcalc"); }
 
 void MarkdownView::command(Command command) { write_paragraph("## ", text_of(command), ""); }
 
-void MarkdownView::matrix_read(const Matrix& m) {
+void MarkdownView::show_matrix_read(const Matrix& m) {
   write_paragraph("*", trimmed(text_of(prompt_)), "*");
-  rows_.fresh(m);
   write_matrix(m);
 }
 
-void MarkdownView::heading(Heading heading, const Matrix* m) {
+void MarkdownView::show_heading(Heading heading, const Matrix* m) {
   if (heading == Heading::kTInverse) {
     write_paragraph("### $T^{-1}$", "", "");
   } else {
     write_paragraph("### ", trimmed(text_of(heading)), "");
   }
   if (m) {
-    rows_.fresh(*m);
     write_matrix(*m);
   }
 }
 
-void MarkdownView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+void MarkdownView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   write_sentence(scaling_words(row), factor);
-  rows_.step(m, row);
   write_matrix(m);
 }
 
-void MarkdownView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                               const Matrix& m) {
+void MarkdownView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                                    const Matrix& m) {
   write_sentence(elimination_words(changed, pivot), factor);
-  rows_.step(m, changed);
   write_matrix(m);
 }
 
-void MarkdownView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+void MarkdownView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
   write_paragraph("", exchange_sentence(row, other), "");
-  rows_.exchange(m);
   write_matrix(m);
 }
 
-void MarkdownView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void MarkdownView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
   write_sentence(factor_out_words(row), factor);
-  rows_.step(m, row);
   write_matrix(m);
 }
 
-void MarkdownView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                            const Matrix& m) {
+void MarkdownView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                                 const Matrix& m) {
   write_sentence(addition_words(changed, pivot), factor);
-  rows_.step(m, changed);
   write_matrix(m);
 }
 
@@ -156,7 +149,7 @@ void MarkdownView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void MarkdownView::diagonalization(const Matrix* p, const Matrix* d) {
+void MarkdownView::show_diagonalization(const Matrix* p, const Matrix* d) {
   if (!p || !d) {
     write_paragraph("**", kNotDiagonalizable, "**");
     return;
@@ -165,10 +158,8 @@ void MarkdownView::diagonalization(const Matrix* p, const Matrix* d) {
   write_line("---");
   write_paragraph("### diagonalizalhato: $P^{-1}AP = D$", "", "");
   write_paragraph("$P$:", "", "");
-  rows_.fresh(*p);
   write_matrix(*p);
   write_paragraph("$D$:", "", "");
-  rows_.fresh(*d);
   write_matrix(*d);
 }
 
@@ -192,11 +183,10 @@ void MarkdownView::message(Message message) {
   write_paragraph("> **", trimmed(text_of(message)), "**");
 }
 
-void MarkdownView::result(Result result, const Matrix& m) {
+void MarkdownView::show_result(Result result, const Matrix& m) {
   write_line("");
   write_line("---");
   write_paragraph("### ", trimmed(text_of(result)), "");
-  rows_.fresh(m);
   write_matrix(m);
 }
 
@@ -229,7 +219,7 @@ void MarkdownView::write_matrix(const Matrix& m) {
   } else {
     write_line("\\begin{pmatrix}");
     for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      line_ += rows_.text(m.rows[i], append_tex_row).text;
+      line_ += row_text(m.rows[i], append_tex_row).text;
       if (i + 1 < m.rows.size()) line_ += " \\\\";
       flush_line();
     }

@@ -1,9 +1,11 @@
 #ifndef MATCALC_VIEWS_ROW_CACHE_H_
 #define MATCALC_VIEWS_ROW_CACHE_H_
 
+#include <cassert>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "matrix/matrix.h"
 
@@ -13,8 +15,11 @@
 // same matrix only the row that the step names is written to, and the other
 // rows keep their storage, also when two rows are exchanged (the exchange
 // swaps the storage). So a row's text is kept under the address of its
-// entries, and only the changed row is formatted again. Any other event may
-// show another matrix, and starts afresh.
+// entries, and only the changed row is formatted again. Any matrix that is
+// not the result of a step starts afresh.
+//
+// Built with MATCALC_CHECK_STEPS (debug builds), it keeps a copy of the
+// matrix shown last and asserts that each step changed nothing but its row.
 class RowCache {
  public:
   struct Text {
@@ -25,19 +30,32 @@ class RowCache {
   // Before showing m after any event but a step: nothing is known of it.
   void fresh(const Matrix& m) {
     rows_.clear();
-    matrix_ = &m;
+#ifdef MATCALC_CHECK_STEPS
+    shown_ = m;
+#else
+    static_cast<void>(m);
+#endif
   }
 
   // Before showing m after a step that changed only its row `changed`.
   void step(const Matrix& m, std::size_t changed) {
-    if (&m != matrix_) return fresh(m);
     rows_.erase(m.rows[changed].data());
+#ifdef MATCALC_CHECK_STEPS
+    check_step(m, changed);
+#endif
   }
 
-  // Before showing m after an exchange of two of its rows: the storage moved
-  // with the rows, so every text is still right.
-  void exchange(const Matrix& m) {
-    if (&m != matrix_) fresh(m);
+  // Before showing m after rows `row` and `other` were exchanged: the
+  // storage moved with the rows, so every text is still right.
+  void exchange(const Matrix& m, std::size_t row, std::size_t other) {
+#ifdef MATCALC_CHECK_STEPS
+    std::swap(shown_.rows[row], shown_.rows[other]);
+    check_step(m, m.rows.size());
+#else
+    static_cast<void>(m);
+    static_cast<void>(row);
+    static_cast<void>(other);
+#endif
   }
 
   // The text of row, made by format(text, row) -> width unless known.
@@ -49,8 +67,19 @@ class RowCache {
   }
 
  private:
+#ifdef MATCALC_CHECK_STEPS
+  // Every row of m but `changed` (none when it is past the end) is the row
+  // shown before it.
+  void check_step(const Matrix& m, std::size_t changed) {
+    assert(m.rows.size() == shown_.rows.size());
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      assert(i == changed || m.rows[i] == shown_.rows[i]);
+    }
+    shown_ = m;
+  }
+  Matrix shown_;
+#endif
   std::unordered_map<const Rational*, Text> rows_;
-  const Matrix* matrix_ = nullptr;
 };
 
 #endif  // MATCALC_VIEWS_ROW_CACHE_H_

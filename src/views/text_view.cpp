@@ -30,7 +30,7 @@ void TextView::row_refused(const std::string& message) {
 
 void TextView::command(Command command) { command_ = command; }
 
-void TextView::matrix_read(const Matrix&) {}
+void TextView::show_matrix_read(const Matrix&) {}
 
 void TextView::input_complete() {
   if (!steps_shown()) return;
@@ -50,7 +50,7 @@ void TextView::input_complete() {
   }
 }
 
-void TextView::heading(Heading heading, const Matrix* m) {
+void TextView::show_heading(Heading heading, const Matrix* m) {
   if (!steps_shown()) return;
   if (heading == Heading::kTimesA || heading == Heading::kTimesS) {
     // These stand on the line that the matrix display starts by ending.
@@ -59,48 +59,42 @@ void TextView::heading(Heading heading, const Matrix* m) {
     out_ << text_of(heading) << std::endl;
   }
   if (m) {
-    rows_.fresh(*m);
     show(*m);
   }
 }
 
-void TextView::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+void TextView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << "szorzom a " << row + 1 << ". sort: ";
   write_cell(out_, factor) << std::endl;
-  rows_.step(m, row);
   show(m);
 }
 
-void TextView::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                           const Matrix& m) {
+void TextView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                                const Matrix& m) {
   if (!steps_shown()) return;
   // The cell's own trailing blanks separate the factor from "szor".
   out_ << "hozzaadom a " << changed + 1 << ". sorhoz, ";
   write_cell(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
-  rows_.step(m, changed);
   show(m);
 }
 
-void TextView::exchange(std::size_t row, std::size_t other, const Matrix& m) {
+void TextView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << exchange_sentence(row, other) << std::endl;
-  rows_.exchange(m);
   show(m);
 }
 
-void TextView::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void TextView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << sentence(factor_out_words(row), plain_text(factor)) << std::endl;
-  rows_.step(m, row);
   show(m);
 }
 
-void TextView::addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m) {
+void TextView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                             const Matrix& m) {
   if (!steps_shown()) return;
   out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
-  rows_.step(m, changed);
   show(m);
 }
 
@@ -146,17 +140,15 @@ void TextView::eigenvalue(const RationalRoot& root) {
        << shifted_matrix_name(root.value) << ':' << std::endl;
 }
 
-void TextView::diagonalization(const Matrix* p, const Matrix* d) {
+void TextView::show_diagonalization(const Matrix* p, const Matrix* d) {
   if (!steps_shown()) return;
   if (!p || !d) {
     out_ << kNotDiagonalizable << std::endl;
     return;
   }
   out_ << kDiagonalizable << std::endl << kMatrixPLabel << std::endl;
-  rows_.fresh(*p);
   show(*p);
   out_ << kMatrixDLabel << std::endl;
-  rows_.fresh(*d);
   show(*d);
 }
 
@@ -178,12 +170,11 @@ void TextView::message(Message message) {
   out_ << text_of(message) << std::endl;
 }
 
-void TextView::result(Result result, const Matrix& m) {
+void TextView::show_result(Result result, const Matrix& m) {
   if (!steps_shown()) return;
   out_ << text_of(result) << std::endl;
   // The inverse is the right half of the matrix shown just before.
   if (result == Result::kInverse) return;
-  rows_.fresh(m);
   show(m);
 }
 
@@ -191,13 +182,10 @@ void TextView::show(const Matrix& m) {
   out_ << std::endl;
   const std::size_t columns = column_count(m);
   for (const Row& row : m.rows) {
-    const std::string& line = rows_
-                                  .text(row,
-                                        [columns](std::string& text, const Row& r) {
-                                          append_row_display(text, r, columns);
-                                          return std::size_t{0};
-                                        })
-                                  .text;
+    const std::string& line = row_text(row, [columns](std::string& text, const Row& r) {
+                                append_row_display(text, r, columns);
+                                return std::size_t{0};
+                              }).text;
     out_.write(line.data(), static_cast<std::streamsize>(line.size())) << std::endl;
   }
   out_ << std::endl << std::endl;

@@ -1,5 +1,6 @@
 #include "matrix/matrix_io.h"
 #include "commands/read_matrix.h"
+#include "report/report.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(MatrixIoTest, ReadRowTakesTheEntriesOfALine) {
   };
   for (const Case& c : cases) {
     const RowRead read = read_row(c.line, c.required);
-    ASSERT_TRUE(read.ok()) << "'" << c.line << "': " << read.error;
+    ASSERT_TRUE(read.ok()) << "'" << c.line << "': " << row_problem_text(read);
     EXPECT_EQ(pairs(read.row), c.pairs) << "'" << c.line << "'";
   }
 }
@@ -84,7 +85,9 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
       {"7", 12, "a sornak 1 eleme van, de az elso sornak 12"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(read_row(c.line, c.required).error, c.error) << "'" << c.line << "'";
+    const RowRead read = read_row(c.line, c.required);
+    ASSERT_FALSE(read.ok()) << "'" << c.line << "'";
+    EXPECT_EQ(row_problem_text(read), c.error) << "'" << c.line << "'";
   }
 }
 

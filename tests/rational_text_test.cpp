@@ -1,4 +1,5 @@
 #include "rational/rational_text.h"
+#include "report/report.h"
 #include "views/console_text.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
-    ASSERT_TRUE(read.ok()) << c.token << ": " << read.error;
+    ASSERT_TRUE(read.ok()) << c.token;
     EXPECT_EQ(to_string(read.value.numerator), c.numerator) << c.token;
     EXPECT_EQ(to_string(read.value.denominator), c.denominator) << c.token;
     EXPECT_EQ(read.value.lowest_terms, c.lowest_terms) << c.token;
@@ -91,7 +92,8 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
-    EXPECT_EQ(read.error, c.error) << c.token;
+    ASSERT_FALSE(read.ok()) << c.token;
+    EXPECT_EQ(token_problem_text(read.problem, c.token), c.error) << c.token;
   }
 }
 
@@ -125,7 +127,7 @@ TEST(RationalTextTest, QuotesTokensSafelyForAnyTerminal) {
     EXPECT_EQ(quote_token(c.token), c.quoted) << c.quoted;
   }
   // The error message quotes the same way.
-  EXPECT_EQ(read_rational("\x1b[A").error,
+  EXPECT_EQ(token_problem_text(read_rational("\x1b[A").problem, "\x1b[A"),
             "hibas elem: '\\x1b[A' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, "
             "1/2 vagy 0,5)");
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matrix/matrix_io.h"
+#include "report/report.h"
 #include "views/console_text.h"
 
 // A matrix typed as lines, the way a user types it.
@@ -15,7 +16,7 @@ inline Matrix parse_matrix(std::initializer_list<const char*> lines) {
   Matrix m;
   for (const char* line : lines) {
     RowRead read = read_row(line, 0);
-    if (!read.ok()) throw std::invalid_argument(read.error);
+    if (!read.ok()) throw std::invalid_argument(row_problem_text(read));
     m.rows.push_back(read.row);
   }
   return m;

@@ -9,6 +9,7 @@
 
 #include "main/console.h"
 #include "test_util.h"
+#include "views/row_cache.h"
 #include "views/tex.h"
 #include "views/views.h"
 
@@ -219,5 +220,20 @@ TEST(ViewsTest, AViewReusedForAnotherRunWritesWhatAFreshOneWrites) {
     }
   }
 }
+
+#ifdef MATCALC_CHECK_STEPS
+// Debug builds catch a step that changed a row other than the one it names,
+// and let through rows exchanged whole.
+TEST(RowCacheDeathTest, AStepThatChangesAnotherRowIsCaught) {
+  Matrix m = parse_matrix({"1 2", "3 4", "5 6"});
+  RowCache cache;
+  cache.fresh(m);
+  std::swap(m.rows[1], m.rows[2]);
+  m.rows[0][0] = Rational{7, 1};
+  cache.step(m, 0);
+  m.rows[1][1] = Rational{8, 1};
+  EXPECT_DEATH(cache.step(m, 0), "");
+}
+#endif
 
 }  // namespace

@@ -26,6 +26,7 @@
   const $ = (id) => document.getElementById(id);
   let core = null; // the page's own instance: row checks and the menu
   let commands = [];
+  let texts = { titles: {} }; // the console's words around the menu, from the core
   let current = null; // the chosen command
   let boxes = []; // {textarea, errors, lines, valid}
   let worker = null;
@@ -337,7 +338,8 @@
       case 'matrix':
         return block('input', [paragraph(event.text), matrixTable(event.matrix, [])]);
       case 'heading':
-        return block('heading', event.matrix ? [paragraph(event.text || 'T^-1'), matrixTable(event.matrix, [])]
+        return block('heading', event.matrix ? [paragraph(event.text || texts.titles[event.kind] || ''),
+          matrixTable(event.matrix, [])]
           : [paragraph(event.text)]);
       case 'step': {
         const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
@@ -474,6 +476,9 @@
   createCore({}).then((instance) => {
     core = instance;
     commands = JSON.parse(core.ccall('matcalc_commands', 'string', [], []));
+    texts = JSON.parse(core.ccall('matcalc_texts', 'string', [], []));
+    $('intro').textContent = texts.banner;
+    $('menu-title').textContent = texts.question;
     showCommands();
     $('run').addEventListener('click', startRun);
     $('stop').addEventListener('click', stopRun);

@@ -97,7 +97,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int require
   if (is_end_line(line)) return "end";
   const RowRead read = read_row(line, static_cast<std::size_t>(required_length));
   if (!read.ok()) {
-    answer() = "e:" + read.error;
+    answer() = "e:" + row_problem_text(read);
   } else if (read.row.empty()) {
     answer().clear();
   } else {
@@ -112,16 +112,38 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
   json = "[";
   for (const Command command : kAllCommands) {
     if (json.size() > 1) json += ',';
-    json += std::string("{\"name\":\"") + name_of(command) + "\",\"text\":\"" + text_of(command) +
-            "\",\"description\":\"" + description_of(command) + "\",\"prompts\":[";
+    json += "{\"name\":";
+    append_json_string(json, name_of(command));
+    json += ",\"text\":";
+    append_json_string(json, text_of(command));
+    json += ",\"description\":";
+    append_json_string(json, description_of(command));
+    json += ",\"prompts\":[";
     const std::vector<Prompt> prompts = prompts_of(command);
     for (std::size_t i = 0; i < prompts.size(); ++i) {
       if (i > 0) json += ',';
-      json += std::string("\"") + text_of(prompts[i]) + "\"";
+      append_json_string(json, text_of(prompts[i]));
     }
     json += "]}";
   }
   json += ']';
+  return json.c_str();
+}
+
+// The console's words that the page shows around the menu, as JSON:
+// {"banner","question","titles":{heading name: title}} for the headings
+// that the console shows without words.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
+  std::string& json = answer();
+  json = "{\"banner\":";
+  append_json_string(json, kBanner);
+  json += ",\"question\":";
+  append_json_string(json, kMenuQuestion);
+  json += ",\"titles\":{";
+  append_json_string(json, name_of(Heading::kTInverse));
+  json += ':';
+  append_json_string(json, title_of(Heading::kTInverse));
+  json += "}}";
   return json.c_str();
 }
 

@@ -1,18 +1,18 @@
 #include "main/command_line.h"
 
+#include "rational/rational_text.h"
+
 namespace {
 
 // name with its control bytes written as \xhh. Other bytes stay, so that a
 // file name with blanks or accented letters reads as the user typed it.
 std::string shown(std::string_view name) {
-  static const char kHex[] = "0123456789abcdef";
   std::string text;
   for (const char c : name) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7f) {
       text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 0xf];
+      append_hex_byte(text, byte);
     } else {
       text += c;
     }

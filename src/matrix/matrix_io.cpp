@@ -33,13 +33,21 @@ RowRead read_row(std::string_view line, std::size_t required_length) {
   RowRead result;
   for (const std::string_view word : split_at_blanks(line)) {
     TokenRead token = read_rational(word);
-    if (!token.ok()) return RowRead{{}, std::move(token.error)};
+    if (!token.ok()) {
+      RowRead refused;
+      refused.problem = RowRead::Problem::kToken;
+      refused.token_problem = token.problem;
+      refused.token = word;
+      return refused;
+    }
     result.row.push_back(std::move(token.value));
   }
   if (required_length != 0 && !result.row.empty() && result.row.size() != required_length) {
-    return RowRead{{},
-                   "a sornak " + std::to_string(result.row.size()) +
-                       " eleme van, de az elso sornak " + std::to_string(required_length)};
+    RowRead refused;
+    refused.problem = RowRead::Problem::kLength;
+    refused.length = result.row.size();
+    refused.required_length = required_length;
+    return refused;
   }
   return result;
 }

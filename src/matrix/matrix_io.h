@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "rational/rational_text.h"
 
 // Reads one line into line, without its newline and without a carriage
 // return just before it (text typed on a console in text mode never has
@@ -25,13 +26,22 @@ std::vector<std::string_view> split_at_blanks(std::string_view line);
 // text with the ASCII capitals A..Z made small; other bytes as they are.
 std::string lower_ascii(std::string_view text);
 
-// The outcome of reading one matrix line: a row, or the user-facing message
-// for the first problem found.
+// The outcome of reading one matrix line: a row, or the first problem found
+// (report/ words it for the user).
 struct RowRead {
-  Row row;            // empty for a line without entries
-  std::string error;  // empty exactly when row holds the line's entries
+  enum class Problem {
+    kNone,
+    kToken,   // `token` is not a number: token_problem says why
+    kLength,  // `length` entries where the first row has `required_length`
+  };
+  Row row;  // empty for a line without entries
+  Problem problem = Problem::kNone;
+  TokenProblem token_problem = TokenProblem::kNone;
+  std::string token;
+  std::size_t length = 0;
+  std::size_t required_length = 0;
 
-  bool ok() const { return error.empty(); }
+  bool ok() const { return problem == Problem::kNone; }
 };
 
 // Reads the words of line as numbers. Tokens are checked left to right; only

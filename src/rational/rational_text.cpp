@@ -10,12 +10,10 @@
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // True for a whole [+-]?[0-9]+ text, of any length.
 bool is_integer_text(std::string_view text) {
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), is_digit);
+  return !text.empty() && std::all_of(text.begin(), text.end(), is_ascii_digit);
 }
 
 // A decimal's exact value, in lowest terms: the digits without the point
@@ -31,8 +29,8 @@ std::optional<Rational> read_decimal(std::string_view text) {
     sign = whole.substr(0, 1);
     whole.remove_prefix(1);
   }
-  if (fraction.empty() || !std::all_of(whole.begin(), whole.end(), is_digit) ||
-      !std::all_of(fraction.begin(), fraction.end(), is_digit)) {
+  if (fraction.empty() || !std::all_of(whole.begin(), whole.end(), is_ascii_digit) ||
+      !std::all_of(fraction.begin(), fraction.end(), is_ascii_digit)) {
     return std::nullopt;
   }
   const Integer digits = Integer::from_decimal(std::string(sign).append(whole).append(fraction));
@@ -41,46 +39,33 @@ std::optional<Rational> read_decimal(std::string_view text) {
   return normalize(digits, Integer::from_decimal(power));
 }
 
-TokenRead refuse(std::string_view token, std::string_view reason) {
+TokenRead refuse(TokenProblem problem) {
   TokenRead result;
-  result.error = "hibas elem: '" + quote_token(token) + "' (";
-  result.error.append(reason);
-  result.error += ')';
+  result.problem = problem;
   return result;
 }
 
 }  // namespace
 
-std::string quote_token(std::string_view token) {
-  constexpr std::size_t kShown = 40;
+void append_hex_byte(std::string& out, unsigned char byte) {
   static const char kHex[] = "0123456789abcdef";
-  std::string quoted;
-  for (const char c : token.substr(0, kShown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x21 && byte <= 0x7e) {
-      quoted += c;
-    } else {
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 0xf];
-    }
-  }
-  if (token.size() > kShown) quoted += "...";
-  return quoted;
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xf];
 }
 
 TokenRead read_rational(std::string_view token) {
-  if (std::optional<Rational> decimal = read_decimal(token)) return TokenRead{*decimal, {}};
+  if (std::optional<Rational> decimal = read_decimal(token))
+    return TokenRead{*decimal, TokenProblem::kNone};
   const std::size_t slash = token.find('/');
   const std::string_view numerator_text = token.substr(0, slash);
   const std::string_view denominator_text =
       slash == std::string_view::npos ? std::string_view("1") : token.substr(slash + 1);
   if (!is_integer_text(numerator_text) || !is_integer_text(denominator_text)) {
-    return refuse(token, "egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5");
+    return refuse(TokenProblem::kNotANumber);
   }
   TokenRead result;
   result.value.denominator = Integer::from_decimal(denominator_text);
-  if (is_zero(result.value.denominator)) return refuse(token, "a nevezo nem lehet 0");
+  if (is_zero(result.value.denominator)) return refuse(TokenProblem::kZeroDenominator);
   result.value.numerator = Integer::from_decimal(numerator_text);
   result.value.lowest_terms = sign(result.value.denominator) > 0 &&
                               gcd(result.value.numerator, result.value.denominator) == 1;

@@ -7,13 +7,20 @@
 
 #include "rational/rational.h"
 
-// The outcome of reading one token: a value, or the user-facing reason why
-// the token is not a number.
+// Why a token is not a number; report/ words it for the user.
+enum class TokenProblem {
+  kNone,
+  kNotANumber,       // not an integer, a fraction or a decimal
+  kZeroDenominator,  // a fraction whose denominator is 0
+};
+
+// The outcome of reading one token: a value, or why the token is not a
+// number.
 struct TokenRead {
   Rational value;
-  std::string error;  // empty exactly when value holds the token's number
+  TokenProblem problem = TokenProblem::kNone;
 
-  bool ok() const { return error.empty(); }
+  bool ok() const { return problem == TokenProblem::kNone; }
 };
 
 // Reads one token of a matrix line, of any length:
@@ -21,14 +28,16 @@ struct TokenRead {
 //   typed (2/2 stays 2/2, 1/-3 stays 1/-3, 007 is 7/1);
 // - a decimal [+-]?[0-9]*[.,][0-9]+ with a point or a decimal comma, which
 //   has no typed pair to keep and is stored in lowest terms (2,50 is 5/2).
-// On failure the error names the token (see quote_token): malformed first,
-// then a zero denominator.
+// On failure the problem is the first found: malformed first, then a zero
+// denominator.
 TokenRead read_rational(std::string_view token);
 
-// The token as an error message shows it, safe for any terminal: every byte
-// outside 0x21..0x7e is written as \xhh, and of a token longer than 40 bytes
-// only the first 40 are shown, followed by "...".
-std::string quote_token(std::string_view token);
+// True for the ASCII digits 0..9.
+inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the byte as two lower-case hex digits: every escape of a byte in
+// the program's texts ("\x1b", "\u001b") writes it so.
+void append_hex_byte(std::string& out, unsigned char byte);
 
 // The stored pair without the cell's padding: "-3/4", "2/2", "3/-4", "7".
 std::string plain_text(const Rational& r);

@@ -112,6 +112,59 @@ const char* text_of(Command command) { return words(kCommands, command).text; }
 const char* name_of(Command command) { return words(kCommands, command).name; }
 const char* description_of(Command command) { return words(kCommands, command).description; }
 
+std::string quote_token(std::string_view token) {
+  constexpr std::size_t kShown = 40;
+  std::string quoted;
+  for (const char c : token.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x21 && byte <= 0x7e) {
+      quoted += c;
+    } else {
+      quoted += "\\x";
+      append_hex_byte(quoted, byte);
+    }
+  }
+  if (token.size() > kShown) quoted += "...";
+  return quoted;
+}
+
+std::string token_problem_text(TokenProblem problem, std::string_view token) {
+  assert(problem != TokenProblem::kNone);
+  std::string text = "hibas elem: '" + quote_token(token) + "' (";
+  text += problem == TokenProblem::kZeroDenominator
+              ? "a nevezo nem lehet 0"
+              : "egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5";
+  return text += ')';
+}
+
+std::string row_problem_text(const RowRead& read) {
+  assert(!read.ok());
+  if (read.problem == RowRead::Problem::kToken)
+    return token_problem_text(read.token_problem, read.token);
+  return numbered("a sornak ", read.length, " eleme van, de az elso sornak ") +
+         std::to_string(read.required_length);
+}
+
+const char kBanner[] = "=====ZEM PUL=====";
+const char kMenuQuestion[] = "melyik muveletet hajtsam vegre?";
+const char kUnknownCommand[] = "nem ertelmezheto a parancs";
+const char kTypeRowAgain[] = "add meg ujra ezt a sort";
+
+std::vector<std::string> intro_lines() {
+  return {kBanner,
+          "",
+          "a matrixok bevitele (egesz szam, tort vagy tizedes tort)",
+          "",
+          "1 2 3      2/2 4/2 6/2",
+          "4 5 6      4/1 5/1 6/1",
+          "7 8 9      7/1 8/1 9/1",
+          "end        end",
+          "",
+          kMenuQuestion,
+          menu_line(),
+          ""};
+}
+
 std::string menu_line() {
   std::string line;
   for (const Command command : kAllCommands) {
@@ -145,6 +198,9 @@ const char* text_of(Prompt prompt) { return words(kPrompts, prompt).text; }
 const char* name_of(Prompt prompt) { return words(kPrompts, prompt).name; }
 const char* text_of(Heading heading) { return words(kHeadings, heading).text; }
 const char* name_of(Heading heading) { return words(kHeadings, heading).name; }
+const char* title_of(Heading heading) {
+  return heading == Heading::kTInverse ? "T^-1" : text_of(heading);
+}
 const char* text_of(Message message) { return words(kMessages, message).text; }
 const char* name_of(Message message) { return words(kMessages, message).name; }
 const char* text_of(Result result) { return words(kResults, result).text; }
@@ -158,7 +214,7 @@ StepWords scaling_words(std::size_t row) {
 
 StepWords elimination_words(std::size_t changed, std::size_t pivot) {
   return {numbered("hozzaadom a ", changed + 1, ". sorhoz, "),
-          numbered(" szor a ", pivot + 1, ". sort")};
+          numbered("szor a ", pivot + 1, ". sort"), false, " "};
 }
 
 StepWords factor_out_words(std::size_t row) {
@@ -173,7 +229,8 @@ StepWords addition_words(std::size_t changed, std::size_t pivot) {
 std::string sentence(const StepWords& words, std::string_view factor) {
   std::string text = words.before;
   text.append(factor);
-  if (words.product) text += " * ";
+  if (words.after.empty()) return text;
+  text += words.product ? " * " : " ";
   return text.append(words.after);
 }
 

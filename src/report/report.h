@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "matrix/matrix.h"
+#include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
 #include "report/values.h"
 
@@ -100,9 +101,38 @@ inline constexpr Command kAllCommands[] = {
     Command::kKernel,    Command::kEigen,
 };
 
+// The token as an error message shows it, safe for any terminal: every byte
+// outside 0x21..0x7e is written as \xhh, and of a token longer than 40 bytes
+// only the first 40 are shown, followed by "...".
+std::string quote_token(std::string_view token);
+
+// The complaint about a token that is not a number: "hibas elem: 'x' (egesz
+// szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)" or
+// "hibas elem: '1/0' (a nevezo nem lehet 0)".
+// REQUIRES: problem is not kNone.
+std::string token_problem_text(TokenProblem problem, std::string_view token);
+
+// The complaint about a refused matrix line: the token's, or "a sornak 3
+// eleme van, de az elso sornak 2".
+// REQUIRES: !read.ok().
+std::string row_problem_text(const RowRead& read);
+
 // The menu's line: every command text in single quotes, in order, separated
 // by one space.
 std::string menu_line();
+
+// The introduction of a run, line by line ("" for an empty line): the
+// banner, how matrices are typed, the question and the menu line.
+std::vector<std::string> intro_lines();
+
+// The banner and the question before the menu, which the page shows too.
+extern const char kBanner[];
+extern const char kMenuQuestion[];
+
+// The line for a command line that names no command, and the one after a
+// refused matrix line.
+extern const char kUnknownCommand[];
+extern const char kTypeRowAgain[];
 
 // The one-line description of a command, as --help gives it.
 const char* description_of(Command command);
@@ -111,11 +141,13 @@ const char* description_of(Command command);
 std::vector<Prompt> prompts_of(Command command);
 
 // The console's words for each kind, exactly as printed, trailing blanks
-// included; name_of gives a stable lower-case name for programs.
+// included; name_of gives a stable lower-case name for programs. title_of
+// names a heading where the console shows it without words: "T^-1".
 const char* text_of(Prompt prompt);
 const char* name_of(Prompt prompt);
 const char* text_of(Heading heading);
 const char* name_of(Heading heading);
+const char* title_of(Heading heading);
 const char* text_of(Message message);
 const char* name_of(Message message);
 const char* text_of(Result result);
@@ -124,22 +156,27 @@ const char* text_of(Verdict verdict);
 const char* name_of(Verdict verdict);
 
 // The words of a step's sentence on either side of its factor, which each
-// view writes in its own form. Rows count from 0 here and are shown counting
-// from 1.
+// view writes in its own form: the words after it follow a blank, or " * "
+// where the factor multiplies them. The console writes the factor as its
+// padded cell, whose own trailing blanks separate it from the words after,
+// and ends the line with console_end. Rows count from 0 here and are shown
+// counting from 1.
 struct StepWords {
   std::string before;
   std::string after;
-  bool product = false;  // the factor multiplies `after`: "F * (1. sor)"
+  bool product = false;          // the factor multiplies `after`: "F * (1. sor)"
+  const char* console_end = "";  // what the console's line has after the words
 };
 
 // "szorzom a 2. sort: " and "".
 StepWords scaling_words(std::size_t row);
 
-// "hozzaadom a 3. sorhoz, " and " szor a 1. sort".
+// "hozzaadom a 3. sorhoz, " and "szor a 1. sort"; the console's line ends in
+// a blank.
 StepWords elimination_words(std::size_t changed, std::size_t pivot);
 
 // The whole sentence with the factor in the given form: "szorzom a 2. sort:
-// 1/2".
+// 1/2", "hozzaadom a 3. sorhoz, -1 szor a 1. sort".
 std::string sentence(const StepWords& words, std::string_view factor);
 
 // "kiemelem a 2. sorbol: " and "": the row was divided by the factor.
@@ -249,10 +286,12 @@ std::string unknown_sentence(std::size_t index, const UnknownValue& value);
 //
 // The steps (scaling, elimination, exchange, factor_out, addition) each
 // report one row operation on the matrix of the event before: the same
-// Matrix object, changed in the row the step names and nowhere else (an
-// exchange only swaps its two rows). Views rely on it to format only that row
-// again; debug builds check it. Any other change of a matrix is shown through
-// an event that is not a step, as a heading or a result.
+// Matrix object, changed in the row the step names and nowhere else. Rows
+// may have been exchanged in between, silently or by an exchange step, but
+// only as whole rows that keep their storage (std::swap). Views rely on it
+// to format only the named row again; debug builds check it. Any other change
+// of a matrix is shown through an event that is not a step, as a heading or
+// a result.
 class Report {
  public:
   virtual ~Report() = default;

@@ -6,25 +6,6 @@
 
 namespace {
 
-void append_json_string(std::string& out, std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xf];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 // Appends ["1","-3/4",...] and returns 0: no width is needed.
 std::size_t append_json_row(std::string& out, const Row& row) {
   out += '[';
@@ -39,6 +20,23 @@ std::size_t append_json_row(std::string& out, const Row& row) {
 }
 
 }  // namespace
+
+void append_json_string(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      append_hex_byte(out, byte);
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
 
 void JsonView::intro() {
   write_line("{\"format\":\"matcalc-steps\",\"version\":" + std::to_string(kVersion) + "}");

@@ -1,7 +1,14 @@
 #ifndef MATCALC_VIEWS_JSON_VIEW_H_
 #define MATCALC_VIEWS_JSON_VIEW_H_
 
+#include <string>
+#include <string_view>
+
 #include "views/document_view.h"
+
+// Appends text as a JSON string, quotes included: a quote and a backslash
+// escaped, a control byte as \u00hh, other bytes as they are.
+void append_json_string(std::string& out, std::string_view text);
 
 // The run as JSON Lines for programs: a first line naming the format and its
 // version, one object per event, and a last line that closes the run, so that

@@ -1,5 +1,6 @@
 #include "views/latex_view.h"
 
+#include "rational/rational_text.h"
 #include "views/tex.h"
 
 #include <algorithm>
@@ -42,8 +43,6 @@ const char* const kPreamble[] = {
     "\\section*{matcalc}",
 };
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The font size in points at which a row `width` digits wide stays well
 // within TeX's largest dimension (about 16,000pt): the normal 10pt up to
 // 2,400 digits, proportionally smaller beyond.
@@ -70,11 +69,10 @@ void LatexView::show_matrix_read(const Matrix& m) {
 }
 
 void LatexView::show_heading(Heading heading, const Matrix* m) {
-  if (heading == Heading::kTInverse) {
-    write_line("\\subsection*{$T^{-1}$}");
-  } else {
-    write_text_line("\\subsection*{", trimmed(text_of(heading)), "}");
-  }
+  line_ += "\\subsection*{";
+  if (!append_tex_math_title(line_, heading)) append_tex_text(line_, trimmed(text_of(heading)));
+  line_ += '}';
+  flush_line();
   if (m) {
     write_matrix(*m, false);
   }
@@ -194,7 +192,7 @@ void LatexView::write_sentence(const StepWords& words, const Rational& factor) {
   const std::size_t width = append_tex_number(body_, factor);
   if (words.product) body_ += "\\cdot{}";
   line_ += words.before;
-  write_inline_math(words.product ? " " : "", width, words.after);
+  write_inline_math(words.after.empty() ? "" : " ", width, words.after);
 }
 
 void LatexView::write_inline_math(std::string_view space, std::size_t width,
@@ -293,7 +291,8 @@ void LatexView::write_math(std::string_view text) {
     text.remove_prefix(std::min(text.size(), line.size() + 1));
     while (line.size() > kLongest) {
       std::size_t cut = kLongest;
-      while (cut + 1 < line.size() && !(is_digit(line[cut - 1]) && is_digit(line[cut]))) ++cut;
+      while (cut + 1 < line.size() && !(is_ascii_digit(line[cut - 1]) && is_ascii_digit(line[cut])))
+        ++cut;
       if (cut + 1 >= line.size()) break;
       write_line(line.substr(0, cut));
       line.remove_prefix(cut);

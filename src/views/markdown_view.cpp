@@ -25,11 +25,11 @@ void MarkdownView::show_matrix_read(const Matrix& m) {
 }
 
 void MarkdownView::show_heading(Heading heading, const Matrix* m) {
-  if (heading == Heading::kTInverse) {
-    write_paragraph("### $T^{-1}$", "", "");
-  } else {
-    write_paragraph("### ", trimmed(text_of(heading)), "");
-  }
+  write_line("");
+  line_ += "### ";
+  if (!append_tex_math_title(line_, heading))
+    append_markdown_text(line_, trimmed(text_of(heading)));
+  flush_line();
   if (m) {
     write_matrix(*m);
   }
@@ -206,7 +206,8 @@ void MarkdownView::write_sentence(const StepWords& words, const Rational& factor
   line_ += words.before;
   line_ += '$';
   append_tex_number(line_, factor);
-  line_ += words.product ? "\\cdot{}$ " : "$";
+  line_ += words.product ? "\\cdot{}$" : "$";
+  if (!words.after.empty()) line_ += ' ';
   line_ += words.after;
   flush_line();
 }

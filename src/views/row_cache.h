@@ -18,8 +18,10 @@
 // entries, and only the changed row is formatted again. Any matrix that is
 // not the result of a step starts afresh.
 //
-// Built with MATCALC_CHECK_STEPS (debug builds), it keeps a copy of the
-// matrix shown last and asserts that each step changed nothing but its row.
+// Built with MATCALC_CHECK_STEPS (debug builds), it keeps a copy of each
+// row shown and asserts after each step that every row but the changed one
+// still holds what was shown under its storage, which is what the kept texts
+// rely on.
 class RowCache {
  public:
   struct Text {
@@ -31,7 +33,7 @@ class RowCache {
   void fresh(const Matrix& m) {
     rows_.clear();
 #ifdef MATCALC_CHECK_STEPS
-    shown_ = m;
+    remember(m);
 #else
     static_cast<void>(m);
 #endif
@@ -48,13 +50,12 @@ class RowCache {
   // Before showing m after rows `row` and `other` were exchanged: the
   // storage moved with the rows, so every text is still right.
   void exchange(const Matrix& m, std::size_t row, std::size_t other) {
+    static_cast<void>(row);
+    static_cast<void>(other);
 #ifdef MATCALC_CHECK_STEPS
-    std::swap(shown_.rows[row], shown_.rows[other]);
     check_step(m, m.rows.size());
 #else
     static_cast<void>(m);
-    static_cast<void>(row);
-    static_cast<void>(other);
 #endif
   }
 
@@ -68,16 +69,23 @@ class RowCache {
 
  private:
 #ifdef MATCALC_CHECK_STEPS
-  // Every row of m but `changed` (none when it is past the end) is the row
-  // shown before it.
-  void check_step(const Matrix& m, std::size_t changed) {
-    assert(m.rows.size() == shown_.rows.size());
-    for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      assert(i == changed || m.rows[i] == shown_.rows[i]);
-    }
-    shown_ = m;
+  void remember(const Matrix& m) {
+    shown_.clear();
+    for (const Row& row : m.rows) shown_.emplace(row.data(), row);
   }
-  Matrix shown_;
+  // Every row of m but `changed` (none when it is past the end) that lives
+  // in storage shown before holds what was shown there: rows may have moved,
+  // exchanged whole, and a row in new storage has no text to go stale.
+  void check_step(const Matrix& m, std::size_t changed) {
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      if (i == changed) continue;
+      const auto shown = shown_.find(m.rows[i].data());
+      assert(shown == shown_.end() || shown->second == m.rows[i]);
+      static_cast<void>(shown);
+    }
+    remember(m);
+  }
+  std::unordered_map<const Rational*, Row> shown_;
 #endif
   std::unordered_map<const Rational*, Text> rows_;
 };

@@ -166,6 +166,12 @@ void append_tex_text(std::string& out, std::string_view text) {
   }
 }
 
+bool append_tex_math_title(std::string& text, Heading heading) {
+  if (heading != Heading::kTInverse) return false;
+  text += "$T^{-1}$";
+  return true;
+}
+
 std::string_view trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);

@@ -49,6 +49,11 @@ void append_tex_factors(std::string& text, const RootSplit& split);
 // Appends "A - 2I", "A + \dfrac{1}{2}I" or "A".
 void append_tex_shifted_matrix(std::string& text, const Rational& value);
 
+// Appends the math of the title of a heading that the console shows without
+// words ("$T^{-1}$" for title_of's "T^-1") and returns true; returns false,
+// appending nothing, for a heading with words.
+bool append_tex_math_title(std::string& text, Heading heading);
+
 // Appends text for LaTeX's text mode, every character that LaTeX reads as
 // markup written as a command, so that it is set as it reads.
 void append_tex_text(std::string& out, std::string_view text);

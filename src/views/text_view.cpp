@@ -4,28 +4,15 @@
 #include "views/console_text.h"
 
 void TextView::intro() {
-  out_ << "=====ZEM PUL=====" << std::endl
-       << std::endl
-       << "a matrixok bevitele (egesz szam, tort vagy tizedes tort)" << std::endl
-       << std::endl
-       << "1 2 3      2/2 4/2 6/2" << std::endl
-       << "4 5 6      4/1 5/1 6/1" << std::endl
-       << "7 8 9      7/1 8/1 9/1" << std::endl
-       << "end        end" << std::endl
-       << std::endl
-       << "melyik muveletet hajtsam vegre?" << std::endl
-       << menu_line() << std::endl
-       << std::endl;
+  for (const std::string& line : intro_lines()) out_ << line << std::endl;
 }
 
-void TextView::unknown_command() {
-  out_ << std::endl << "nem ertelmezheto a parancs" << std::endl << std::endl;
-}
+void TextView::unknown_command() { out_ << std::endl << kUnknownCommand << std::endl << std::endl; }
 
 void TextView::prompt(Prompt prompt) { out_ << std::endl << text_of(prompt) << std::endl; }
 
 void TextView::row_refused(const std::string& message) {
-  out_ << message << std::endl << "add meg ujra ezt a sort" << std::endl;
+  out_ << message << std::endl << kTypeRowAgain << std::endl;
 }
 
 void TextView::command(Command command) { command_ = command; }
@@ -65,17 +52,14 @@ void TextView::show_heading(Heading heading, const Matrix* m) {
 
 void TextView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
   if (!steps_shown()) return;
-  out_ << "szorzom a " << row + 1 << ". sort: ";
-  write_cell(out_, factor) << std::endl;
+  write_step_line(scaling_words(row), factor);
   show(m);
 }
 
 void TextView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
                                 const Matrix& m) {
   if (!steps_shown()) return;
-  // The cell's own trailing blanks separate the factor from "szor".
-  out_ << "hozzaadom a " << changed + 1 << ". sorhoz, ";
-  write_cell(out_, factor) << "szor a " << pivot + 1 << ". sort " << std::endl;
+  write_step_line(elimination_words(changed, pivot), factor);
   show(m);
 }
 
@@ -176,6 +160,11 @@ void TextView::show_result(Result result, const Matrix& m) {
   // The inverse is the right half of the matrix shown just before.
   if (result == Result::kInverse) return;
   show(m);
+}
+
+void TextView::write_step_line(const StepWords& words, const Rational& factor) {
+  out_ << words.before;
+  write_cell(out_, factor) << words.after << words.console_end << std::endl;
 }
 
 void TextView::show(const Matrix& m) {

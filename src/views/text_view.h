@@ -49,6 +49,8 @@ class TextView : public MatrixView {
 
  private:
   bool steps_shown() const { return part_ == Part::kAll; }
+  // The step's words with the factor as its cell, and a line end.
+  void write_step_line(const StepWords& words, const Rational& factor);
   // The matrix display: a line end, a line of cells per row, two line ends.
   void show(const Matrix& m);
 

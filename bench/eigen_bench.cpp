@@ -12,6 +12,7 @@
 #include "commands/commands.h"
 #include "matrix/product.h"
 #include "rational/rational_text.h"
+#include "report/report.h"
 #include "sink.h"
 #include "views/text_view.h"
 
@@ -69,21 +70,47 @@ Matrix similar_to_distinct_diagonal(int n) {
   return *matrix_product(*matrix_product(p, d), p_inverse);
 }
 
-void run(benchmark::State& state, const std::string& input) {
+// Passes the events on to a view, counting the eigenvalues and noting the
+// diagonalisation, so that a benchmark can tell that the run did its work.
+class EigenCount : public ReportTee {
+ public:
+  explicit EigenCount(Report& view) : ReportTee({&view}) {}
+  void eigenvalue(const RationalRoot& root) override {
+    ++eigenvalues;
+    ReportTee::eigenvalue(root);
+  }
+  void diagonalization(const Matrix* p, const Matrix* d) override {
+    diagonalized = p != nullptr;
+    ReportTee::diagonalization(p, d);
+  }
+  int eigenvalues = 0;
+  bool diagonalized = false;
+};
+
+// Runs the command on input; expected_eigenvalues > 0 asks for that many,
+// and for a diagonalisation.
+void run(benchmark::State& state, const std::string& input, int expected_eigenvalues) {
   Sink sink(false);
   TextView view(sink.out(), TextView::Part::kDialogueOnly);
   for (auto _ : state) {
+    EigenCount count(view);
     std::istringstream in(input);
-    run_eigen(in, view);
+    run_eigen(in, count);
+    if (expected_eigenvalues > 0 &&
+        (count.eigenvalues != expected_eigenvalues || !count.diagonalized)) {
+      state.SkipWithError("not the eigenvalues the matrix was built from");
+      break;
+    }
   }
 }
 
 void BM_EigenRandom(benchmark::State& state) {
-  run(state, typed(random_matrix(static_cast<int>(state.range(0)))));
+  run(state, typed(random_matrix(static_cast<int>(state.range(0)))), 0);
 }
 
 void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
-  run(state, typed(similar_to_distinct_diagonal(static_cast<int>(state.range(0)))));
+  const int n = static_cast<int>(state.range(0));
+  run(state, typed(similar_to_distinct_diagonal(n)), n);
 }
 
 BENCHMARK(BM_EigenRandom)->ArgName("n")->Arg(12)->Unit(benchmark::kMillisecond);

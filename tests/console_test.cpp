@@ -149,4 +149,68 @@ TEST(ConsoleTest, EachCommandAsksForTheMatricesItsTableNames) {
   }
 }
 
+// Keeps the command that a run dispatched to.
+class CommandRecorder : public ReportTee {
+ public:
+  CommandRecorder() : ReportTee({&ignored_}) {}
+  void command(Command c) override { commands.push_back(c); }
+  std::vector<Command> commands;
+
+ private:
+  std::ostringstream sink_;
+  TextView ignored_{sink_};
+};
+
+std::vector<Command> dispatched(const std::string& input) {
+  CommandRecorder recorder;
+  std::istringstream in(input);
+  command_loop(in, recorder);
+  return recorder.commands;
+}
+
+TEST(ConsoleTest, CommandLinesAsPeopleTypeThemRunTheirCommand) {
+  struct Case {
+    const char* line;
+    Command command;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBFGauss", Command::kGauss},                // a file with a BOM
+      {"m\xC3\xA1trix szorz\xC3\xA1s", Command::kProduct},   // UTF-8
+      {"M\xC3\x81TRIX SZORZ\xC3\x81S", Command::kProduct},   // UTF-8 capitals
+      {"m\xA0trix szorz\xA0s", Command::kProduct},           // code page 852
+      {"line\xA0ris lek\x82pez\x82s", Command::kLinearMap},  // code page 852
+      {"line\xE1ris lek\xE9pez\xE9s", Command::kLinearMap},  // code page 1250
+      {"m\xE1trix invert\xE1l\xE1s", Command::kInverse},     // code page 1250
+      {"Gauss\xE2\x80\x93Jordan", Command::kGaussJordan},    // en dash, UTF-8
+      {"Gauss\xE2\x88\x92Jordan", Command::kGaussJordan},    // minus sign, UTF-8
+      {"Gauss\x96Jordan", Command::kGaussJordan},            // en dash, 1250
+      {"Gauss\x97Jordan", Command::kGaussJordan},            // em dash, 1250
+      {"egyenletrendszer", Command::kLinearSystem},
+      {"determin\xC3\xA1ns", Command::kDeterminant},
+      {"magt\xC3\xA9r", Command::kKernel},
+      {"saj\xC3\xA1t\xC3\xA9rt\xC3\xA9kek", Command::kEigen},
+      {"saj\xA0t\x82rt\x82kek", Command::kEigen},  // code page 852
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dispatched(std::string(c.line) + "\nend\n"), std::vector<Command>{c.command})
+        << c.line;
+  }
+}
+
+TEST(ConsoleTest, OtherAccentsAndMarksNameNoCommand) {
+  const char* const lines[] = {
+      "m\xC3\xA4trix szorzas",    // a-umlaut is not a Hungarian letter
+      "Gauss\xE2\x80\xA2Jordan",  // a bullet is not a dash
+      "Gauss\xE2\x80Jordan",      // cut UTF-8, and no code page reads it as a dash
+      "\xEF\xBB\xBF",             // a mark alone
+      "Gauss\xEF\xBB\xBF",        // a mark that is not at the start
+      "magt\xC3\xA9r x",
+  };
+  for (const char* line : lines) {
+    EXPECT_TRUE(dispatched(std::string(line) + "\nend\n").empty()) << line;
+  }
+  // The mark is dropped only at the start of the input.
+  EXPECT_TRUE(dispatched("x\n\xEF\xBB\xBFGauss\nend\n").empty());
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "commands/commands.h"
 #include "commands/read_matrix.h"
+#include "main/command_readings.h"
 #include "matrix/matrix_io.h"
 #include "views/text_view.h"
 
@@ -40,10 +41,13 @@ std::string command_key(std::string_view line) {
   return lower_ascii(key);
 }
 
-const CommandEntry* find_command(const std::string& line) {
-  const std::string key = command_key(line);
-  for (const CommandEntry& entry : kCommands) {
-    if (key == lower_ascii(text_of(entry.command))) return &entry;
+// The command that one of the line's plain readings names, if any.
+const CommandEntry* find_command(std::string_view line) {
+  for (const std::string& reading : plain_readings(line)) {
+    const std::string key = command_key(reading);
+    for (const CommandEntry& entry : kCommands) {
+      if (key == lower_ascii(text_of(entry.command))) return &entry;
+    }
   }
   return nullptr;
 }
@@ -62,8 +66,12 @@ void run_guarded(const CommandEntry& entry, std::istream& in, Report& report) {
 
 void command_loop(std::istream& in, Report& report) {
   std::string line;
+  bool first = true;
   while (read_line(in, line)) {
-    if (const CommandEntry* entry = find_command(line)) {
+    // A file saved with a byte-order mark starts with it.
+    const std::string_view text = first ? without_byte_order_mark(line) : std::string_view(line);
+    first = false;
+    if (const CommandEntry* entry = find_command(text)) {
       report.command(entry->command);
       run_guarded(*entry, in, report);
       return;

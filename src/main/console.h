@@ -7,8 +7,11 @@
 #include "report/report.h"
 
 // Reads lines from in until one names a command, runs that command once and
-// returns. A line names a command when its words, joined by single spaces,
-// equal the command text in any ASCII letter case ("  gauss-JORDAN "). Other
+// returns. A line names a command when the words of one of its plain
+// readings (accents and typographic dashes as plain letters and "-", in
+// UTF-8, code page 852 or 1250), joined by single spaces, equal the command
+// text in any ASCII letter case ("  gauss-JORDAN ", "m\xc3\xa1trix szorz\xc3\xa1s").
+// A byte-order mark at the start of the input is skipped. Other
 // lines are reported as unknown commands. Returns without running anything
 // when in has no further line. An early end of input inside the command
 // stops it with its message; nothing is thrown to the caller.

@@ -24,8 +24,6 @@ Rational value_of(const std::string& token) {
   return normalize(read.value.numerator, read.value.denominator);
 }
 
-bool equal_values(const Rational& a, const Rational& b) { return is_zero(rational_sub(a, b)); }
-
 // The monic polynomial with the given roots (each as often as listed) times
 // the given monic rest, lowest power first.
 Polynomial with_roots(const std::vector<std::string>& roots,
@@ -86,27 +84,6 @@ TEST(RationalRootsTest, IrrationalRootsCloseToRationalOnesAreNotTakenForThem) {
   // roots near them; their product must keep both apart.
   const Polynomial p = with_roots({"99/70", "140/99"}, {"-2", "0", "1"});
   EXPECT_EQ(described(split_rational_roots(p)), "140/99^1 99/70^1 | t^2 - 2");
-}
-
-// det(x*I - a) by cofactor expansion, for checking the polynomial at points.
-Rational cofactor_determinant(const Matrix& m) {
-  const std::size_t n = m.rows.size();
-  if (n == 0) return Rational{1, 1};
-  Rational sum{0, 1};
-  for (std::size_t j = 0; j < n; ++j) {
-    if (is_zero(m.rows[0][j])) continue;
-    Matrix minor;
-    for (std::size_t i = 1; i < n; ++i) {
-      Row row;
-      for (std::size_t k = 0; k < n; ++k) {
-        if (k != j) row.push_back(m.rows[i][k]);
-      }
-      minor.rows.push_back(row);
-    }
-    const Rational term = rational_mul(m.rows[0][j], cofactor_determinant(minor));
-    sum = j % 2 == 0 ? rational_add(sum, term) : rational_sub(sum, term);
-  }
-  return sum;
 }
 
 Matrix minus(const Rational& x, const Matrix& a) {
@@ -187,26 +164,6 @@ EigenRecorder run_eigen_on(const std::string& matrix_text) {
   std::istringstream in("sajatertekek\n" + matrix_text + "end\n");
   command_loop(in, recorder);
   return recorder;
-}
-
-std::size_t rank_of(Matrix m) {
-  std::size_t rank = 0;
-  const std::size_t columns = column_count(m);
-  for (std::size_t c = 0; c < columns && rank < m.rows.size(); ++c) {
-    std::size_t k = rank;
-    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
-    if (k == m.rows.size()) continue;
-    std::swap(m.rows[rank], m.rows[k]);
-    for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      if (i == rank || is_zero(m.rows[i][c])) continue;
-      const Rational f = rational_div(m.rows[i][c], m.rows[rank][c]);
-      for (std::size_t j = 0; j < columns; ++j) {
-        m.rows[i][j] = rational_sub(m.rows[i][j], rational_mul(f, m.rows[rank][j]));
-      }
-    }
-    ++rank;
-  }
-  return rank;
 }
 
 // Every eigenvector v of eigenvalue l has A*v = l*v, each eigenvalue's

@@ -19,31 +19,6 @@ Rational value_of(const std::string& token) {
   return read.value;
 }
 
-bool equal_values(const Rational& a, const Rational& b) { return is_zero(rational_sub(a, b)); }
-
-// The rank of m, by an elimination of its own: for each column, any row
-// below the rank so far with a non-zero entry becomes the next pivot row and
-// clears the column in every other row.
-std::size_t rank_of(Matrix m) {
-  std::size_t rank = 0;
-  const std::size_t columns = column_count(m);
-  for (std::size_t c = 0; c < columns && rank < m.rows.size(); ++c) {
-    std::size_t k = rank;
-    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
-    if (k == m.rows.size()) continue;
-    std::swap(m.rows[rank], m.rows[k]);
-    for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      if (i == rank || is_zero(m.rows[i][c])) continue;
-      const Rational f = rational_div(m.rows[i][c], m.rows[rank][c]);
-      for (std::size_t j = 0; j < columns; ++j) {
-        m.rows[i][j] = rational_sub(m.rows[i][j], rational_mul(f, m.rows[rank][j]));
-      }
-    }
-    ++rank;
-  }
-  return rank;
-}
-
 // One printed solution line, read back: free, or a constant plus terms.
 struct Printed {
   bool free = false;

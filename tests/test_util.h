@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matrix/matrix_io.h"
@@ -44,6 +45,55 @@ inline std::vector<std::string> lines_starting_with(const std::string& text,
     }
   }
   return found;
+}
+
+// Equal as values: 2/2 equals 1.
+inline bool equal_values(const Rational& a, const Rational& b) {
+  return is_zero(rational_sub(a, b));
+}
+
+// The determinant by cofactor expansion along the first row: no elimination,
+// no pivots, nothing shared with the program's own way.
+inline Rational cofactor_determinant(const Matrix& m) {
+  const std::size_t n = m.rows.size();
+  if (n == 0) return Rational{1, 1};
+  if (n == 1) return m.rows[0][0];
+  Rational sum{0, 1};
+  for (std::size_t j = 0; j < n; ++j) {
+    if (is_zero(m.rows[0][j])) continue;
+    Matrix minor;
+    for (std::size_t i = 1; i < n; ++i) {
+      Row row;
+      for (std::size_t k = 0; k < n; ++k) {
+        if (k != j) row.push_back(m.rows[i][k]);
+      }
+      minor.rows.push_back(row);
+    }
+    const Rational term = rational_mul(m.rows[0][j], cofactor_determinant(minor));
+    sum = j % 2 == 0 ? rational_add(sum, term) : rational_sub(sum, term);
+  }
+  return sum;
+}
+
+// The rank by an elimination of its own, over all rows at once.
+inline std::size_t rank_of(Matrix m) {
+  std::size_t rank = 0;
+  const std::size_t columns = column_count(m);
+  for (std::size_t c = 0; c < columns && rank < m.rows.size(); ++c) {
+    std::size_t k = rank;
+    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
+    if (k == m.rows.size()) continue;
+    std::swap(m.rows[rank], m.rows[k]);
+    for (std::size_t i = 0; i < m.rows.size(); ++i) {
+      if (i == rank || is_zero(m.rows[i][c])) continue;
+      const Rational f = rational_div(m.rows[i][c], m.rows[rank][c]);
+      for (std::size_t j = 0; j < columns; ++j) {
+        m.rows[i][j] = rational_sub(m.rows[i][j], rational_mul(f, m.rows[rank][j]));
+      }
+    }
+    ++rank;
+  }
+  return rank;
 }
 
 #endif  // MATCALC_TESTS_TEST_UTIL_H_

@@ -78,9 +78,7 @@ void run_determinant(std::istream& in, Report& report) {
 void run_rank(std::istream& in, Report& report) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
-  report.heading(Heading::kForward, &*m);
-  const std::vector<std::size_t> pivots = eliminate_to_echelon(report, *m, column_count(*m));
-  report.heading(Heading::kEchelonReached, &*m);
+  const std::vector<std::size_t> pivots = reach_echelon_form(report, *m);
   report.rank({pivots.size(), column_count(*m), false, std::nullopt});
 }
 

@@ -17,7 +17,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
     if (k != d) {
       std::swap(m.rows[d], m.rows[k]);
       report.exchange(d, k, m);
-      c = rational_sub(Rational{0, 1, true}, c);
+      c = rational_negate(c);
       report.determinant_multiplier(c);
     }
     const Rational& p = m.rows[d][d];
@@ -33,7 +33,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
     for (std::size_t i = d + 1; i < n; ++i) {
       const Rational& e = m.rows[i][d];
       if (is_zero(e)) continue;
-      const Rational factor = rational_sub(Rational{0, 1, true}, e);
+      const Rational factor = rational_negate(e);
       add_scaled_row(m.rows[i], m.rows[d], factor);
       report.addition(i, factor, d, m);
     }

@@ -32,11 +32,16 @@ void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std
   }
 }
 
+std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m) {
+  report.heading(Heading::kForward, &m);
+  std::vector<std::size_t> pivots = eliminate_to_echelon(report, m, column_count(m));
+  report.heading(Heading::kEchelonReached, &m);
+  return pivots;
+}
+
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
                                            const std::optional<Rational>& shift) {
-  report.heading(Heading::kForward, &m);
-  const std::vector<std::size_t> pivots = eliminate_to_echelon(report, m, column_count(m));
-  report.heading(Heading::kEchelonReached, &m);
+  const std::vector<std::size_t> pivots = reach_echelon_form(report, m);
   report.rank({pivots.size(), column_count(m), true, shift});
   report.heading(Heading::kBackward, &m);
   eliminate_echelon_backward(report, m, pivots);
@@ -55,7 +60,7 @@ Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots
     v[j] = Rational{1, 1, true};
     // Row i of the reduced form reads x_p + (entries of free columns) = 0.
     for (std::size_t i = 0; i < pivots.size(); ++i) {
-      v[pivots[i]] = rational_sub(Rational{0, 1, true}, reduced.rows[i][j]);
+      v[pivots[i]] = rational_negate(reduced.rows[i][j]);
     }
     basis.vectors.push_back(std::move(v));
   }

@@ -26,6 +26,12 @@ std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::si
 // cleared, nearest row first, each reported.
 void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots);
 
+// The forward phase over every column between its two headings, GAUSSOLOM
+// with m and MEGVAN A LEPCSOS ALAK with the echelon form, each reported.
+// Returns the pivot columns.
+// REQUIRES: m is rectangular.
+std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m);
+
 // The kernel's steps on m, each reported: the heading and the forward phase
 // over every column, the echelon form, the rank with the column count (the
 // rank of A - shift*I where a shift is given), the heading and the backward

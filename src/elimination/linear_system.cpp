@@ -52,7 +52,7 @@ Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots
     // what is left are the coefficients of free unknowns.
     for (std::size_t j = pivots[i] + 1; j < unknowns; ++j) {
       if (is_zero(row[j])) continue;
-      value.terms.emplace_back(j, rational_sub(Rational{}, row[j]));
+      value.terms.emplace_back(j, rational_negate(row[j]));
     }
   }
   return solution;

@@ -117,6 +117,12 @@ struct Interval {
   std::size_t exponent = 0;
 };
 
+Integer power_of_two(std::size_t e) {
+  Integer p = 1;
+  for (std::size_t i = 0; i < e; ++i) p = p * 2;
+  return p;
+}
+
 // Isolates the roots of f in (0, 1): collects the intervals that hold
 // exactly one root, and the ends of halves that are roots themselves. Each
 // piece of work is an interval with f rescaled so that the interval is
@@ -136,9 +142,7 @@ void isolate(IntegerPolynomial f, std::vector<Interval>& intervals, std::vector<
     }
     // 2^n g(x/2) holds the left half, that shifted by one the right half.
     const std::size_t n = g.size() - 1;
-    for (std::size_t k = 0; k < g.size(); ++k) {
-      for (std::size_t e = k; e < n; ++e) g[k] = g[k] * 2;
-    }
+    for (std::size_t k = 0; k < g.size(); ++k) g[k] = g[k] * power_of_two(n - k);
     make_primitive(g);
     IntegerPolynomial right = shifted_by_one(g);
     const Interval right_half{at.left * 2 + 1, at.exponent + 1};
@@ -151,12 +155,6 @@ void isolate(IntegerPolynomial f, std::vector<Interval>& intervals, std::vector<
     work.emplace_back(std::move(right), right_half);
     work.emplace_back(std::move(g), Interval{at.left * 2, at.exponent + 1});
   }
-}
-
-Integer power_of_two(std::size_t e) {
-  Integer p = 1;
-  for (std::size_t i = 0; i < e; ++i) p = p * 2;
-  return p;
 }
 
 // The sign of p(a/b) for b > 0: that of the sum of p_k a^k b^(n-k).
@@ -241,7 +239,7 @@ RootSplit split_rational_roots(const Polynomial& p) {
     for (std::size_t k = 1; k < s.size(); k += 2) s[k] = -s[k];
     make_primitive(s);
     for (const Rational& r : positive_rational_roots(s)) {
-      candidates.push_back(rational_sub(Rational{0, 1, true}, r));
+      candidates.push_back(rational_negate(r));
     }
   }
   if (zero_multiplicity > 0) split.roots.push_back({Rational{0, 1, true}, zero_multiplicity});

@@ -28,6 +28,9 @@ Rational rational_sub(const Rational& left, const Rational& right);
 Rational rational_mul(const Rational& left, const Rational& right);
 Rational rational_div(const Rational& left, const Rational& right);
 
+// -a, in lowest terms.
+inline Rational rational_negate(const Rational& a) { return rational_sub(Rational{0, 1, true}, a); }
+
 // The factor that turns a into 1: b/a for the stored pair a/b, in lowest
 // terms.
 // REQUIRES: a is not zero.

@@ -327,7 +327,7 @@ std::vector<PolynomialTerm> written_terms(const Polynomial& p) {
     if (is_zero(c)) continue;
     PolynomialTerm term;
     term.negative = sign(c.numerator) < 0;
-    term.magnitude = term.negative ? rational_sub(Rational{0, 1, true}, c) : c;
+    term.magnitude = term.negative ? rational_negate(c) : c;
     term.power = k;
     term.show_coefficient = k == 0 || !is_exactly_one(term.magnitude);
     terms.push_back(std::move(term));
@@ -373,7 +373,7 @@ std::string factors_sentence(const RootSplit& split) {
     } else if (sign(root.value.numerator) > 0) {
       text += "(t - " + plain_text(root.value) + ')';
     } else {
-      text += "(t + " + plain_text(rational_sub(Rational{0, 1, true}, root.value)) + ')';
+      text += "(t + " + plain_text(rational_negate(root.value)) + ')';
     }
     if (root.multiplicity > 1) text += '^' + std::to_string(root.multiplicity);
   }
@@ -392,7 +392,7 @@ std::string eigenvalue_sentence(const RationalRoot& root) {
 std::string shifted_matrix_name(const Rational& value) {
   if (is_zero(value)) return "A";
   if (sign(value.numerator) > 0) return "A - " + plain_text(value) + "*I";
-  return "A + " + plain_text(rational_sub(Rational{0, 1, true}, value)) + "*I";
+  return "A + " + plain_text(rational_negate(value)) + "*I";
 }
 
 const char kDiagonalizable[] = "diagonalizalhato: P^-1 * A * P = D";
@@ -421,7 +421,7 @@ std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
     } else {
       expression += negative ? " - " : " + ";
     }
-    const Rational magnitude = negative ? rational_sub(Rational{}, coefficient) : coefficient;
+    const Rational magnitude = negative ? rational_negate(coefficient) : coefficient;
     if (!is_exactly_one(magnitude)) expression.append(plain_text(magnitude)).append(1, '*');
     expression += unknown_name(unknown);
   }

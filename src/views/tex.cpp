@@ -90,8 +90,7 @@ void append_tex_factors(std::string& text, const RootSplit& split) {
     } else {
       const bool positive = sign(root.value.numerator) > 0;
       text += positive ? "(t - " : "(t + ";
-      append_tex_number(text,
-                        positive ? root.value : rational_sub(Rational{0, 1, true}, root.value));
+      append_tex_number(text, positive ? root.value : rational_negate(root.value));
       text += ')';
     }
     if (root.multiplicity > 1) text += "^{" + std::to_string(root.multiplicity) + '}';
@@ -109,7 +108,7 @@ void append_tex_shifted_matrix(std::string& text, const Rational& value) {
   if (is_zero(value)) return;
   const bool positive = sign(value.numerator) > 0;
   text += positive ? " - " : " + ";
-  append_tex_number(text, positive ? value : rational_sub(Rational{0, 1, true}, value));
+  append_tex_number(text, positive ? value : rational_negate(value));
   text += 'I';
 }
 

@@ -70,8 +70,8 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
     std::string err;  // all of standard error
   };
   const Case cases[] = {
-      {{"--help"}, 0, "hasznalat: matcalc [--format=FORMATUM] [FAJL]\n\n", ""},
-      {{"-h"}, 0, "hasznalat: matcalc [--format=FORMATUM] [FAJL]\n\n", ""},
+      {{"--help"}, 0, "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]\n\n", ""},
+      {{"-h"}, 0, "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]\n\n", ""},
       {{"--version"}, 0, "matcalc " MATCALC_VERSION_TEXT "\n", ""},
       {{"-x"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-x'") + kHint},
       {{"--helpme"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--helpme'") + kHint},
@@ -79,6 +79,9 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
       {{"-\x1b[2J"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-\\x1b[2J'") + kHint},
       {{"a", "b"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
       {{"--help", "--version"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--all-steps", "--all-steps"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--all-steps", "--help"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--all-steps=yes"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--all-steps=yes'") + kHint},
       {{"/no/such/file"}, 1, "", "matcalc: a fajl nem olvashato: '/no/such/file'\n"},
       {{"/tmp"}, 1, "", "matcalc: a fajl nem olvashato: '/tmp'\n"},
       {{"no such\x07"
@@ -101,7 +104,7 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
 TEST(CommandLineTest, HelpNamesTheCommandsAndTheMatrixInput) {
   const std::string help = run({"--help"}).out;
   for (const char* text : {"Gauss ", "Gauss-Jordan", "matrix szorzas", "matrix invertalas",
-                           "linearis lekepezes", "\"end\"", "0,5"}) {
+                           "linearis lekepezes", "\"end\"", "0,5", "--all-steps"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(help, run({"-h"}).out);
@@ -130,7 +133,7 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
   const Case cases[] = {
       {"latex", "\\RequirePackage{fix-cm}\n"},
       {"markdown", "# matcalc\n"},
-      {"json", "{\"format\":\"matcalc-steps\",\"version\":1}\n"},
+      {"json", "{\"format\":\"matcalc-steps\",\"version\":2}\n"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :
@@ -149,6 +152,31 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
            {"ZEM PUL", "hibas elem", "add meg ujra", "R.Ko.", "1/2/3", "ENDX", "99999999999/0"}) {
         EXPECT_EQ(r.out.find(dialogue), std::string::npos) << c.format << ": " << dialogue;
       }
+    }
+  }
+}
+
+// --all-steps goes with a format and a file in any order and changes only
+// the console text: the documents and the dialogue stay as they were.
+TEST(CommandLineTest, AllStepsCombinesInAnyOrderAndChangesOnlyTheConsoleText) {
+  const std::string input = std::string(MATCALC_TRANSCRIPTS) + "/inverse_2x2.in";
+  const ProgramRun plain = run({input});
+  const ProgramRun all = run({"--all-steps", input});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out, plain.out);
+  EXPECT_NE(all.out.find("szorzom a 1. sort: "), std::string::npos);
+  EXPECT_EQ(run({input, "--all-steps"}).out, all.out);
+  for (const char* format : {"latex", "markdown", "json"}) {
+    const std::string option = std::string("--format=") + format;
+    const ProgramRun document = run({option, input});
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--all-steps", option, input},
+          std::vector<std::string>{option, input, "--all-steps"},
+          std::vector<std::string>{input, "--all-steps", "--format", format}}) {
+      const ProgramRun r = run(arguments);
+      EXPECT_EQ(r.status, 0) << format;
+      EXPECT_EQ(r.out, document.out) << format;
+      EXPECT_EQ(r.err, document.err) << format;
     }
   }
 }

@@ -35,16 +35,16 @@ class StepChecker : public ReportTee {
   void heading(Heading, const Matrix* m) override {
     if (m) shown_ = *m;
   }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) override {
+  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool) override {
     std::swap(shown_.rows[row], shown_.rows[other]);
     expect_shown(m, "exchange");
   }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override {
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool) override {
     scale_row(shown_.rows[row], factor);
     expect_shown(m, "scaling");
   }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) override {
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
+                   bool) override {
     scale_row(shown_.rows[changed], factor);
     add_row(shown_.rows[changed], Row(shown_.rows[pivot]));
     expect_shown(m, "elimination");

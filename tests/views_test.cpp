@@ -77,15 +77,15 @@ class Recorder : public Report {
       add([h](Report& r) { r.heading(h, nullptr); });
     }
   }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override {
-    add([=](Report& r) { r.scaling(row, factor, m); });
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) override {
+    add([=](Report& r) { r.scaling(row, factor, m, console); });
   }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) override {
-    add([=](Report& r) { r.elimination(changed, factor, pivot, m); });
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
+                   bool console) override {
+    add([=](Report& r) { r.elimination(changed, factor, pivot, m, console); });
   }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) override {
-    add([=](Report& r) { r.exchange(row, other, m); });
+  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override {
+    add([=](Report& r) { r.exchange(row, other, m, console); });
   }
   void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
     add([=](Report& r) { r.factor_out(row, factor, m); });
@@ -152,8 +152,9 @@ std::string random_exercise(std::mt19937& random, const char* command) {
   std::uniform_int_distribution<int> size(1, 6);
   std::uniform_int_distribution<int> entry(-3, 3);
   const int rows = size(random);
+  const std::string_view name(command);
   const bool square =
-      std::string_view(command) == "determinans" || std::string_view(command) == "sajatertekek";
+      name == "determinans" || name == "sajatertekek" || name == "matrix invertalas";
   const int columns = square ? rows : size(random);
   std::string text = std::string(command) + "\n";
   for (int i = 0; i < rows; ++i) {
@@ -170,9 +171,9 @@ std::string random_exercise(std::mt19937& random, const char* command) {
 TEST(ViewsTest, RowsKeptBetweenStepsShowWhatAFreshRenderingShows) {
   std::mt19937 random(1215);
   for (int trial = 0; trial < 300; ++trial) {
-    const char* const commands[] = {"Gauss",       "Gauss-Jordan", "egyenletrendszer",
-                                    "determinans", "rang",         "magter"};
-    const std::string input = random_exercise(random, commands[trial % 6]);
+    const char* const commands[] = {"Gauss", "Gauss-Jordan", "egyenletrendszer", "determinans",
+                                    "rang",  "magter",       "matrix invertalas"};
+    const std::string input = random_exercise(random, commands[trial % 7]);
     for (const Format format : {Format::kText, Format::kLatex, Format::kMarkdown, Format::kJson}) {
       std::ostringstream direct, direct_dialogue, replayed, replayed_dialogue;
       const std::unique_ptr<Report> view = make_report(format, direct, direct_dialogue);

@@ -16,7 +16,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
     }
     if (k != d) {
       std::swap(m.rows[d], m.rows[k]);
-      report.exchange(d, k, m);
+      report.exchange(d, k, m, true);
       c = rational_negate(c);
       report.determinant_multiplier(c);
     }

@@ -15,7 +15,7 @@ std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::si
     if (k == m.rows.size()) continue;
     if (k != r) {
       std::swap(m.rows[r], m.rows[k]);
-      report.exchange(r, k, m);
+      report.exchange(r, k, m, true);
     }
     scale_to_unit_pivot(report, m, r, c, true);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);

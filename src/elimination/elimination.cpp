@@ -6,21 +6,23 @@
 #include "report/report.h"
 
 void Matrix::forward_eliminate(Report& report, std::size_t pivot_index, bool& singular,
-                               bool verbose) {
+                               bool console) {
   assert(is_rectangular(*this));
   const std::size_t d = pivot_index;
   if (d >= rows.size() || d >= column_count(*this) || singular) return;
   if (!is_zero(rows[d][d])) {
-    scale_to_unit_pivot(report, *this, d, d, verbose);
-    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(report, *this, i, d, d, verbose);
-    return forward_eliminate(report, d + 1, singular, verbose);
+    scale_to_unit_pivot(report, *this, d, d, console);
+    for (std::size_t i = d + 1; i < rows.size(); ++i) clear_entry(report, *this, i, d, d, console);
+    return forward_eliminate(report, d + 1, singular, console);
   }
   singular = true;
   for (std::size_t k = d + 1; k < rows.size(); ++k) {
     if (is_zero(rows[k][d])) continue;
     singular = false;
     std::swap(rows[d], rows[k]);
-    forward_eliminate(report, d, singular, verbose);
+    // The console does this exchange without a word; the other views show it.
+    report.exchange(d, k, *this, false);
+    forward_eliminate(report, d, singular, console);
     // Each pending exchange repeats the message of a failure further down.
     if (singular) report.message(Message::kSingular);
     return;
@@ -29,15 +31,15 @@ void Matrix::forward_eliminate(Report& report, std::size_t pivot_index, bool& si
 }
 
 void Matrix::backward_eliminate(Report& report, std::size_t pivot_index, bool& singular,
-                                bool verbose) {
+                                bool console) {
   assert(is_rectangular(*this));
   assert(pivot_index < rows.size() && pivot_index < column_count(*this));
   const std::size_t j = pivot_index;
   if (!is_zero(rows[j][j])) {
-    scale_to_unit_pivot(report, *this, j, j, verbose);
+    scale_to_unit_pivot(report, *this, j, j, console);
     if (j == 0) return;
-    for (std::size_t r = j; r-- > 0;) clear_entry(report, *this, r, j, j, verbose);
-    if (!singular) backward_eliminate(report, j - 1, singular, verbose);
+    for (std::size_t r = j; r-- > 0;) clear_entry(report, *this, r, j, j, console);
+    if (!singular) backward_eliminate(report, j - 1, singular, console);
     return;
   }
   singular = true;
@@ -46,9 +48,9 @@ void Matrix::backward_eliminate(Report& report, std::size_t pivot_index, bool& s
     // No exchange here: the rows from k up are treated first, then the run
     // goes on from the row above j, leaving column j itself uncleared.
     singular = false;
-    backward_eliminate(report, k, singular, verbose);
+    backward_eliminate(report, k, singular, console);
     if (singular) return report.message(Message::kSingular);
-    return backward_eliminate(report, j - 1, singular, verbose);
+    return backward_eliminate(report, j - 1, singular, console);
   }
   report.message(Message::kSingular);
 }

@@ -3,21 +3,21 @@
 #include <cassert>
 
 void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t row, std::size_t column,
-                         bool verbose) {
+                         bool console) {
   const Rational& p = m.rows[row][column];
   assert(!is_zero(p));
   if (is_exactly_one(p)) return;
   const Rational factor = reciprocal(p);
   scale_row(m.rows[row], factor);
-  if (verbose) report.scaling(row, factor, m);
+  report.scaling(row, factor, m, console);
 }
 
 void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivot_row,
-                 std::size_t column, bool verbose) {
+                 std::size_t column, bool console) {
   const Rational& e = m.rows[target][column];
   if (is_zero(e)) return;
   const Rational factor = negated_reciprocal(e);
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot_row]);
-  if (verbose) report.elimination(target, factor, pivot_row, m);
+  report.elimination(target, factor, pivot_row, m, console);
 }

@@ -52,6 +52,9 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
       const std::optional<Format> format = parse_format(name);
       if (!format) return misuse("ismeretlen formatum: '" + shown(name) + "'");
       invocation.format = *format;
+    } else if (argument == "--all-steps") {
+      if (invocation.all_steps) return misuse("tul sok argumentum");
+      invocation.all_steps = true;
     } else if (argument.empty() || argument.front() == '-') {
       return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
     } else {
@@ -65,7 +68,7 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
 
 std::ostream& print_usage(std::ostream& out) {
   static const char* const kBefore[] = {
-      "hasznalat: matcalc [--format=FORMATUM] [FAJL]",
+      "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]",
       "",
       "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
       "  matcalc FAJL        a parbeszed a FAJL soraibol, mintha begepelnenk oket",
@@ -80,6 +83,10 @@ std::ostream& print_usage(std::ostream& out) {
       "  A latex, markdown es json formaban a szabvanyos kimeneten csak a dokumentum",
       "  all; a parbeszed (bevezeto, kerdesek, hibas sorok) a hibakimenetre megy.",
       "",
+      "  --all-steps         a konzol szovege minden lepest mutat: a Gauss-eliminacio",
+      "      sorcsereit es az invertalas sorszorzasait, sorhozzaadasait is (a",
+      "      dokumentumok mindig minden lepest mutatnak)",
+      "",
       "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
   };
   static const char* const kAfter[] = {
@@ -88,7 +95,8 @@ std::ostream& print_usage(std::ostream& out) {
       "el; az \"end\" sor zarja le. Egy elem egesz szam (3, -2), tort (1/2, 4/-6)",
       "vagy tizedes tort (0,5 vagy 0.5), barmilyen hosszu szamokkal. A program",
       "minden sorszorzast es sorhozzaadast kiir a teljes matrixszal, a sorcseret",
-      "az egyenletrendszernel, a determinansnal, a rangnal es a magternel.",
+      "az egyenletrendszernel, a determinansnal, a rangnal es a magternel; az",
+      "invertalas lepeseit es a tobbi sorcseret a --all-steps kapcsoloval.",
   };
   for (const char* line : kBefore) out << line << std::endl;
   for (const Command command : kAllCommands) {

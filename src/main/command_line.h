@@ -19,12 +19,14 @@ struct Invocation {
   Action action = Action::kDialogue;
   std::string file;               // the dialogue's input; empty for standard input
   Format format = Format::kText;  // how the run is written
+  bool all_steps = false;         // --all-steps: the console shows every step
   std::string error;              // for kMisuse, without a line end
 };
 
 // Reads the arguments that follow the program's name: -h, --help or
-// --version alone; or at most one --format=FORMAT (also --format FORMAT) and
-// at most one FILE that does not start with "-", in any order.
+// --version alone; or at most one --format=FORMAT (also --format FORMAT), at
+// most one --all-steps and at most one FILE that does not start with "-", in
+// any order.
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
 // Writes the usage text of --help: how to run the program, its formats, its

@@ -26,7 +26,8 @@ namespace {
 // chosen format. The file is read in text mode like standard input, so both
 // give the same bytes.
 int run_dialogue(const Invocation& invocation) {
-  const std::unique_ptr<Report> report = make_report(invocation.format, std::cout, std::cerr);
+  const std::unique_ptr<Report> report =
+      make_report(invocation.format, std::cout, std::cerr, invocation.all_steps);
   if (invocation.file.empty()) {
     run_session(std::cin, *report);
     return 0;

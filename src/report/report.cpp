@@ -11,83 +11,96 @@ namespace {
 struct Words {
   const char* text;
   const char* name;
+  const char* document;  // the documents' words: Hungarian with accents, UTF-8
 };
 
 struct CommandWords {
   const char* text;
   const char* name;
   const char* description;
+  const char* document;
 };
 
 // Indexed by the enumerators, in their order.
 const CommandWords kCommands[] = {
-    {"Gauss", "gauss", "eliminacio felso haromszog alakra"},
-    {"Gauss-Jordan", "gauss-jordan", "eliminacio redukalt alakra"},
-    {"matrix szorzas", "product", "ket matrix szorzata"},
-    {"matrix invertalas", "inverse", "negyzetes matrix inverze"},
-    {"linearis lekepezes", "linear-map", "a lekepezes matrixa a ket bazisban: T^-1 * A * S"},
-    {"egyenletrendszer", "linear-system", "az [A | b] egyenletrendszer megoldasa"},
-    {"determinans", "determinant", "a negyzetes matrix determinansa"},
-    {"rang", "rank", "a matrix rangja"},
-    {"magter", "kernel", "a magter es a kepter bazisa"},
-    {"sajatertekek", "eigen", "sajatertekek, sajatvektorok, diagonalizalas"},
+    {"Gauss", "gauss", "eliminacio felso haromszog alakra", "Gauss-elimináció"},
+    {"Gauss-Jordan", "gauss-jordan", "eliminacio redukalt alakra", "Gauss–Jordan-elimináció"},
+    {"matrix szorzas", "product", "ket matrix szorzata", "Mátrixszorzás"},
+    {"matrix invertalas", "inverse", "negyzetes matrix inverze", "Mátrixinvertálás"},
+    {"linearis lekepezes", "linear-map", "a lekepezes matrixa a ket bazisban: T^-1 * A * S",
+     "Lineáris leképezés"},
+    {"egyenletrendszer", "linear-system", "az [A | b] egyenletrendszer megoldasa",
+     "Egyenletrendszer"},
+    {"determinans", "determinant", "a negyzetes matrix determinansa", "Determináns"},
+    {"rang", "rank", "a matrix rangja", "Rang"},
+    {"magter", "kernel", "a magter es a kepter bazisa", "Magtér és képtér"},
+    {"sajatertekek", "eigen", "sajatertekek, sajatvektorok, diagonalizalas", "Sajátértékek"},
 };
 
 const Words kPrompts[] = {
-    {"add meg a matrixot", "matrix"},
-    {"Add meg a matrixot", "matrix"},
-    {"add meg a baloldali matrixot:", "left"},
-    {"add meg a jobboldali matrixot:", "right"},
-    {"add meg a kiindulasi ter bazisait (S matrix): ", "source-basis"},
-    {"add meg a lekepezes matrixat", "map"},
-    {"add meg a kepter bazisait (T matrix): ", "target-basis"},
-    {"add meg az egyenletrendszer bovitett matrixat (utolso oszlop: a jobb oldal)", "augmented"},
+    {"add meg a matrixot", "matrix", "A mátrix"},
+    {"Add meg a matrixot", "matrix", "A mátrix"},
+    {"add meg a baloldali matrixot:", "left", "A bal oldali mátrix"},
+    {"add meg a jobboldali matrixot:", "right", "A jobb oldali mátrix"},
+    {"add meg a kiindulasi ter bazisait (S matrix): ", "source-basis",
+     "A kiindulási tér bázisa (S mátrix)"},
+    {"add meg a lekepezes matrixat", "map", "A leképezés mátrixa (A)"},
+    {"add meg a kepter bazisait (T matrix): ", "target-basis", "A képtér bázisa (T mátrix)"},
+    {"add meg az egyenletrendszer bovitett matrixat (utolso oszlop: a jobb oldal)", "augmented",
+     "Az egyenletrendszer bővített mátrixa [A | b]"},
 };
 
 const Words kHeadings[] = {
-    {"GAUSSOLOM", "forward"},
-    {"MEGVAN A FOATLO", "diagonal-reached"},
-    {"JORDANELEM", "backward"},
-    {"kibovitem egysegmatrixxal", "widened"},
-    {"Gaussolom", "widened-forward"},
-    {"Jordanelem", "widened-backward"},
-    {"Invertalom T-t", "inverting-t"},
-    {"", "t-inverse"},
-    {"szorzom A-val", "times-a"},
-    {"szorzom S-sel", "times-s"},
-    {"MEGVAN A LEPCSOS ALAK", "echelon-reached"},
-    {"MEGVAN A FELSO HAROMSZOG ALAK", "triangular-reached"},
+    {"GAUSSOLOM", "forward", "Gauss-elimináció"},
+    {"MEGVAN A FOATLO", "diagonal-reached", "Megvan a főátló"},
+    {"JORDANELEM", "backward", "Jordan-elimináció"},
+    {"kibovitem egysegmatrixxal", "widened", "Kibővítés egységmátrixszal"},
+    {"Gaussolom", "widened-forward", "A Gauss-elimináció után"},
+    {"Jordanelem", "widened-backward", "A Jordan-elimináció után"},
+    {"Invertalom T-t", "inverting-t", "T invertálása"},
+    {"", "t-inverse", ""},
+    {"szorzom A-val", "times-a", "Szorzás A-val"},
+    {"szorzom S-sel", "times-s", "Szorzás S-sel"},
+    {"MEGVAN A LEPCSOS ALAK", "echelon-reached", "Megvan a lépcsős alak"},
+    {"MEGVAN A FELSO HAROMSZOG ALAK", "triangular-reached", "Megvan a felső háromszög alak"},
 };
 
 const Words kMessages[] = {
-    {"a matrix szingularis ", "singular"},
-    {"nem negyzetes, igy nem invertalhato", "not-square"},
-    {"T nem invertalhato, igy a lekepezes matrixa nem szamithato ki", "t-not-invertible"},
-    {"nem megfeleloek a matrixok", "size-mismatch"},
-    {"a bemenet veget ert az end sor elott", "input-ended"},
-    {"a bovitett matrixnak legalabb egy sora es ket oszlopa kell", "system-shape"},
-    {"a matrixnak legalabb egy sora kell", "no-rows"},
-    {"nem negyzetes, igy nincs determinansa", "not-square"},
-    {"nem negyzetes, igy nincsenek sajatertekei", "not-square"},
-    {"nincs racionalis sajaterteke", "no-rational-eigenvalue"},
+    {"a matrix szingularis ", "singular", "A mátrix szinguláris"},
+    {"nem negyzetes, igy nem invertalhato", "not-square", "Nem négyzetes, így nem invertálható"},
+    {"T nem invertalhato, igy a lekepezes matrixa nem szamithato ki", "t-not-invertible",
+     "T nem invertálható, így a leképezés mátrixa nem számítható ki"},
+    {"nem megfeleloek a matrixok", "size-mismatch",
+     "A mátrixok mérete nem illik össze, a szorzat nem létezik"},
+    {"a bemenet veget ert az end sor elott", "input-ended", "A bemenet véget ért az end sor előtt"},
+    {"a bovitett matrixnak legalabb egy sora es ket oszlopa kell", "system-shape",
+     "A bővített mátrixnak legalább egy sora és két oszlopa kell"},
+    {"a matrixnak legalabb egy sora kell", "no-rows", "A mátrixnak legalább egy sora kell"},
+    {"nem negyzetes, igy nincs determinansa", "not-square",
+     "Nem négyzetes, így nincs determinánsa"},
+    {"nem negyzetes, igy nincsenek sajatertekei", "not-square",
+     "Nem négyzetes, így nincsenek sajátértékei"},
+    {"nincs racionalis sajaterteke", "no-rational-eigenvalue", "Nincs racionális sajátértéke"},
 };
 
 const Words kResults[] = {
-    {"AZ EREDMENY: ", "gauss"},
-    {"Az eredmeny:", "gauss-jordan"},
-    {"az eredemeny matrix: ", "product"},
-    {"a matrix jobb oldala az inverz", "inverse"},
+    {"AZ EREDMENY: ", "gauss", "Az eredmény"},
+    {"Az eredmeny:", "gauss-jordan", "Az eredmény"},
+    {"az eredemeny matrix: ", "product", "Az eredménymátrix"},
+    {"a matrix jobb oldala az inverz", "inverse", "Az inverz (a mátrix jobb oldala)"},
     {"a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "
      "matrixa:",
-     "linear-map"},
-    {"Az eredmeny:", "linear-system"},
-    {"Az eredmeny:", "kernel"},
+     "linear-map",
+     "A megadott kiindulási tér bázisából a képtér bázisába képező lineáris transzformáció "
+     "mátrixa"},
+    {"Az eredmeny:", "linear-system", "Az eredmény"},
+    {"Az eredmeny:", "kernel", "Az eredmény"},
 };
 
 const Words kVerdicts[] = {
-    {"nincs megoldas", "none"},
-    {"egyetlen megoldas", "unique"},
-    {"vegtelen sok megoldas", "infinitely-many"},
+    {"nincs megoldas", "none", "nincs megoldás"},
+    {"egyetlen megoldas", "unique", "egyetlen megoldás"},
+    {"vegtelen sok megoldas", "infinitely-many", "végtelen sok megoldás"},
 };
 
 // before, n and after in one text: "a 2. sorhoz". (Built by appending:
@@ -207,6 +220,13 @@ const char* text_of(Result result) { return words(kResults, result).text; }
 const char* name_of(Result result) { return words(kResults, result).name; }
 const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
 const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
+
+const char* document_text_of(Command command) { return words(kCommands, command).document; }
+const char* document_text_of(Prompt prompt) { return words(kPrompts, prompt).document; }
+const char* document_text_of(Heading heading) { return words(kHeadings, heading).document; }
+const char* document_text_of(Message message) { return words(kMessages, message).document; }
+const char* document_text_of(Result result) { return words(kResults, result).document; }
+const char* document_text_of(Verdict verdict) { return words(kVerdicts, verdict).document; }
 
 StepWords scaling_words(std::size_t row) {
   return {numbered("szorzom a ", row + 1, ". sort: "), ""};
@@ -428,6 +448,149 @@ std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
   return sentence + (expression.empty() ? "0" : expression);
 }
 
+const char* document_phase_title(Heading heading) {
+  switch (heading) {
+    case Heading::kWidened:
+      return "A Gauss-elimináció lépései";
+    case Heading::kWidenedForward:
+      return "A Jordan-elimináció lépései";
+    default:
+      return nullptr;
+  }
+}
+
+const char* document_label(RowOperation::Kind kind) {
+  switch (kind) {
+    case RowOperation::Kind::kScaling:
+      return "Skálázás";
+    case RowOperation::Kind::kElimination:
+      return "Elimináció";
+    case RowOperation::Kind::kExchange:
+      return "Sorcsere";
+    case RowOperation::Kind::kFactorOut:
+      return "Kiemelés";
+    case RowOperation::Kind::kAddition:
+      return "Hozzáadás";
+  }
+  return "";
+}
+
+std::string with_article(std::size_t n) {
+  // Said from its leading group of up to three digits: "egy" before a
+  // higher power (ezer, egymillió) and every number from 5, 5x or 5xx (öt,
+  // ötven, ötszáz) start with a vowel; 1x is tíz/tizen-, 1xx is száz.
+  const std::string digits = std::to_string(n);
+  const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+  const bool vowel = digits.substr(0, lead) == "1" || digits[0] == '5';
+  std::string text = vowel ? "az " : "a ";
+  text += digits;
+  text += '.';
+  return text;
+}
+
+std::string document_step_sentence(const RowOperation& op) {
+  const std::string row = with_article(op.row + 1);
+  const std::string other = with_article(op.other + 1);
+  switch (op.kind) {
+    case RowOperation::Kind::kScaling:
+      return row + " sort szorzom";
+    case RowOperation::Kind::kElimination:
+      return row + " sort szorzom, majd hozzáadom " + other + " sort";
+    case RowOperation::Kind::kExchange:
+      return "felcserélem " + row + " és " + other + " sort";
+    case RowOperation::Kind::kFactorOut:
+      return row + " sorból kiemelek, a tényező a determináns elé kerül";
+    case RowOperation::Kind::kAddition:
+      return row + " sorhoz hozzáadom " + other + " sor többszörösét";
+  }
+  return {};
+}
+
+namespace {
+
+// "S₁₂": S and the row number from 1 in subscript digits.
+std::string row_symbol(std::size_t row) {
+  static const char* const kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+  std::string text = "S";
+  for (const char digit : std::to_string(row + 1)) text += kSubscripts[digit - '0'];
+  return text;
+}
+
+// The number as plain text with U+2212 for its minus sign; in parentheses
+// where it follows an operator and is negative or a fraction (`grouped`).
+std::string notation_number(const Rational& r, bool grouped) {
+  std::string text = plain_text(r);
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) text.replace(0, 1, "−");
+  if (grouped && (negative || text.find('/') != std::string::npos)) return '(' + text + ')';
+  return text;
+}
+
+// The factor before a row, "−1/2·"; nothing for 1, as one writes S₁ + S₂.
+std::string coefficient(const Rational& r) {
+  return is_exactly_one(r) ? std::string() : notation_number(r, false) + "·";
+}
+
+}  // namespace
+
+std::string operation_notation(const RowOperation& op) {
+  assert(op.kind == RowOperation::Kind::kExchange || op.factor);
+  const std::string row = row_symbol(op.row);
+  const std::string other = row_symbol(op.other);
+  switch (op.kind) {
+    case RowOperation::Kind::kScaling:
+      return row + " ← " + coefficient(*op.factor) + row;
+    case RowOperation::Kind::kElimination:
+      return row + " ← " + coefficient(*op.factor) + row + " + " + other;
+    case RowOperation::Kind::kExchange:
+      return row + " ↔ " + other;
+    case RowOperation::Kind::kFactorOut:
+      return row + " ← " + row + " : " + notation_number(*op.factor, true);
+    case RowOperation::Kind::kAddition: {
+      const bool negative = sign(op.factor->numerator) < 0;
+      const Rational magnitude = negative ? rational_negate(*op.factor) : *op.factor;
+      return row + " ← " + row + (negative ? " − " : " + ") + coefficient(magnitude) + other;
+    }
+  }
+  return {};
+}
+
+const char kSilentStepMark[] = "†";
+const char kSilentStepNote[] =
+    "A †-tel jelölt lépéseket a konzol csak a --all-steps kapcsolóval mutatja.";
+const char kDocumentAboveMatrix[] = "a fenti mátrix";
+const char kDocumentColumns[] = "oszlopok száma";
+const char kDocumentUnknowns[] = "ismeretlenek száma";
+const char kDocumentCharacteristicHeading[] = "A karakterisztikus polinom";
+const char kDocumentAlgebraicMultiplicity[] = "algebrai multiplicitás";
+const char kDocumentGeometricMultiplicity[] = "geometriai multiplicitás";
+const char kDocumentDiagonalizable[] = "Diagonalizálható";
+const char kDocumentNotDiagonalizable[] = "Nem diagonalizálható a racionális számok felett";
+const char kDocumentSolutionHeading[] = "A megoldás";
+const char kDocumentFreeUnknown[] = "szabadon választható";
+
+const char* document_basis_heading(Basis::Of of) {
+  switch (of) {
+    case Basis::Of::kKernel:
+      return "A magtér bázisa";
+    case Basis::Of::kImage:
+      return "A képtér bázisa (A oszlopai)";
+    case Basis::Of::kEigenvectors:
+      return "Sajátvektorok";
+  }
+  return "";
+}
+
+const char* document_zero_space_sentence(Basis::Of of) {
+  return of == Basis::Of::kKernel ? "A magtér csak a nullvektor." : "A képtér csak a nullvektor.";
+}
+
+std::string document_zero_column_sentence(std::size_t column) {
+  std::string text = with_article(column + 1);
+  text[0] = 'A';
+  return text + " oszlopban a főátlón és alatta minden elem 0.";
+}
+
 void ReportTee::intro() {
   for (Report* r : reports_) r->intro();
 }
@@ -452,15 +615,15 @@ void ReportTee::input_complete() {
 void ReportTee::heading(Heading heading, const Matrix* m) {
   for (Report* r : reports_) r->heading(heading, m);
 }
-void ReportTee::scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  for (Report* r : reports_) r->scaling(row, factor, m);
+void ReportTee::scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) {
+  for (Report* r : reports_) r->scaling(row, factor, m, console);
 }
 void ReportTee::elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                            const Matrix& m) {
-  for (Report* r : reports_) r->elimination(changed, factor, pivot, m);
+                            const Matrix& m, bool console) {
+  for (Report* r : reports_) r->elimination(changed, factor, pivot, m, console);
 }
-void ReportTee::exchange(std::size_t row, std::size_t other, const Matrix& m) {
-  for (Report* r : reports_) r->exchange(row, other, m);
+void ReportTee::exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
+  for (Report* r : reports_) r->exchange(row, other, m, console);
 }
 void ReportTee::factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
   for (Report* r : reports_) r->factor_out(row, factor, m);

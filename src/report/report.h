@@ -282,6 +282,67 @@ extern const char kSolutionHeading[];
 // "x3 = -1/2*x4", "x1 = 0".
 std::string unknown_sentence(std::size_t index, const UnknownValue& value);
 
+// The documents' words (LaTeX, Markdown): correct Hungarian with accents, in
+// UTF-8, each beside the console's accent-free text in the same table. The
+// console and the JSON's "text" keep the console's words.
+const char* document_text_of(Command command);
+const char* document_text_of(Prompt prompt);
+const char* document_text_of(Heading heading);  // "" for kTInverse, titled in math
+const char* document_text_of(Message message);
+const char* document_text_of(Result result);
+const char* document_text_of(Verdict verdict);
+
+// The title of the steps that follow a heading where the console names the
+// phase only after it (the inversion's "Gaussolom" and "Jordanelem"): "A
+// Gauss-elimináció lépései" after kWidened; null for any other heading.
+const char* document_phase_title(Heading heading);
+
+// The row operation of a step, for the views that write it in notation.
+struct RowOperation {
+  enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition };
+  Kind kind = Kind::kScaling;
+  std::size_t row = 0;               // the row that changes; the upper row of an exchange
+  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
+  const Rational* factor = nullptr;  // null for an exchange
+};
+
+// "Skálázás", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás".
+const char* document_label(RowOperation::Kind kind);
+
+// The documents' sentence of an operation, without its factor, which the
+// notation after it shows: "a 3. sort szorzom, majd hozzáadom az 1. sort".
+std::string document_step_sentence(const RowOperation& op);
+
+// The operation in the usual notation, UTF-8, a negative number with the
+// minus sign U+2212: "S₂ ← −1·S₂ + S₁", "S₂ ← 1/2·S₂", "S₁ ↔ S₃", "S₂ ← S₂ :
+// 3" (a row divided by its factor), "S₃ ← S₃ − 2·S₁".
+// REQUIRES: op.factor is set unless op is an exchange.
+std::string operation_notation(const RowOperation& op);
+
+// "az 1.", "a 2.", "az 5.": the ordinal with its article, which is "az"
+// where the number is said starting with a vowel (egy, öt, ezer, ötven...).
+std::string with_article(std::size_t n);
+
+// The documents' phrases that are not names of an event's kind.
+// The mark of a step that the console shows only with --all-steps, "†",
+// and the note that explains it once.
+extern const char kSilentStepMark[];
+extern const char kSilentStepNote[];
+extern const char kDocumentAboveMatrix[];  // "a fenti mátrix"
+extern const char kDocumentColumns[];      // "oszlopok száma"
+extern const char kDocumentUnknowns[];     // "ismeretlenek száma"
+extern const char kDocumentCharacteristicHeading[];
+extern const char kDocumentAlgebraicMultiplicity[];
+extern const char kDocumentGeometricMultiplicity[];
+extern const char kDocumentDiagonalizable[];
+extern const char kDocumentNotDiagonalizable[];
+extern const char kDocumentSolutionHeading[];
+extern const char kDocumentFreeUnknown[];  // "szabadon választható"
+const char* document_basis_heading(Basis::Of of);
+const char* document_zero_space_sentence(Basis::Of of);
+// "A 2. oszlopban a főátlón és alatta minden elem 0."
+std::string document_zero_column_sentence(std::size_t column);
+
 // The receiver of a run's events. Rows are counted from 0 in every call.
 //
 // The steps (scaling, elimination, exchange, factor_out, addition) each
@@ -311,13 +372,16 @@ class Report {
   virtual void input_complete() = 0;
   // m is the matrix at that stage; null for kInvertingT, which shows none.
   virtual void heading(Heading heading, const Matrix* m) = 0;
-  // Row `row` was multiplied by factor; m is the matrix after it.
-  virtual void scaling(std::size_t row, const Rational& factor, const Matrix& m) = 0;
+  // Row `row` was multiplied by factor; m is the matrix after it. `console`
+  // tells whether the console shows the step (without --all-steps): the
+  // inversion's steps and the exchanges of the Gauss elimination are done
+  // silently there, yet every view that shows all steps gets them.
+  virtual void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) = 0;
   // Row `changed` was multiplied by factor, then row `pivot` was added to it.
   virtual void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                           const Matrix& m) = 0;
+                           const Matrix& m, bool console) = 0;
   // Rows `row` and `other` (row < other) were exchanged.
-  virtual void exchange(std::size_t row, std::size_t other, const Matrix& m) = 0;
+  virtual void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) = 0;
   // Row `row` was divided by factor, which the determinant keeps outside.
   virtual void factor_out(std::size_t row, const Rational& factor, const Matrix& m) = 0;
   // Row `changed` became itself plus factor times row `pivot`.
@@ -366,10 +430,10 @@ class ReportTee : public Report {
   void matrix_read(const Matrix& m) override;
   void input_complete() override;
   void heading(Heading heading, const Matrix* m) override;
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) override;
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
+                   bool console) override;
+  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
   void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
   void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                 const Matrix& m) override;

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "report/report.h"
 #include "views/matrix_view.h"
@@ -31,9 +32,52 @@ class DocumentView : public MatrixView {
     out_.write(text.data(), static_cast<std::streamsize>(text.size())) << std::endl;
   }
 
+  // What a document needs to know of the run so far, kept by calling these
+  // from command, show_heading and show_result.
+  void follow_command(Command command) {
+    command_ = command;
+    widened_ = false;
+    phase_title_ = nullptr;
+    silent_step_seen_ = false;
+  }
+  void follow_heading(Heading heading) {
+    if (heading == Heading::kWidened) widened_ = true;
+    if (heading == Heading::kTInverse) widened_ = false;
+    phase_title_ = document_phase_title(heading);
+  }
+  void follow_result() {
+    widened_ = false;
+    phase_title_ = nullptr;
+  }
+  // The title of the phase whose first step comes next, once: null after it
+  // has been taken and where the headings name the phase themselves.
+  const char* take_phase_title() { return std::exchange(phase_title_, nullptr); }
+  // True for the first step of the run that the console does not show,
+  // before which the mark is explained.
+  bool first_silent_step(bool console) {
+    if (console || silent_step_seen_) return false;
+    silent_step_seen_ = true;
+    return true;
+  }
+  // The number of columns left of a vertical rule in m: the A of [A | b]
+  // throughout a system, of [A | I] and [T | I] from the widening on; 0 for
+  // no rule.
+  std::size_t rule_after(const Matrix& m) const {
+    const std::size_t columns = column_count(m);
+    if (widened_ && columns == 2 * m.rows.size()) return m.rows.size();
+    if (command_ == Command::kLinearSystem && columns >= 2) return columns - 1;
+    return 0;
+  }
+
   std::ostream& out_;
   std::string line_;  // the line being built; reused, so rows cost no allocation
   Prompt prompt_ = Prompt::kMatrix;
+
+ private:
+  Command command_ = Command::kGauss;
+  bool widened_ = false;
+  const char* phase_title_ = nullptr;
+  bool silent_step_seen_ = false;
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

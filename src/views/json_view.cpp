@@ -63,30 +63,37 @@ void JsonView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void JsonView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
+void JsonView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                            bool console) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(scaling_words(row), shown));
+  append_notation({RowOperation::Kind::kScaling, row, row, &factor});
+  append_console(console);
   finish_with_matrix(m);
 }
 
 void JsonView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m) {
+                                const Matrix& m, bool console) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(elimination_words(changed, pivot), shown));
+  append_notation({RowOperation::Kind::kElimination, changed, pivot, &factor});
+  append_console(console);
   finish_with_matrix(m);
 }
 
-void JsonView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
+void JsonView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
   line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
   append_field("text", exchange_sentence(row, other));
+  append_notation({RowOperation::Kind::kExchange, row, other, nullptr});
+  append_console(console);
   finish_with_matrix(m);
 }
 
@@ -96,6 +103,8 @@ void JsonView::show_factor_out(std::size_t row, const Rational& factor, const Ma
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(factor_out_words(row), shown));
+  append_notation({RowOperation::Kind::kFactorOut, row, row, &factor});
+  append_console(true);
   finish_with_matrix(m);
 }
 
@@ -107,6 +116,8 @@ void JsonView::show_addition(std::size_t changed, const Rational& factor, std::s
   append_field("factor", shown);
   line_ += ',';
   append_field("text", sentence(addition_words(changed, pivot), shown));
+  append_notation({RowOperation::Kind::kAddition, changed, pivot, &factor});
+  append_console(true);
   finish_with_matrix(m);
 }
 
@@ -314,6 +325,15 @@ void JsonView::append_field(std::string_view key, std::string_view text) {
   append_json_string(line_, key);
   line_ += ':';
   append_json_string(line_, text);
+}
+
+void JsonView::append_notation(const RowOperation& op) {
+  line_ += ',';
+  append_field("notation", operation_notation(op));
+}
+
+void JsonView::append_console(bool console) {
+  line_ += console ? ",\"console\":true" : ",\"console\":false";
 }
 
 void JsonView::finish_with_matrix(const Matrix& m) {

@@ -18,7 +18,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentView {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
 
   explicit JsonView(std::ostream& out) : DocumentView(out) {}
 
@@ -26,10 +26,11 @@ class JsonView : public DocumentView {
   void command(Command command) override;
   void show_matrix_read(const Matrix& m) override;
   void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                    bool console) override;
   void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+                        const Matrix& m, bool console) override;
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
   void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
   void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                      const Matrix& m) override;
@@ -54,6 +55,11 @@ class JsonView : public DocumentView {
                    std::string_view text);
   // Appends "key":"text" with text escaped as a JSON string.
   void append_field(std::string_view key, std::string_view text);
+  // Appends ,"notation":"S₂ ← −1·S₂ + S₁".
+  void append_notation(const RowOperation& op);
+  // Appends ,"console":true or false: whether the console shows the step
+  // without --all-steps.
+  void append_console(bool console);
   // Appends ["1","-5","6"]: the coefficients from the highest power down.
   void append_falling_coefficients(const Polynomial& p);
   // Appends "matrix":[[...],...] and ends the object and the line.

@@ -17,6 +17,7 @@ namespace {
 const char* const kPreamble[] = {
     "\\RequirePackage{fix-cm}",
     "\\documentclass[a4paper]{article}",
+    "\\usepackage[utf8]{inputenc}",
     "\\usepackage[margin=2cm]{geometry}",
     "\\usepackage{amsmath}",
     "\\usepackage{graphicx}",
@@ -61,16 +62,20 @@ void LatexView::intro() {
   for (const char* line : kPreamble) write_line(line);
 }
 
-void LatexView::command(Command command) { write_text_line("\\section*{", text_of(command), "}"); }
+void LatexView::command(Command command) {
+  follow_command(command);
+  write_text_line("\\section*{", document_text_of(command), "}");
+}
 
 void LatexView::show_matrix_read(const Matrix& m) {
-  write_text_line("\\textit{", trimmed(text_of(prompt_)), "}\\par");
+  write_text_line("\\textit{", document_text_of(prompt_), "}\\par");
   write_matrix(m, false);
 }
 
 void LatexView::show_heading(Heading heading, const Matrix* m) {
+  follow_heading(heading);
   line_ += "\\subsection*{";
-  if (!append_tex_math_title(line_, heading)) append_tex_text(line_, trimmed(text_of(heading)));
+  if (!append_tex_math_title(line_, heading)) append_tex_text(line_, document_text_of(heading));
   line_ += '}';
   flush_line();
   if (m) {
@@ -78,25 +83,41 @@ void LatexView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void LatexView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_sentence(scaling_words(row), factor);
-  write_matrix(m, false);
+void LatexView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                             bool console) {
+  write_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
 }
 
 void LatexView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                 const Matrix& m) {
-  write_sentence(elimination_words(changed, pivot), factor);
-  write_matrix(m, false);
+                                 const Matrix& m, bool console) {
+  write_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
+}
+
+void LatexView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
+  write_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
 }
 
 void LatexView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_sentence(factor_out_words(row), factor);
-  write_matrix(m, false);
+  write_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
 }
 
 void LatexView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                               const Matrix& m) {
-  write_sentence(addition_words(changed, pivot), factor);
+  write_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
+}
+
+void LatexView::write_step(const RowOperation& op, bool console, const Matrix& m) {
+  if (const char* title = take_phase_title()) write_text_line("\\subsubsection*{", title, "}");
+  if (first_silent_step(console)) write_text_line("\\textit{", kSilentStepNote, "}\\par");
+  line_ += "\\textbf{";
+  append_tex_text(line_, document_label(op.kind));
+  if (!console) line_ += "$^{\\dagger}$";
+  line_ += ":} ";
+  append_tex_text(line_, document_step_sentence(op));
+  line_ += ": ";
+  body_.clear();
+  const std::size_t width = append_tex_operation(body_, op);
+  write_inline_math("", width, "\\par");
   write_matrix(m, false);
 }
 
@@ -107,7 +128,7 @@ void LatexView::determinant_multiplier(const Rational& multiplier) {
 }
 
 void LatexView::zero_column(std::size_t column) {
-  write_text_line("\\textbf{", zero_column_sentence(column), "}\\par");
+  write_text_line("\\textbf{", document_zero_column_sentence(column), "}\\par");
 }
 
 void LatexView::determinant(const Rational& value) {
@@ -123,22 +144,32 @@ void LatexView::rank(const RankLine& rank) {
   line_ += '$';
   append_tex_rank(line_, rank);
   line_ += '$';
-  if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
+  if (rank.with_columns) {
+    line_ += ", ";
+    line_ += kDocumentColumns;
+    line_ += ": $";
+    line_ += std::to_string(rank.columns);
+    line_ += '$';
+  }
   line_ += "\\par";
   flush_line();
 }
 
 void LatexView::basis(const Basis& basis) {
-  write_text_line("\\textbf{", basis_heading(basis.of), "}\\par");
+  write_text_line("\\textbf{", document_basis_heading(basis.of), ":}\\par");
   for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
     body_.assign(1, '$');
     append_tex_vector(body_, basis.of, k, basis.vectors[k]);
     body_ += "$\\par\n";
     write_math(body_);
   }
-  if (basis.vectors.empty()) write_text_line("", zero_space_sentence(basis.of), "\\par");
+  if (basis.vectors.empty()) write_text_line("", document_zero_space_sentence(basis.of), "\\par");
   if (basis.of == Basis::Of::kEigenvectors) {
-    write_text_line("", dimension_sentence(basis.of, basis.vectors.size()), "\\par");
+    line_ += kDocumentGeometricMultiplicity;
+    line_ += ": $";
+    line_ += std::to_string(basis.vectors.size());
+    line_ += "$\\par";
+    flush_line();
     return;
   }
   line_ += '$';
@@ -148,7 +179,7 @@ void LatexView::basis(const Basis& basis) {
 }
 
 void LatexView::characteristic_polynomial(const Polynomial& p) {
-  write_text_line("", kCharacteristicHeading, "\\par");
+  write_text_line("", kDocumentCharacteristicHeading, ":\\par");
   // Inline math, so that a long polynomial breaks after a sign.
   body_.assign(1, '$');
   append_tex_characteristic(body_, p);
@@ -168,7 +199,11 @@ void LatexView::eigenvalue(const RationalRoot& root) {
   append_tex_number(line_, root.value);
   line_ += "$}";
   flush_line();
-  write_text_line("", eigenvalue_sentence(root), "\\par");
+  line_ += kDocumentAlgebraicMultiplicity;
+  line_ += ": $";
+  line_ += std::to_string(root.multiplicity);
+  line_ += "$\\par";
+  flush_line();
   line_ += '$';
   append_tex_shifted_matrix(line_, root.value);
   line_ += "$:\\par";
@@ -177,22 +212,14 @@ void LatexView::eigenvalue(const RationalRoot& root) {
 
 void LatexView::show_diagonalization(const Matrix* p, const Matrix* d) {
   if (!p || !d) {
-    write_text_line("\\textbf{", kNotDiagonalizable, "}\\par");
+    write_text_line("\\textbf{", kDocumentNotDiagonalizable, "}\\par");
     return;
   }
-  write_line("\\subsection*{diagonalizalhato: $P^{-1}AP = D$}");
+  write_text_line("\\subsection*{", kDocumentDiagonalizable, ": $P^{-1}AP = D$}");
   write_line("$P$:\\par");
   write_matrix(*p, true);
   write_line("$D$:\\par");
   write_matrix(*d, true);
-}
-
-void LatexView::write_sentence(const StepWords& words, const Rational& factor) {
-  body_.clear();
-  const std::size_t width = append_tex_number(body_, factor);
-  if (words.product) body_ += "\\cdot{}";
-  line_ += words.before;
-  write_inline_math(words.after.empty() ? "" : " ", width, words.after);
 }
 
 void LatexView::write_inline_math(std::string_view space, std::size_t width,
@@ -214,29 +241,49 @@ void LatexView::write_inline_math(std::string_view space, std::size_t width,
   flush_line();
 }
 
-void LatexView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
-  write_text_line("", exchange_sentence(row, other), "\\par");
-  write_matrix(m, false);
-}
-
 void LatexView::ranks(const Ranks& ranks) {
-  write_text_line("", ranks_sentence(ranks), "\\par");
-  write_text_line("\\textbf{", text_of(ranks.verdict), "}\\par");
+  line_ += '$';
+  append_tex_ranks(line_, ranks);
+  line_ += "$, ";
+  line_ += kDocumentUnknowns;
+  line_ += ": $";
+  line_ += std::to_string(ranks.unknowns);
+  line_ += "$\\par";
+  flush_line();
+  write_text_line("\\fbox{\\textbf{", document_text_of(ranks.verdict), "}}\\par");
 }
 
 void LatexView::solution(const Solution& solution) {
-  write_text_line("\\subsection*{", kSolutionHeading, "}");
+  write_text_line("\\subsection*{", kDocumentSolutionHeading, "}");
+  // One framed column of equations, scaled down to the line where it is
+  // wider; a free unknown's words are text inside the math.
+  body_ = "\\begin{array}{l}\n";
+  std::size_t width = 0;
   for (std::size_t j = 0; j < solution.size(); ++j) {
-    write_text_line("", unknown_sentence(j, solution[j]), "\\par");
+    const std::size_t start = body_.size();
+    append_tex_unknown(body_, j, solution[j]);
+    if (solution[j].free) {
+      body_ += "\\ \\text{";
+      body_ += kDocumentFreeUnknown;
+      body_ += '}';
+    }
+    width = std::max(width, body_.size() - start);
+    body_ += j + 1 < solution.size() ? " \\\\[1ex]\n" : "\n";
   }
+  body_ += "\\end{array}\n";
+  line_ += "\\matcalcformula{\\fbox}{" + font_size(width) + "}{";
+  flush_line();
+  write_math(body_);
+  write_line("}");
 }
 
 void LatexView::message(Message message) {
-  write_text_line("\\textbf{", trimmed(text_of(message)), "}\\par");
+  write_text_line("\\textbf{", document_text_of(message), "}\\par");
 }
 
 void LatexView::show_result(Result result, const Matrix& m) {
-  write_text_line("\\subsection*{", trimmed(text_of(result)), "}");
+  write_text_line("\\subsection*{", document_text_of(result), "}");
+  follow_result();
   write_matrix(m, true);
 }
 
@@ -260,17 +307,25 @@ void LatexView::write_matrix(const Matrix& m, bool framed) {
   // size that their width needs.
   body_.clear();
   std::size_t width = 0;
+  bool fractions = false;
+  for (const Row& row : m.rows) {
+    fractions = fractions || has_tex_fraction(row_text(row, append_tex_row).text);
+  }
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
     const RowCache::Text& row = row_text(m.rows[i], append_tex_row);
     width = std::max(width, row.width);
     body_ += row.text;
-    body_ += i + 1 < m.rows.size() ? " \\\\\n" : "\n";
+    if (i + 1 < m.rows.size()) body_ += fractions ? kFractionRowBreak : " \\\\";
+    body_ += '\n';
   }
   const char* environment = framed ? "matcalcresult" : "matcalcmatrix";
   line_ += "\\begin{";
   line_ += environment;
   line_ += "}{";
-  line_.append(columns, 'r');
+  const std::size_t rule = rule_after(m);
+  line_.append(rule, 'r');
+  if (rule > 0) line_ += '|';
+  line_.append(columns - rule, 'r');
   line_ += "}{";
   line_ += font_size(width);
   line_ += '}';

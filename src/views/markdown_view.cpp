@@ -17,49 +17,66 @@ void append_markdown_text(std::string& out, std::string_view text) {
 
 void MarkdownView::intro() { write_line("# matcalc"); }
 
-void MarkdownView::command(Command command) { write_paragraph("## ", text_of(command), ""); }
+void MarkdownView::command(Command command) {
+  follow_command(command);
+  write_paragraph("## ", document_text_of(command), "");
+}
 
 void MarkdownView::show_matrix_read(const Matrix& m) {
-  write_paragraph("*", trimmed(text_of(prompt_)), "*");
-  write_matrix(m);
+  write_paragraph("*", document_text_of(prompt_), "*");
+  write_matrix(m, false);
 }
 
 void MarkdownView::show_heading(Heading heading, const Matrix* m) {
+  follow_heading(heading);
   write_line("");
   line_ += "### ";
   if (!append_tex_math_title(line_, heading))
-    append_markdown_text(line_, trimmed(text_of(heading)));
+    append_markdown_text(line_, document_text_of(heading));
   flush_line();
   if (m) {
-    write_matrix(*m);
+    write_matrix(*m, false);
   }
 }
 
-void MarkdownView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_sentence(scaling_words(row), factor);
-  write_matrix(m);
+void MarkdownView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                                bool console) {
+  write_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
 }
 
 void MarkdownView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                    const Matrix& m) {
-  write_sentence(elimination_words(changed, pivot), factor);
-  write_matrix(m);
+                                    const Matrix& m, bool console) {
+  write_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
 }
 
-void MarkdownView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
-  write_paragraph("", exchange_sentence(row, other), "");
-  write_matrix(m);
+void MarkdownView::show_exchange(std::size_t row, std::size_t other, const Matrix& m,
+                                 bool console) {
+  write_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
 }
 
 void MarkdownView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_sentence(factor_out_words(row), factor);
-  write_matrix(m);
+  write_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
 }
 
 void MarkdownView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                                  const Matrix& m) {
-  write_sentence(addition_words(changed, pivot), factor);
-  write_matrix(m);
+  write_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
+}
+
+void MarkdownView::write_step(const RowOperation& op, bool console, const Matrix& m) {
+  if (const char* title = take_phase_title()) write_paragraph("#### ", title, "");
+  if (first_silent_step(console)) write_paragraph("*", kSilentStepNote, "*");
+  write_line("");
+  line_ += "**";
+  append_markdown_text(line_, document_label(op.kind));
+  if (!console) line_ += kSilentStepMark;
+  line_ += ":** ";
+  append_markdown_text(line_, document_step_sentence(op));
+  line_ += ": $";
+  append_tex_operation(line_, op);
+  line_ += '$';
+  flush_line();
+  write_matrix(m, false);
 }
 
 void MarkdownView::determinant_multiplier(const Rational& multiplier) {
@@ -71,7 +88,7 @@ void MarkdownView::determinant_multiplier(const Rational& multiplier) {
 }
 
 void MarkdownView::zero_column(std::size_t column) {
-  write_paragraph("> **", zero_column_sentence(column), "**");
+  write_paragraph("> **", document_zero_column_sentence(column), "**");
 }
 
 void MarkdownView::determinant(const Rational& value) {
@@ -89,12 +106,18 @@ void MarkdownView::rank(const RankLine& rank) {
   line_ += '$';
   append_tex_rank(line_, rank);
   line_ += '$';
-  if (rank.with_columns) line_ += ", oszlopok szama: $" + std::to_string(rank.columns) + '$';
+  if (rank.with_columns) {
+    line_ += ", ";
+    line_ += kDocumentColumns;
+    line_ += ": $";
+    line_ += std::to_string(rank.columns);
+    line_ += '$';
+  }
   flush_line();
 }
 
 void MarkdownView::basis(const Basis& basis) {
-  write_paragraph("**", basis_heading(basis.of), "**");
+  write_paragraph("**", document_basis_heading(basis.of), ":**");
   write_line("");
   // One line each: a trailing backslash breaks the line in Markdown.
   for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
@@ -104,12 +127,15 @@ void MarkdownView::basis(const Basis& basis) {
     flush_line();
   }
   if (basis.vectors.empty()) {
-    append_markdown_text(line_, zero_space_sentence(basis.of));
+    append_markdown_text(line_, document_zero_space_sentence(basis.of));
     line_ += '\\';
     flush_line();
   }
   if (basis.of == Basis::Of::kEigenvectors) {
-    append_markdown_text(line_, dimension_sentence(basis.of, basis.vectors.size()));
+    line_ += kDocumentGeometricMultiplicity;
+    line_ += ": $";
+    line_ += std::to_string(basis.vectors.size());
+    line_ += '$';
   } else {
     line_ += '$';
     append_tex_dimension(line_, basis.of, basis.vectors.size());
@@ -119,7 +145,7 @@ void MarkdownView::basis(const Basis& basis) {
 }
 
 void MarkdownView::characteristic_polynomial(const Polynomial& p) {
-  write_paragraph("", kCharacteristicHeading, "");
+  write_paragraph("", kDocumentCharacteristicHeading, ":");
   write_line("");
   line_ += '$';
   append_tex_characteristic(line_, p);
@@ -141,7 +167,12 @@ void MarkdownView::eigenvalue(const RationalRoot& root) {
   append_tex_number(line_, root.value);
   line_ += '$';
   flush_line();
-  write_paragraph("", eigenvalue_sentence(root), "");
+  write_line("");
+  line_ += kDocumentAlgebraicMultiplicity;
+  line_ += ": $";
+  line_ += std::to_string(root.multiplicity);
+  line_ += '$';
+  flush_line();
   write_line("");
   line_ += '$';
   append_tex_shifted_matrix(line_, root.value);
@@ -151,43 +182,60 @@ void MarkdownView::eigenvalue(const RationalRoot& root) {
 
 void MarkdownView::show_diagonalization(const Matrix* p, const Matrix* d) {
   if (!p || !d) {
-    write_paragraph("**", kNotDiagonalizable, "**");
+    write_paragraph("**", kDocumentNotDiagonalizable, "**");
     return;
   }
   write_line("");
   write_line("---");
-  write_paragraph("### diagonalizalhato: $P^{-1}AP = D$", "", "");
+  write_paragraph("### ", kDocumentDiagonalizable, ": $P^{-1}AP = D$");
   write_paragraph("$P$:", "", "");
-  write_matrix(*p);
+  write_matrix(*p, true);
   write_paragraph("$D$:", "", "");
-  write_matrix(*d);
+  write_matrix(*d, true);
 }
 
 void MarkdownView::ranks(const Ranks& ranks) {
-  write_paragraph("", ranks_sentence(ranks), "");
-  write_paragraph("**", text_of(ranks.verdict), "**");
+  write_line("");
+  line_ += '$';
+  append_tex_ranks(line_, ranks);
+  line_ += "$, ";
+  line_ += kDocumentUnknowns;
+  line_ += ": $";
+  line_ += std::to_string(ranks.unknowns);
+  line_ += '$';
+  flush_line();
+  write_paragraph("> **", document_text_of(ranks.verdict), "**");
 }
 
 void MarkdownView::solution(const Solution& solution) {
-  write_paragraph("### ", kSolutionHeading, "");
+  write_paragraph("### ", kDocumentSolutionHeading, "");
   write_line("");
-  // One unknown a line: a trailing backslash breaks the line in Markdown.
+  write_line("$$");
+  write_line("\\boxed{\\begin{array}{l}");
   for (std::size_t j = 0; j < solution.size(); ++j) {
-    append_markdown_text(line_, unknown_sentence(j, solution[j]));
-    if (j + 1 < solution.size()) line_ += '\\';
+    append_tex_unknown(line_, j, solution[j]);
+    if (solution[j].free) {
+      line_ += "\\ \\text{";
+      line_ += kDocumentFreeUnknown;
+      line_ += '}';
+    }
+    if (j + 1 < solution.size()) line_ += " \\\\[1ex]";
     flush_line();
   }
+  write_line("\\end{array}}");
+  write_line("$$");
 }
 
 void MarkdownView::message(Message message) {
-  write_paragraph("> **", trimmed(text_of(message)), "**");
+  write_paragraph("> **", document_text_of(message), "**");
 }
 
 void MarkdownView::show_result(Result result, const Matrix& m) {
   write_line("");
   write_line("---");
-  write_paragraph("### ", trimmed(text_of(result)), "");
-  write_matrix(m);
+  write_paragraph("### ", document_text_of(result), "");
+  follow_result();
+  write_matrix(m, true);
 }
 
 void MarkdownView::sign_off() {}
@@ -201,30 +249,32 @@ void MarkdownView::write_paragraph(std::string_view before, std::string_view tex
   flush_line();
 }
 
-void MarkdownView::write_sentence(const StepWords& words, const Rational& factor) {
-  write_line("");
-  line_ += words.before;
-  line_ += '$';
-  append_tex_number(line_, factor);
-  line_ += words.product ? "\\cdot{}$" : "$";
-  if (!words.after.empty()) line_ += ' ';
-  line_ += words.after;
-  flush_line();
-}
-
-void MarkdownView::write_matrix(const Matrix& m) {
+void MarkdownView::write_matrix(const Matrix& m, bool framed) {
   write_line("");
   write_line("$$");
   if (m.rows.empty()) {
-    write_line("\\left(\\;\\right)");
-  } else {
-    write_line("\\begin{pmatrix}");
-    for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      line_ += row_text(m.rows[i], append_tex_row).text;
-      if (i + 1 < m.rows.size()) line_ += " \\\\";
-      flush_line();
-    }
-    write_line("\\end{pmatrix}");
+    write_line(framed ? "\\boxed{\\left(\\;\\right)}" : "\\left(\\;\\right)");
+    write_line("$$");
+    return;
   }
+  bool fractions = false;
+  for (const Row& row : m.rows) {
+    fractions = fractions || has_tex_fraction(row_text(row, append_tex_row).text);
+  }
+  if (framed) line_ += "\\boxed{";
+  line_ += "\\left(\\begin{array}{";
+  const std::size_t columns = column_count(m);
+  const std::size_t rule = rule_after(m);
+  line_.append(rule, 'r');
+  if (rule > 0) line_ += '|';
+  line_.append(columns - rule, 'r');
+  line_ += '}';
+  flush_line();
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    line_ += row_text(m.rows[i], append_tex_row).text;
+    if (i + 1 < m.rows.size()) line_ += fractions ? kFractionRowBreak : " \\\\";
+    flush_line();
+  }
+  write_line(framed ? "\\end{array}\\right)}" : "\\end{array}\\right)");
   write_line("$$");
 }

@@ -15,10 +15,11 @@ class MarkdownView : public DocumentView {
   void command(Command command) override;
   void show_matrix_read(const Matrix& m) override;
   void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                    bool console) override;
   void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+                        const Matrix& m, bool console) override;
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
   void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
   void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                      const Matrix& m) override;
@@ -39,9 +40,12 @@ class MarkdownView : public DocumentView {
 
  private:
   void write_paragraph(std::string_view before, std::string_view text, std::string_view after);
-  // A paragraph of the step's words with the factor as inline math.
-  void write_sentence(const StepWords& words, const Rational& factor);
-  void write_matrix(const Matrix& m);
+  // The step's label and sentence, its notation in math, a note where the
+  // console does not show it, and the matrix after it.
+  void write_step(const RowOperation& op, bool console, const Matrix& m);
+  // The matrix in parentheses, with the rule of an augmented matrix; in a
+  // box where it is a result.
+  void write_matrix(const Matrix& m, bool framed);
 };
 
 #endif  // MATCALC_VIEWS_MARKDOWN_VIEW_H_

@@ -21,18 +21,18 @@ class MatrixView : public Report {
     if (m) rows_.fresh(*m);
     show_heading(heading, m);
   }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m) final {
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) final {
     rows_.step(m, row);
-    show_scaling(row, factor, m);
+    show_scaling(row, factor, m, console);
   }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                   const Matrix& m) final {
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
+                   bool console) final {
     rows_.step(m, changed);
-    show_elimination(changed, factor, pivot, m);
+    show_elimination(changed, factor, pivot, m, console);
   }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m) final {
+  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) final {
     rows_.exchange(m, row, other);
-    show_exchange(row, other, m);
+    show_exchange(row, other, m, console);
   }
   void factor_out(std::size_t row, const Rational& factor, const Matrix& m) final {
     rows_.step(m, row);
@@ -57,10 +57,11 @@ class MatrixView : public Report {
  protected:
   virtual void show_matrix_read(const Matrix& m) = 0;
   virtual void show_heading(Heading heading, const Matrix* m) = 0;
-  virtual void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) = 0;
+  virtual void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                            bool console) = 0;
   virtual void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m) = 0;
-  virtual void show_exchange(std::size_t row, std::size_t other, const Matrix& m) = 0;
+                                const Matrix& m, bool console) = 0;
+  virtual void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) = 0;
   virtual void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) = 0;
   virtual void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                              const Matrix& m) = 0;

@@ -32,10 +32,18 @@ std::size_t append_tex_row(std::string& text, const Row& row) {
   return width;
 }
 
+bool has_tex_fraction(std::string_view row_text) {
+  return row_text.find("\\dfrac") != std::string_view::npos;
+}
+
+const char kFractionRowBreak[] = " \\\\[3ex]";
+
 std::size_t append_tex_multiplier(std::string& text, const Rational& multiplier) {
   text += "\\det(A) = ";
   const std::size_t width = append_tex_number(text, multiplier);
-  text += "\\cdot\\det(\\text{a fenti matrix})";
+  text += "\\cdot\\det(\\text{";
+  text += kDocumentAboveMatrix;
+  text += "})";
   return width;
 }
 
@@ -129,8 +137,20 @@ void append_tex_dimension(std::string& text, Basis::Of of, std::size_t dimension
 }
 
 void append_tex_text(std::string& out, std::string_view text) {
-  for (const char c : text) {
+  constexpr std::string_view kDagger = "†";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Text mode would take the dagger from a font that pdflatex has only as
+    // Metafont source; math mode has its own.
+    if (text.substr(i, kDagger.size()) == kDagger) {
+      out += "$\\dagger$";
+      i += kDagger.size() - 1;
+      continue;
+    }
+    const char c = text[i];
     switch (c) {
+      case '-':
+        out += i + 1 < text.size() && text[i + 1] == '-' ? "-{}" : "-";
+        break;
       case '\\':
         out += "\\textbackslash{}";
         break;
@@ -163,6 +183,108 @@ void append_tex_text(std::string& out, std::string_view text) {
         out += c;
     }
   }
+}
+
+namespace {
+
+void append_row_symbol(std::string& text, std::size_t row) {
+  text += "S_{";
+  text += std::to_string(row + 1);
+  text += '}';
+}
+
+void append_unknown_symbol(std::string& text, std::size_t index) {
+  text += "x_{";
+  text += std::to_string(index + 1);
+  text += '}';
+}
+
+// The number after an operator: in parentheses where negative.
+std::size_t append_tex_operand(std::string& text, const Rational& r) {
+  const bool negative = sign(r.numerator) < 0;
+  if (negative) text += "\\left(";
+  const std::size_t width = append_tex_number(text, r);
+  if (negative) text += "\\right)";
+  return width;
+}
+
+}  // namespace
+
+std::size_t append_tex_operation(std::string& text, const RowOperation& op) {
+  append_row_symbol(text, op.row);
+  if (op.kind == RowOperation::Kind::kExchange) {
+    text += " \\leftrightarrow ";
+    append_row_symbol(text, op.other);
+    return 0;
+  }
+  text += " \\leftarrow ";
+  std::size_t width = 0;
+  switch (op.kind) {
+    case RowOperation::Kind::kScaling:
+    case RowOperation::Kind::kElimination:
+      // A factor of 1 is left out, as one writes S_1 + S_2.
+      if (!is_exactly_one(*op.factor)) {
+        width = append_tex_number(text, *op.factor);
+        text += "\\cdot ";
+      }
+      append_row_symbol(text, op.row);
+      if (op.kind == RowOperation::Kind::kElimination) {
+        text += " + ";
+        append_row_symbol(text, op.other);
+      }
+      break;
+    case RowOperation::Kind::kFactorOut:
+      append_row_symbol(text, op.row);
+      text += " : ";
+      width = append_tex_operand(text, *op.factor);
+      break;
+    case RowOperation::Kind::kAddition: {
+      const bool negative = sign(op.factor->numerator) < 0;
+      append_row_symbol(text, op.row);
+      text += negative ? " - " : " + ";
+      const Rational magnitude = negative ? rational_negate(*op.factor) : *op.factor;
+      if (!is_exactly_one(magnitude)) {
+        width = append_tex_number(text, magnitude);
+        text += "\\cdot ";
+      }
+      append_row_symbol(text, op.other);
+      break;
+    }
+    case RowOperation::Kind::kExchange:
+      break;
+  }
+  return width;
+}
+
+void append_tex_unknown(std::string& text, std::size_t index, const UnknownValue& value) {
+  append_unknown_symbol(text, index);
+  if (value.free) return;
+  text += " = ";
+  bool first = true;
+  if (!is_zero(value.constant)) {
+    append_tex_number(text, value.constant);
+    first = false;
+  }
+  for (const auto& [unknown, coefficient] : value.terms) {
+    const bool negative = sign(coefficient.numerator) < 0;
+    if (first) {
+      if (negative) text += '-';
+    } else {
+      text += negative ? " - " : " + ";
+    }
+    first = false;
+    const Rational magnitude = negative ? rational_negate(coefficient) : coefficient;
+    if (!is_exactly_one(magnitude)) append_tex_number(text, magnitude);
+    append_unknown_symbol(text, unknown);
+  }
+  if (first) text += '0';
+}
+
+void append_tex_ranks(std::string& text, const Ranks& ranks) {
+  text += "\\operatorname{rang}(A) = ";
+  text += std::to_string(ranks.rank_a);
+  text += ",\\quad \\operatorname{rang}(A\\,|\\,b) = ";
+  text += std::to_string(ranks.rank_ab);
 }
 
 bool append_tex_math_title(std::string& text, Heading heading) {

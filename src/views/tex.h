@@ -20,7 +20,14 @@ std::size_t append_tex_number(std::string& text, const Rational& r);
 // when set, in digits, counting two for the space between columns.
 std::size_t append_tex_row(std::string& text, const Row& row);
 
-// Appends "\det(A) = C\cdot\det(\text{a fenti matrix})" and returns the
+// True when a row set by append_tex_row holds a fraction.
+bool has_tex_fraction(std::string_view row_text);
+
+// What ends a row of a matrix that holds fractions: a row break with room
+// enough that stacked fractions of neighbouring rows never touch.
+extern const char kFractionRowBreak[];
+
+// Appends "\det(A) = C\cdot\det(\text{a fenti mátrix})" and returns the
 // multiplier's width.
 std::size_t append_tex_multiplier(std::string& text, const Rational& multiplier);
 
@@ -49,13 +56,26 @@ void append_tex_factors(std::string& text, const RootSplit& split);
 // Appends "A - 2I", "A + \dfrac{1}{2}I" or "A".
 void append_tex_shifted_matrix(std::string& text, const Rational& value);
 
+// Appends the operation in notation, "S_{2} \leftarrow -1\cdot S_{2} + S_{1}",
+// and returns its factor's width (0 for an exchange).
+// REQUIRES: op.factor is set unless op is an exchange.
+std::size_t append_tex_operation(std::string& text, const RowOperation& op);
+
+// Appends "x_{1} = 2 - 2x_{2}" for an unknown that the free ones determine,
+// or "x_{2}" for a free one, whose words follow outside math.
+void append_tex_unknown(std::string& text, std::size_t index, const UnknownValue& value);
+
+// Appends "\operatorname{rang}(A) = 2,\quad \operatorname{rang}(A\,|\,b) = 2".
+void append_tex_ranks(std::string& text, const Ranks& ranks);
+
 // Appends the math of the title of a heading that the console shows without
 // words ("$T^{-1}$" for title_of's "T^-1") and returns true; returns false,
 // appending nothing, for a heading with words.
 bool append_tex_math_title(std::string& text, Heading heading);
 
 // Appends text for LaTeX's text mode, every character that LaTeX reads as
-// markup written as a command, so that it is set as it reads.
+// markup written as a command, so that it is set as it reads ("--" stays two
+// hyphens, "†" is the math dagger).
 void append_tex_text(std::string& out, std::string_view text);
 
 // text without its trailing blanks, which a document does not show.

@@ -50,21 +50,22 @@ void TextView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void TextView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m) {
-  if (!steps_shown()) return;
+void TextView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                            bool console) {
+  if (!step_shown(console)) return;
   write_step_line(scaling_words(row), factor);
   show(m);
 }
 
 void TextView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m) {
-  if (!steps_shown()) return;
+                                const Matrix& m, bool console) {
+  if (!step_shown(console)) return;
   write_step_line(elimination_words(changed, pivot), factor);
   show(m);
 }
 
-void TextView::show_exchange(std::size_t row, std::size_t other, const Matrix& m) {
-  if (!steps_shown()) return;
+void TextView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
+  if (!step_shown(console)) return;
   out_ << exchange_sentence(row, other) << std::endl;
   show(m);
 }

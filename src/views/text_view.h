@@ -12,6 +12,7 @@ class TextView : public MatrixView {
  public:
   enum class Part {
     kAll,           // the whole run
+    kAllSteps,      // the whole run and also the steps that it does silently
     kDialogueOnly,  // introduction, prompts, refused lines and unknown commands
   };
 
@@ -25,10 +26,11 @@ class TextView : public MatrixView {
   void show_matrix_read(const Matrix& m) override;
   void input_complete() override;
   void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                    bool console) override;
   void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m) override;
+                        const Matrix& m, bool console) override;
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
   void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
   void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
                      const Matrix& m) override;
@@ -48,7 +50,10 @@ class TextView : public MatrixView {
   void sign_off() override;
 
  private:
-  bool steps_shown() const { return part_ == Part::kAll; }
+  bool steps_shown() const { return part_ != Part::kDialogueOnly; }
+  bool step_shown(bool console) const {
+    return part_ == Part::kAllSteps || (console && part_ == Part::kAll);
+  }
   // The step's words with the factor as its cell, and a line end.
   void write_step_line(const StepWords& words, const Rational& factor);
   // The matrix display: a line end, a line of cells per row, two line ends.

@@ -47,8 +47,12 @@ std::optional<Format> parse_format(std::string_view name) {
   return std::nullopt;
 }
 
-std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue) {
-  if (format == Format::kText) return std::make_unique<TextView>(out);
+std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue,
+                                    bool all_steps) {
+  if (format == Format::kText) {
+    return std::make_unique<TextView>(out,
+                                      all_steps ? TextView::Part::kAllSteps : TextView::Part::kAll);
+  }
   return std::make_unique<OwningTee>(
       std::make_unique<TextView>(dialogue, TextView::Part::kDialogueOnly),
       make_document(format, out));

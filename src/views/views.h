@@ -18,7 +18,10 @@ std::optional<Format> parse_format(std::string_view name);
 // The report that writes a run in format. Console text goes whole to out.
 // For the documents, out receives the document and nothing else, and the
 // dialogue (introduction, prompts, refused lines, unknown commands) goes as
-// console text to dialogue, so that a person typing still sees it.
-std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue);
+// console text to dialogue, so that a person typing still sees it. With
+// all_steps, the console text also shows the steps that it otherwise does
+// silently (the documents always show every step).
+std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue,
+                                    bool all_steps = false);
 
 #endif  // MATCALC_VIEWS_VIEWS_H_

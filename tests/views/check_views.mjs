@@ -3,22 +3,34 @@
 // - JSON: standard output is JSON Lines and nothing else, opened by the
 //   format line and closed by the end line; every number of a matrix is a
 //   string; every step and matrix the console shows is in the JSON, in the
-//   same order, with the same sentence and the same entries;
+//   same order, with the same sentence and the same entries: the steps marked
+//   "console": true without --all-steps, every step with it;
+// - replay: every step's matrix is the matrix before it with the stated
+//   operation applied, and a heading or result right after a step shows that
+//   step's matrix (the inverse and T^-1 its right half);
 // - Markdown: every formula ($$ blocks and inline $) is accepted by KaTeX;
 // - both: nothing of the dialogue reaches the document.
 //
 //   node check_views.mjs PROGRAM CASE.in
+//   node check_views.mjs PROGRAM --random RUNS SEED
+//
+// The second form checks the JSON and the console of RUNS random dialogues
+// of every command, small matrices with many zeros so that exchanges and
+// singular cases are common.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import katex from 'katex';
 
-const [program, inputPath] = process.argv.slice(2);
-const input = readFileSync(inputPath);
+const [program, ...rest] = process.argv.slice(2);
+let input = null;
 const failures = [];
-const fail = (text) => failures.push(text);
+let caseName = '';
+const fail = (text) => failures.push(caseName + text);
 
+// The console's bytes as they are; the documents are UTF-8.
 function run(args) {
-  const r = spawnSync(program, args, { input, maxBuffer: 1 << 30, encoding: 'latin1' });
+  const utf8 = args.some((a) => a.startsWith('--format'));
+  const r = spawnSync(program, args, { input, maxBuffer: 1 << 30, encoding: utf8 ? 'utf8' : 'latin1' });
   if (r.status !== 0) fail(`${args.join(' ')}: exit status ${r.status}`);
   return r;
 }
@@ -48,7 +60,7 @@ function consoleMatrices(text) {
   return found;
 }
 
-function checkJson(consoleText) {
+function readJson() {
   const r = run(['--format=json']);
   const lines = r.stdout.split('\n');
   if (lines.pop() !== '') fail('json: the last line has no line end');
@@ -62,9 +74,14 @@ function checkJson(consoleText) {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 1) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 2) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
+  return events;
+}
+
+function checkJson(events, consoleText, allSteps) {
   for (const e of events) {
+    if (e.event === 'step' && typeof e.console !== 'boolean') fail(`json: a step without "console"`);
     for (const row of [...(e.matrix ?? []), ...(e.p ?? []), ...(e.d ?? [])]) {
       if (!row.every((cell) => typeof cell === 'string' && NUMBER.test(cell))) {
         fail(`json: a matrix entry is not a number string: ${JSON.stringify(row)}`);
@@ -78,12 +95,14 @@ function checkJson(consoleText) {
     if (e.event === 'diagonalization') {
       return e.diagonalizable ? [{ event: e.event, kind: 'p', matrix: e.p }, { event: e.event, kind: 'd', matrix: e.d }] : [];
     }
+    if (e.event === 'step' && !e.console && !allSteps) return [];
     return e.matrix && e.event !== 'matrix' && !(e.event === 'result' && e.kind === 'inverse') ? [e] : [];
   });
   const printed = consoleMatrices(consoleText);
   const empty = shown.filter((e) => e.matrix.length === 0).length;
   if (printed.length !== shown.length - empty) {
-    fail(`json has ${shown.length - empty} shown non-empty matrices, the console ${printed.length}`);
+    fail(`json has ${shown.length - empty} shown non-empty matrices, the console ${printed.length}` +
+      (allSteps ? ' (--all-steps)' : ''));
     return;
   }
   let k = 0;
@@ -121,13 +140,154 @@ function checkMarkdown() {
   return text;
 }
 
-const consoleText = run([]).stdout;
-checkJson(consoleText);
-const markdown = checkMarkdown();
-for (const dialogue of ['=====ZEM PUL=====', 'add meg ujra ezt a sort', 'nem ertelmezheto']) {
-  if (markdown.includes(dialogue)) fail(`markdown holds the dialogue: ${dialogue}`);
+// Exact fractions as [numerator, denominator] of BigInt, denominator > 0.
+function fraction(text) {
+  const [n, d = '1'] = text.split('/');
+  let num = BigInt(n);
+  let den = BigInt(d);
+  if (den < 0n) {
+    num = -num;
+    den = -den;
+  }
+  return [num, den];
+}
+const sameValue = (a, b) => a[0] * b[1] === b[0] * a[1];
+const times = (a, b) => [a[0] * b[0], a[1] * b[1]];
+const plus = (a, b) => [a[0] * b[1] + b[0] * a[1], a[1] * b[1]];
+const over = (a, b) => (b[0] < 0n ? [-a[0] * b[1], -a[1] * b[0]] : [a[0] * b[1], a[1] * b[0]]);
+const parse = (matrix) => matrix.map((row) => row.map(fraction));
+const rightHalf = (m) => m.map((row) => row.slice(m.length));
+
+function sameMatrix(a, b) {
+  return a.length === b.length &&
+    a.every((row, i) => row.length === b[i].length && row.every((x, j) => sameValue(x, b[i][j])));
+}
+
+// The matrix before a step with the step's operation applied; rows count
+// from 1 in the JSON.
+function applyStep(before, e) {
+  const m = before.map((row) => row.slice());
+  const r = e.row - 1;
+  const f = e.factor === undefined ? null : fraction(e.factor);
+  switch (e.kind) {
+    case 'scaling':
+      m[r] = m[r].map((x) => times(x, f));
+      break;
+    case 'elimination':
+      m[r] = m[r].map((x, j) => plus(times(x, f), m[e.pivot_row - 1][j]));
+      break;
+    case 'exchange':
+      [m[r], m[e.other_row - 1]] = [m[e.other_row - 1], m[r]];
+      break;
+    case 'factor-out':
+      m[r] = m[r].map((x) => over(x, f));
+      break;
+    case 'addition':
+      m[r] = m[r].map((x, j) => plus(x, times(f, m[e.pivot_row - 1][j])));
+      break;
+    default:
+      fail(`replay: unknown step kind ${e.kind}`);
+  }
+  return m;
+}
+
+function replay(events) {
+  let current = null;
+  let afterStep = false;
+  let steps = 0;
+  for (const e of events) {
+    if (!e.matrix) continue;
+    const m = parse(e.matrix);
+    if (e.event === 'step') {
+      steps++;
+      if (!current) {
+        fail(`replay: step "${e.text}" has no matrix before it`);
+      } else if (!sameMatrix(applyStep(current, e), m)) {
+        fail(`replay: step ${steps} "${e.text}" (${e.notation}) does not give its matrix ` +
+          JSON.stringify(e.matrix));
+      }
+      current = m;
+      afterStep = true;
+      continue;
+    }
+    if (afterStep && (e.event === 'heading' || e.event === 'result')) {
+      const half = (e.event === 'result' && e.kind === 'inverse') ||
+        (e.event === 'heading' && e.kind === 't-inverse');
+      if (!sameMatrix(half ? rightHalf(current) : current, m)) {
+        fail(`replay: ${e.event} ${e.kind} does not show the matrix of the step before it`);
+      }
+    }
+    current = m;
+    afterStep = false;
+  }
+  return steps;
+}
+
+function checkCase() {
+  const consoleText = run([]).stdout;
+  const events = readJson();
+  if (!events) return;
+  checkJson(events, consoleText, false);
+  checkJson(events, run(['--all-steps']).stdout, true);
+  replay(events);
+}
+
+// A dialogue of a random command on random small matrices.
+function randomDialogue(random) {
+  const pick = (n) => Math.floor(random() * n);
+  const entry = () => {
+    const k = pick(10);
+    if (k < 4) return '0';
+    if (k === 9) return `${pick(9) - 4}/${1 + pick(4)}`;
+    return String(pick(9) - 4);
+  };
+  const matrix = (rows, columns) =>
+    Array.from({ length: rows }, () => Array.from({ length: columns }, entry).join(' ')).join('\n') +
+    '\nend\n';
+  const n = 1 + pick(4);
+  const commands = [
+    () => `Gauss\n${matrix(n, n + pick(2))}`,
+    () => `Gauss-Jordan\n${matrix(n, n + pick(2))}`,
+    () => `matrix invertalas\n${matrix(n, n)}`,
+    () => `linearis lekepezes\n${matrix(n, n)}${matrix(n, n)}${matrix(n, n)}`,
+    () => `egyenletrendszer\n${matrix(n, n + 1)}`,
+    () => `determinans\n${matrix(n, n)}`,
+    () => `rang\n${matrix(n, 1 + pick(4))}`,
+    () => `magter\n${matrix(n, 1 + pick(4))}`,
+    () => `sajatertekek\n${matrix(n, n)}`,
+  ];
+  return commands[pick(commands.length)]();
+}
+
+// A small seeded generator (mulberry32), so that a failure can be rerun.
+function generator(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+if (rest[0] === '--random') {
+  const runs = Number(rest[1]);
+  const random = generator(Number(rest[2]));
+  for (let k = 0; k < runs && failures.length === 0; k++) {
+    input = Buffer.from(randomDialogue(random), 'latin1');
+    caseName = `run ${k + 1}: ${JSON.stringify(input.toString('latin1'))}: `;
+    checkCase();
+  }
+} else {
+  input = readFileSync(rest[0]);
+  checkCase();
+  const markdown = checkMarkdown();
+  for (const dialogue of ['=====ZEM PUL=====', 'add meg ujra ezt a sort', 'nem ertelmezheto']) {
+    if (markdown.includes(dialogue)) fail(`markdown holds the dialogue: ${dialogue}`);
+  }
 }
 if (failures.length > 0) {
-  console.log(failures.join('\n'));
+  console.log(failures.slice(0, 20).join('\n'));
   process.exit(1);
 }

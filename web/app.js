@@ -22,6 +22,15 @@
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
   const STORAGE_KEY = 'matcalc-exercise';
   const STEPS_PER_FRAME = 40;
+  // What the step list holds at most: past this many matrix cells a step is
+  // drawn as its sentence alone, and past STEP_LINE_LIMIT steps not at all;
+  // headings and results are always drawn whole. The whole run stays in the
+  // console text and in the documents.
+  const STEP_CELL_LIMIT = 200000;
+  const STEP_LINE_LIMIT = 5000;
+  // Messages that refuse the exercise, drawn as errors; every other message
+  // is a finding of the computation.
+  const REFUSALS = ['not-square', 'size-mismatch', 'input-ended', 'system-shape', 'no-rows'];
 
   const $ = (id) => document.getElementById(id);
   let core = null; // the page's own instance: row checks and the menu
@@ -245,7 +254,8 @@
     if ($('run').disabled) return;
     if (!worker) startWorker();
     run = { id: Date.now(), input: dialogueInput(), pending: '', queue: [], text: [], done: false,
-      drawing: false, consoleDirty: false };
+      drawing: false, consoleDirty: false, command: current.name, widened: false,
+      cells: 0, steps: 0, silentNoted: false, cut: false };
     $('results').hidden = false;
     $('steps').replaceChildren();
     const consoleText = $('console-text');
@@ -337,21 +347,22 @@
     switch (event.event) {
       case 'matrix':
         return block('input', [paragraph(event.text), matrixTable(event.matrix, [])]);
-      case 'heading':
+      case 'heading': {
+        if (event.kind === 'widened') run.widened = true;
+        if (event.kind === 't-inverse') run.widened = false;
         return block('heading', event.matrix ? [paragraph(event.text || texts.titles[event.kind] || ''),
           matrixTable(event.matrix, [])]
           : [paragraph(event.text)]);
-      case 'step': {
-        const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
-        const element = block('', [paragraph(event.text),
-          matrixTable(event.matrix, changed, event.pivot_row || event.row)]);
-        element.dataset.testid = 'step';
+      }
+      case 'step':
+        return drawStep(event);
+      case 'message':
+        return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.text)]);
+      case 'ranks': {
+        const element = block('result', [paragraph(event.text), paragraph(event.verdict_text, 'verdict')]);
+        element.dataset.testid = 'verdict';
         return element;
       }
-      case 'message':
-        return block('message', [paragraph(event.text)]);
-      case 'ranks':
-        return block('message', [paragraph(event.text), paragraph(event.verdict_text)]);
       case 'determinant-multiplier':
         return block('note', [paragraph(event.text)]);
       case 'rank':
@@ -377,17 +388,118 @@
         return element;
       }
       case 'result': {
-        // A determinant is a number; every other result is a matrix.
+        // A determinant is a number; every other result is a matrix. The
+        // inverse is the right half, without the rule of [A | I].
+        run.widened = false;
         const element = block('result', event.matrix ? [paragraph(event.text), matrixTable(event.matrix, [])]
           : [paragraph(event.text)]);
         element.dataset.testid = 'result';
         return element;
       }
-      case 'solution':
-        return block('result', [paragraph(event.text)].concat(event.unknowns.map((u) => paragraph(u.text))));
+      case 'solution': {
+        const element = block('result', [paragraph(event.text)].concat(event.unknowns.map(unknownLine)));
+        element.dataset.testid = 'solution';
+        return element;
+      }
       default:
         return null;
     }
+  }
+
+  // A step: its sentence, its notation, the mark of a step that the console
+  // shows only with --all-steps, and the matrix after it while the list has
+  // room for it.
+  function drawStep(event) {
+    run.steps += 1;
+    if (run.steps > STEP_LINE_LIMIT) {
+      if (run.cut) return null;
+      run.cut = true;
+      return block('note', [paragraph('A további lépések itt nem férnek el; a konzol szövege és a ' +
+        'letölthető dokumentumok mindet tartalmazzák.')]);
+    }
+    const parts = [];
+    if (!event.console && !run.silentNoted) {
+      run.silentNoted = true;
+      parts.push(paragraph(texts.silent_note, 'silent-note'));
+    }
+    const sentence = paragraph(event.text);
+    if (!event.console) {
+      const mark = document.createElement('span');
+      mark.className = 'silent-mark';
+      mark.textContent = ' ' + texts.silent_mark;
+      mark.title = texts.silent_note;
+      sentence.append(mark);
+    }
+    parts.push(sentence);
+    const notation = paragraph(event.notation, 'notation');
+    notation.dataset.testid = 'notation';
+    parts.push(notation);
+    const cells = event.matrix.length * (event.matrix[0] || []).length;
+    if (run.cells + cells <= STEP_CELL_LIMIT) {
+      run.cells += cells;
+      const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
+      parts.push(matrixTable(event.matrix, changed, event.pivot_row || event.row));
+    }
+    const element = block(event.console ? '' : 'silent', parts);
+    element.dataset.testid = 'step';
+    return element;
+  }
+
+  // "x1 = 2 - 2*x2" as mathematics: x₁ = 2 − 2x₂, fractions stacked; a free
+  // unknown is "x₂ szabadon választható".
+  function unknownLine(unknown) {
+    const p = document.createElement('p');
+    p.className = 'math';
+    p.append(unknownName(unknown.name));
+    if (unknown.free) {
+      p.append(' szabadon választható');
+      return p;
+    }
+    p.append(' = ');
+    let first = true;
+    if (!/^-?0(\/|$)/.test(unknown.constant)) {
+      appendSigned(p, unknown.constant, true);
+      first = false;
+    }
+    for (const term of unknown.coefficients) {
+      const magnitude = appendSigned(p, term.coefficient, first, true);
+      if (magnitude !== '1') p.append(mathNumber(magnitude));
+      p.append(unknownName(term.unknown));
+      first = false;
+    }
+    if (first) p.append('0');
+    return p;
+  }
+
+  // Appends the sign of a number: "−" in front of the first term, " − " or
+  // " + " between terms; then the number itself unless `signOnly`. Returns
+  // the number without its sign.
+  function appendSigned(p, text, first, signOnly) {
+    const negative = text.startsWith('-');
+    const magnitude = negative ? text.slice(1) : text;
+    if (first) {
+      if (negative) p.append('\u2212');
+    } else {
+      p.append(negative ? ' \u2212 ' : ' + ');
+    }
+    if (!signOnly) p.append(mathNumber(magnitude));
+    return magnitude;
+  }
+
+  function unknownName(name) {
+    const span = document.createElement('span');
+    const letter = document.createElement('var');
+    letter.textContent = name.charAt(0);
+    const index = document.createElement('sub');
+    index.textContent = name.slice(1);
+    span.append(letter, index);
+    return span;
+  }
+
+  function mathNumber(text) {
+    const span = document.createElement('span');
+    span.append(...numberCell(text).childNodes);
+    return span;
   }
 
   function numberCell(text) {
@@ -420,6 +532,7 @@
     holder.className = 'matrix';
     holder.tabIndex = 0;
     const table = document.createElement('table');
+    const rule = ruleAfter(matrix);
     matrix.forEach((row, i) => {
       const tr = document.createElement('tr');
       if (changed.includes(i + 1)) tr.className = 'changed';
@@ -427,12 +540,26 @@
       row.forEach((entry, j) => {
         const cell = numberCell(entry);
         if (j === pivot) cell.classList.add('pivot');
+        if (rule > 0 && j === rule) cell.classList.add('rule');
         tr.append(cell);
       });
       table.append(tr);
     });
-    holder.append(table);
+    // Brackets drawn around the table: bars would read as a determinant.
+    const brackets = document.createElement('div');
+    brackets.className = 'brackets';
+    brackets.append(table);
+    holder.append(brackets);
     return holder;
+  }
+
+  // The number of columns left of the rule of [A | b], [A | I] or [T | I];
+  // 0 for none.
+  function ruleAfter(matrix) {
+    const columns = (matrix[0] || []).length;
+    if (run && run.widened && columns === 2 * matrix.length) return matrix.length;
+    if (run && run.command === 'linear-system' && columns >= 2) return columns - 1;
+    return 0;
   }
 
   // ---- copy and download --------------------------------------------------

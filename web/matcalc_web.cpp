@@ -130,9 +130,10 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
   return json.c_str();
 }
 
-// The console's words that the page shows around the menu, as JSON:
+// The words that the page shows around the menu and the steps, as JSON:
 // {"banner","question","titles":{heading name: title}} for the headings
-// that the console shows without words.
+// that the console shows without words, and "silent_mark" and "silent_note"
+// for the steps that the console shows only with --all-steps.
 EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   std::string& json = answer();
   json = "{\"banner\":";
@@ -143,7 +144,11 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   append_json_string(json, name_of(Heading::kTInverse));
   json += ':';
   append_json_string(json, title_of(Heading::kTInverse));
-  json += "}}";
+  json += "},\"silent_mark\":";
+  append_json_string(json, kSilentStepMark);
+  json += ",\"silent_note\":";
+  append_json_string(json, kSilentStepNote);
+  json += '}';
   return json.c_str();
 }
 

@@ -123,7 +123,9 @@ function cleanExercise(input, output) {
 const context = await browser.createBrowserContext();
 const page = await openPage(context);
 let exercises = 0;
-for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()) {
+// The all_steps_* transcripts are the console with --all-steps, which the
+// page's console text is not.
+for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !f.startsWith('all_steps_')).sort()) {
   const input = readFileSync(join(transcripts, name), 'latin1');
   const expected = readFileSync(join(transcripts, name.replace(/\.in$/, '.out')), 'latin1');
   const clean = cleanExercise(input, expected);
@@ -155,6 +157,51 @@ await runAndRead(page);
 const diagonalized = await page.$$eval(testid('diagonalization') + ' td', (cells) => cells.map((c) => c.textContent));
 check(JSON.stringify(diagonalized) === JSON.stringify(['1', '0', '0', '1', '2', '0', '0', '3']),
   'a diagonalisation draws P and D: ' + JSON.stringify(diagonalized));
+
+// ---- every step, in notation, in brackets, with the rule of [A | I] ---------
+
+await exercise(page, 'inverse', ['0 1 2\n1 0 3\n4 -3 8']);
+await runAndRead(page);
+const inverseSteps = await page.$$eval(testid('step'), (steps) => steps.map((s) => ({
+  silent: s.classList.contains('silent'),
+  mark: s.querySelector('.silent-mark') !== null,
+  notation: s.querySelector('[data-testid="notation"]').textContent,
+})));
+check(inverseSteps.length === 8 && inverseSteps.every((s) => s.silent && s.mark),
+  'an inversion draws each of its steps, marked as left out by the console: ' + JSON.stringify(inverseSteps));
+check(inverseSteps[0]?.notation === 'S₁ ↔ S₂' && inverseSteps[1]?.notation === 'S₃ ← −1/4·S₃ + S₁',
+  'each step is written in notation: ' + inverseSteps.slice(0, 2).map((s) => s.notation));
+const widened = await page.$$eval('.step.heading', (h) => [...h[0].querySelectorAll('tr')].map(
+  (tr) => [...tr.children].findIndex((td) => td.classList.contains('rule'))));
+check(JSON.stringify(widened) === '[3,3,3]', '[A | I] has its rule after the third column: ' + JSON.stringify(widened));
+const looks = await page.$eval('.matrix', (m) => {
+  const table = m.querySelector('table');
+  const before = getComputedStyle(m.querySelector('.brackets'), '::before');
+  return { bars: getComputedStyle(table).borderLeftStyle, top: before.borderTopStyle, left: before.borderLeftStyle };
+});
+check(looks.bars === 'none' && looks.top === 'solid' && looks.left === 'solid',
+  'matrices stand in brackets, not between bars: ' + JSON.stringify(looks));
+const inverseRule = await page.$$eval(testid('result') + ' td.rule', (cells) => cells.length);
+check(inverseRule === 0, 'the inverse itself has no rule');
+
+await exercise(page, 'system', ['1 2 -1 3\n2 4 1 3\n0 0 1 -1']);
+await runAndRead(page);
+const solution = await page.$$eval(testid('solution') + ' p.math', (ps) => ps.map((p) => p.textContent));
+check(JSON.stringify(solution) === JSON.stringify(['x1 = 2 \u2212 2x2', 'x2 szabadon választható', 'x3 = \u22121']),
+  'the solution is written as mathematics: ' + JSON.stringify(solution));
+const subscripts = await page.$$eval(testid('solution') + ' p.math sub', (s) => s.map((e) => e.textContent));
+check(JSON.stringify(subscripts) === '["1","2","2","3"]', 'the unknowns have their index as a subscript');
+await exercise(page, 'system', ['1 1 1\n1 1 2']);
+await runAndRead(page);
+const colours = await page.evaluate(() => ({
+  verdict: getComputedStyle(document.querySelector('[data-testid="verdict"]')).borderTopColor,
+  error: null,
+}));
+await exercise(page, 'system', ['1']);
+await runAndRead(page);
+colours.error = await page.$eval('.step.message.error', (e) => getComputedStyle(e).borderLeftColor);
+check(colours.verdict === 'rgb(29, 99, 201)' && colours.error === 'rgb(176, 0, 32)',
+  '"nincs megoldas" has the colour of a result, a refused shape that of an error: ' + JSON.stringify(colours));
 
 // ---- a refused line, and its fix -----------------------------------------
 
@@ -246,7 +293,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# matcalc\n');
-await downloaded('json', '{"format":"matcalc-steps","version":1}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":2}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

@@ -3,6 +3,13 @@
 // a worker, its steps drawn from the JSON view as they come and the console
 // text beside them. Everything the page shows of the user's data is written
 // as text (textContent, value), never parsed as HTML.
+//
+// A run of any size leaves the page responsive: the worker forwards the
+// steps' JSON lines only up to KEEP_STEP_CHARS and the console text up to
+// KEEP_TEXT_CHARS; the page handles what arrives in slices of a frame's
+// budget, keeps each step as its JSON line and draws a step's matrix only
+// while it is near the visible part of the page. The documents are streamed
+// from a worker of their own straight into a file.
 'use strict';
 
 (function () {
@@ -18,16 +25,36 @@
     'kernel': 'command-kernel',
     'eigen': 'command-eigen',
   };
+  // One exercise per command, filled in by its example button.
+  const EXAMPLES = {
+    'gauss': ['2 1 -1\n-3 -1 2\n-2 1 2'],
+    'gauss-jordan': ['0 1 2\n1 2 3\n2 1 1'],
+    'product': ['1 2\n3 4', '5 6\n7 8'],
+    'inverse': ['2 1 1\n1 3 2\n1 0 0'],
+    'linear-map': ['1 0\n0 1', '1 2\n3 4', '1 1\n0 1'],
+    'linear-system': ['1 2 -1 3\n2 4 1 3\n0 0 1 -1'],
+    'determinant': ['2 1 3\n0 -1 4\n1 2 0'],
+    'rank': ['1 2 3\n2 4 6\n1 0 1'],
+    'kernel': ['1 2 3\n2 4 7'],
+    'eigen': ['2 1\n1 2'],
+  };
   const FORMATS = { text: 0, latex: 1, markdown: 2, json: 3 };
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
   const STORAGE_KEY = 'matcalc-exercise';
-  const STEPS_PER_FRAME = 40;
-  // What the step list holds at most: past this many matrix cells a step is
-  // drawn as its sentence alone, and past STEP_LINE_LIMIT steps not at all;
-  // headings and results are always drawn whole. The whole run stays in the
-  // console text and in the documents.
-  const STEP_CELL_LIMIT = 200000;
-  const STEP_LINE_LIMIT = 5000;
+  // What a run keeps for the page: the JSON lines of its steps up to this
+  // many characters (each step's matrix is drawn from its line when needed),
+  // and this much console text. The rest is in the downloads.
+  const KEEP_STEP_CHARS = 48 * 1024 * 1024;
+  const KEEP_TEXT_CHARS = 1024 * 1024;
+  // The console text is shown in blocks of about this many characters.
+  const TEXT_BLOCK = 32 * 1024;
+  // The time a frame may spend on the run's output, in milliseconds.
+  const FRAME_BUDGET = 8;
+  // The matrix cells that a frame draws at most, past its first table.
+  const FRAME_CELLS = 400;
+  // A download gathers its pieces into one blob every this many bytes, so
+  // that the browser may keep them out of the page's memory.
+  const BLOB_STEP = 32 * 1024 * 1024;
   // Messages that refuse the exercise, drawn as errors; every other message
   // is a finding of the computation.
   const REFUSALS = ['not-square', 'size-mismatch', 'input-ended', 'system-shape', 'no-rows'];
@@ -35,11 +62,14 @@
   const $ = (id) => document.getElementById(id);
   let core = null; // the page's own instance: row checks and the menu
   let commands = [];
-  let texts = { titles: {} }; // the console's words around the menu, from the core
+  let texts = { titles: {} }; // the core's words around the menu and the steps
   let current = null; // the chosen command
   let boxes = []; // {textarea, errors, lines, valid}
+  let store = { current: null, boxes: {}, fragment: '' }; // what is kept across reloads
   let worker = null;
+  let workerSource = null;
   let run = null; // the run under way or last finished
+  let nextId = 1;
 
   // Strings cross into the core through its heap, whatever their length.
   function callWithText(instance, name, returnType, text, numbers) {
@@ -55,35 +85,107 @@
   }
 
   // The worker's body. It is started from a blob that also holds the core's
-  // factory, so that it works where the page was opened from disk.
+  // factory, so that it works where the page was opened from disk. Every
+  // answer carries the request's id; a failure is said in the console's
+  // words and ends the request like its last piece would.
   function workerMain() {
     let instance = null;
+    let sink = null; // where the output of the call under way goes
     const ready = createMatcalc({
-      onOutput: (channel, text) => postMessage({ type: 'out', channel, text }),
+      onOutput: (channel, text) => sink.output(channel, text),
+      onBytes: (bytes) => sink.bytes(bytes),
     }).then((m) => { instance = m; });
     // The page's helper of the same name is out of reach: the worker runs
     // from its own source.
-    function callWithText(name, returnType, text, numbers) {
+    function callWithText(name, text, numbers) {
       const size = instance.lengthBytesUTF8(text) + 1;
       const pointer = instance._malloc(size);
       instance.stringToUTF8(text, pointer, size);
       try {
-        return instance.ccall(name, returnType, ['number'].concat(numbers.map(() => 'number')),
+        return instance.ccall(name, 'number', ['number'].concat(numbers.map(() => 'number')),
           [pointer].concat(numbers));
       } finally {
         instance._free(pointer);
       }
     }
-    onmessage = (event) => {
-      ready.then(() => {
-        const request = event.data;
+    // A run's output: the JSON lines of its steps kept up to keepStepChars,
+    // every other line always; the console text up to keepTextChars.
+    function runSink(request) {
+      const id = request.id;
+      const counts = { droppedSteps: 0, droppedText: 0 };
+      let pending = '';
+      let stepChars = 0;
+      let dropping = false; // past the limit every later step goes, so the list has no gaps
+      let textChars = 0;
+      return {
+        counts,
+        output(channel, text) {
+          if (channel === 0) {
+            // Lines are cut out only where they are kept: a dropped step is
+            // only looked at.
+            const data = pending + text;
+            const kept = [];
+            let at = 0;
+            for (let end = data.indexOf('\n'); end >= 0; at = end + 1, end = data.indexOf('\n', at)) {
+              if (data.startsWith('{"event":"step"', at)) {
+                if (dropping || stepChars + (end - at) > request.keepStepChars) {
+                  dropping = true;
+                  counts.droppedSteps += 1;
+                  continue;
+                }
+                stepChars += end - at;
+              }
+              kept.push(data.slice(at, end));
+            }
+            pending = data.slice(at);
+            if (kept.length > 0) postMessage({ type: 'lines', id, lines: kept });
+          } else if (channel === 1) {
+            const room = Math.max(0, request.keepTextChars - textChars);
+            if (room === 0) {
+              counts.droppedText += text.length;
+              return;
+            }
+            const part = text.length <= room ? text : text.slice(0, room);
+            textChars += part.length;
+            counts.droppedText += text.length - part.length;
+            postMessage({ type: 'text', id, text: part });
+          } else {
+            postMessage({ type: 'failure', id, text });
+          }
+        },
+        bytes() {},
+      };
+    }
+    function documentSink(request) {
+      return {
+        output(channel, text) {
+          if (channel === 2) postMessage({ type: 'failure', id: request.id, text });
+        },
+        bytes(bytes) {
+          postMessage({ type: 'piece', id: request.id, bytes }, [bytes.buffer]);
+        },
+      };
+    }
+    function serve(request) {
+      try {
         if (request.type === 'run') {
-          callWithText('matcalc_run', null, request.input, []);
-          postMessage({ type: 'done', id: request.id });
+          sink = runSink(request);
+          const status = callWithText('matcalc_run', request.input, []);
+          postMessage(Object.assign({ type: 'done', id: request.id, status }, sink.counts));
         } else if (request.type === 'document') {
-          const text = callWithText('matcalc_document', 'string', request.input, [request.format]);
-          postMessage({ type: 'document', name: request.name, text });
+          sink = documentSink(request);
+          const status = callWithText('matcalc_document', request.input, [request.format]);
+          postMessage({ type: 'document-done', id: request.id, status });
         }
+      } catch (e) {
+        postMessage({ type: 'failure', id: request.id, text: 'matcalc: varatlan hiba: ' + String(e && e.message || e) });
+        postMessage({ type: request.type === 'run' ? 'done' : 'document-done', id: request.id, status: 1 });
+      }
+    }
+    onmessage = (event) => {
+      ready.then(() => serve(event.data), (e) => {
+        postMessage({ type: 'failure', id: event.data.id, text: 'matcalc: a szamolo nem indult el: ' + String(e) });
+        postMessage({ type: event.data.type === 'run' ? 'done' : 'document-done', id: event.data.id, status: 1 });
       });
     };
   }
@@ -102,13 +204,37 @@
     }
   }
 
-  function startWorker() {
-    const source = 'var _scriptDir;\nvar createMatcalc = ' + createMatcalc.toString() + ';\n' +
-      'self.fetch = undefined;\n(' + workerMain.toString() + ')();\n';
-    const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
-    worker = new Worker(url);
+  function makeWorker(onMessage) {
+    if (!workerSource) {
+      workerSource = 'var _scriptDir;\nvar createMatcalc = ' + createMatcalc.toString() + ';\n' +
+        'self.fetch = undefined;\n(' + workerMain.toString() + ')();\n';
+    }
+    const url = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
+    const w = new Worker(url);
     URL.revokeObjectURL(url);
-    worker.onmessage = onWorkerMessage;
+    w.onmessage = onMessage;
+    return w;
+  }
+
+  function startWorker() {
+    worker = makeWorker(onWorkerMessage);
+    // A worker that dies (its script fails, it runs out of memory) ends the
+    // run with a message; the next run gets a new worker.
+    worker.onerror = (event) => {
+      event.preventDefault();
+      const failed = worker;
+      worker = null;
+      failed.terminate();
+      if (run && !run.done) {
+        run.failure = 'matcalc: varatlan hiba: ' + (event.message || 'a szamolo leallt');
+        run.finished = true;
+        scheduleDrawing();
+      }
+    };
+  }
+
+  function setStatus(text) {
+    $('status').textContent = text;
   }
 
   // ---- the exercise: command and boxes ------------------------------------
@@ -125,17 +251,22 @@
       const description = document.createElement('small');
       description.textContent = command.description;
       button.append(title, description);
-      button.addEventListener('click', () => choose(command, []));
+      button.addEventListener('click', () => choose(command));
       holder.append(button);
       command.button = button;
     }
   }
 
-  function choose(command, texts) {
+  // Makes command the current one with its own kept boxes; the results of
+  // another command go, and a run under way stops.
+  function choose(command) {
+    if (current !== command) clearResults();
     current = command;
+    store.current = command.name;
     for (const c of commands) c.button.setAttribute('aria-pressed', String(c === command));
     $('exercise').hidden = false;
     $('exercise-title').textContent = command.text;
+    const kept = store.boxes[command.name] || [];
     const holder = $('boxes');
     holder.replaceChildren();
     boxes = command.prompts.map((prompt, i) => {
@@ -150,20 +281,31 @@
       textarea.spellcheck = false;
       textarea.autocomplete = 'off';
       textarea.rows = 4;
-      textarea.value = typeof texts[i] === 'string' ? texts[i] : '';
+      textarea.value = typeof kept[i] === 'string' ? kept[i] : '';
       const errors = document.createElement('ul');
       errors.className = 'row-errors';
       errors.id = 'matrix-' + (i + 1) + '-errors';
-      textarea.setAttribute('aria-describedby', errors.id);
+      textarea.setAttribute('aria-describedby', errors.id + ' help');
       wrapper.append(label, textarea, errors);
       holder.append(wrapper);
       const box = { textarea, errors, lines: [], valid: true };
-      textarea.addEventListener('input', () => { check(box); updateRun(); save(); });
+      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); });
       check(box);
       return box;
     });
     updateRun();
     save();
+  }
+
+  function fillExample() {
+    if (!current) return;
+    const example = EXAMPLES[current.name] || [];
+    boxes.forEach((box, i) => {
+      box.textarea.value = example[i] || '';
+      check(box);
+    });
+    updateRun();
+    keep();
   }
 
   // Reads the box's lines as the console reads a matrix: each checked by the
@@ -190,12 +332,15 @@
         box.errors.append(item);
       }
     }
+    box.rows = required > 0;
     box.textarea.setAttribute('aria-invalid', String(!box.valid));
   }
 
+  // Run is on once a command is chosen, every box holds a row and every line
+  // reads, and no run is under way.
   function updateRun() {
     const busy = run !== null && !run.done;
-    $('run').disabled = !current || busy || !boxes.every((b) => b.valid);
+    $('run').disabled = !current || busy || !boxes.every((b) => b.valid && b.rows);
     $('stop').disabled = !busy;
   }
 
@@ -211,90 +356,153 @@
 
   // ---- keeping the exercise: storage and the address ----------------------
 
-  function state() {
-    return current ? { command: current.name, boxes: boxes.map((b) => b.textarea.value) } : null;
+  // Every command keeps its own boxes; `fragment` is the address's exercise
+  // that was last taken in, so that edits made after it win on a reload
+  // while a new link still opens its exercise.
+  function keep() {
+    if (current) store.boxes[current.name] = boxes.map((b) => b.textarea.value);
+    save();
   }
 
   function save() {
     try {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify(state()));
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(store));
     } catch (e) {
       // No storage (a private window): the exercise is simply not kept.
     }
   }
 
-  // An exercise from the address or from storage, taken as data only: a known
-  // command name and strings for the boxes.
-  function restore() {
-    const sources = [];
-    if (location.hash.length > 1) sources.push(() => decodeURIComponent(location.hash.slice(1)));
-    sources.push(() => localStorage.getItem(STORAGE_KEY));
-    for (const source of sources) {
-      try {
-        const saved = JSON.parse(source());
-        const command = commands.find((c) => saved && c.name === saved.command);
-        if (!command) continue;
-        const texts = Array.isArray(saved.boxes) ? saved.boxes.map((t) => (typeof t === 'string' ? t : '')) : [];
-        choose(command, texts);
-        return;
-      } catch (e) {
-        // Not an exercise: try the next source.
+  // What storage holds, taken as data only: known command names and strings.
+  function load() {
+    const kept = { current: null, boxes: {}, fragment: '' };
+    try {
+      const saved = JSON.parse(localStorage.getItem(STORAGE_KEY));
+      if (!saved || typeof saved !== 'object') return kept;
+      if (typeof saved.command === 'string') {
+        // The form of earlier versions: one command and its boxes.
+        saved.current = saved.command;
+        saved.boxes = { [saved.command]: saved.boxes };
       }
+      for (const command of commands) {
+        const texts = saved.boxes && saved.boxes[command.name];
+        if (Array.isArray(texts)) kept.boxes[command.name] = texts.map((t) => (typeof t === 'string' ? t : ''));
+      }
+      if (commands.some((c) => c.name === saved.current)) kept.current = saved.current;
+      if (typeof saved.fragment === 'string') kept.fragment = saved.fragment;
+    } catch (e) {
+      // Nothing usable kept.
+    }
+    return kept;
+  }
+
+  // Takes in the exercise of the address when it is one and new; returns
+  // whether it did.
+  function takeFragment(hash) {
+    if (hash.length <= 1 || hash === store.fragment) return false;
+    try {
+      const saved = JSON.parse(decodeURIComponent(hash.slice(1)));
+      const command = commands.find((c) => saved && c.name === saved.command);
+      if (!command) return false;
+      store.boxes[command.name] = Array.isArray(saved.boxes)
+        ? saved.boxes.map((t) => (typeof t === 'string' ? t : '')) : [];
+      store.current = command.name;
+      store.fragment = hash;
+      return true;
+    } catch (e) {
+      return false; // not an exercise
     }
   }
 
+  function restore() {
+    store = load();
+    takeFragment(location.hash);
+    const command = commands.find((c) => c.name === store.current);
+    if (command) choose(command);
+  }
+
+  function onHashChange() {
+    if (!takeFragment(location.hash)) return;
+    current = null;
+    choose(commands.find((c) => c.name === store.current));
+  }
+
   function link() {
-    const saved = state();
-    if (saved) history.replaceState(null, '', '#' + encodeURIComponent(JSON.stringify(saved)));
+    if (!current) return;
+    keep();
+    const hash = '#' + encodeURIComponent(JSON.stringify({ command: current.name, boxes: store.boxes[current.name] }));
+    history.replaceState(null, '', hash);
+    store.fragment = hash;
+    save();
+    const said = 'a hivatkozas a cimsorban van';
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(location.href).then(
+        () => setStatus(said + ', es a vagolapra masoltam'), () => setStatus(said));
+    } else {
+      setStatus(said);
+    }
   }
 
   // ---- a run: steps and console text as they come -------------------------
 
+  function clearResults() {
+    if (run && !run.done) stopRun();
+    run = null;
+    $('results').hidden = true;
+    $('steps').replaceChildren();
+    $('console-text').replaceChildren();
+    $('console-text').removeAttribute('data-done');
+    $('run-notes').replaceChildren();
+  }
+
   function startRun() {
     if ($('run').disabled) return;
     if (!worker) startWorker();
-    run = { id: Date.now(), input: dialogueInput(), pending: '', queue: [], text: [], done: false,
-      drawing: false, consoleDirty: false, command: current.name, widened: false,
-      cells: 0, steps: 0, silentNoted: false, cut: false };
+    run = { id: nextId++, input: dialogueInput(), queue: [], next: 0, text: [], done: false,
+      finished: false, drawing: false, command: current.name, widened: false,
+      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, droppedText: 0, pendingText: '' };
     $('results').hidden = false;
     $('steps').replaceChildren();
+    $('run-notes').replaceChildren();
     const consoleText = $('console-text');
-    consoleText.textContent = '';
+    consoleText.replaceChildren();
     consoleText.removeAttribute('data-done');
+    setStatus('szamolok...');
     updateRun();
-    worker.postMessage({ type: 'run', input: run.input, id: run.id });
+    worker.postMessage({ type: 'run', id: run.id, input: run.input,
+      keepStepChars: KEEP_STEP_CHARS, keepTextChars: KEEP_TEXT_CHARS });
   }
 
+  // Ends the run at once: its worker goes, with whatever it was doing.
   function stopRun() {
     if (!run || run.done) return;
-    worker.terminate();
+    if (worker) worker.terminate();
     worker = null;
     run.done = true;
     run.queue = [];
+    setStatus('leallitva');
     updateRun();
   }
 
   function onWorkerMessage(event) {
     const message = event.data;
-    if (message.type === 'document') {
-      download(message.name, message.text);
-      return;
-    }
-    if (!run || run.done) return;
-    if (message.type === 'out') {
-      if (message.channel === 0) {
-        const lines = (run.pending + message.text).split('\n');
-        run.pending = lines.pop();
-        for (const line of lines) run.queue.push(JSON.parse(line));
-      } else {
-        run.text.push(message.text);
-        run.consoleDirty = true;
-      }
-      scheduleDrawing();
+    if (!run || run.done || message.id !== run.id) return;
+    if (message.type === 'lines') {
+      for (const line of message.lines) run.queue.push(line);
+    } else if (message.type === 'text') {
+      run.text.push(message.text);
+    } else if (message.type === 'failure') {
+      run.failure = message.text.replace(/\n$/, '');
     } else if (message.type === 'done') {
       run.finished = true;
-      scheduleDrawing();
+      run.droppedSteps = message.droppedSteps;
+      run.droppedText = message.droppedText;
+      if (message.status !== 0) {
+        // The core may be left in any state: the next run gets a new one.
+        worker.terminate();
+        worker = null;
+      }
     }
+    scheduleDrawing();
   }
 
   function scheduleDrawing() {
@@ -303,30 +511,74 @@
     requestAnimationFrame(draw);
   }
 
-  // A few steps a frame, so that a long run shows its first steps at once
-  // and the page never stalls.
+  // What arrived, for at most a frame's budget; the rest in the next frame.
   function draw() {
     const thisRun = run;
+    if (!thisRun || thisRun.done) return;
     thisRun.drawing = false;
-    if (thisRun !== run) return;
+    const start = performance.now();
+    if (thisRun.text.length > 0) appendConsoleText(thisRun, thisRun.text.join(''), thisRun.finished);
+    thisRun.text = [];
     const steps = $('steps');
-    const batch = thisRun.queue.splice(0, STEPS_PER_FRAME);
-    for (const event of batch) {
-      const element = drawEvent(event);
+    while (thisRun.next < thisRun.queue.length && performance.now() - start < FRAME_BUDGET) {
+      const element = drawLine(thisRun.queue[thisRun.next]);
+      thisRun.queue[thisRun.next++] = null;
       if (element) steps.append(element);
     }
-    if (thisRun.consoleDirty) {
-      thisRun.text = [thisRun.text.join('')];
-      $('console-text').textContent = thisRun.text[0];
-      thisRun.consoleDirty = false;
-    }
-    if (thisRun.queue.length > 0) {
+    if (thisRun.next < thisRun.queue.length) {
       scheduleDrawing();
-    } else if (thisRun.finished && !thisRun.done) {
-      thisRun.done = true;
-      $('console-text').setAttribute('data-done', 'true');
-      updateRun();
+    } else if (thisRun.finished) {
+      finishRun(thisRun);
     }
+  }
+
+  // The console text in blocks of whole lines, each laid out only while it
+  // is in view: a long text costs nothing where nobody looks at it. A line
+  // without its end waits for the rest (or for the run's end).
+  function appendConsoleText(thisRun, text, last) {
+    let whole = thisRun.pendingText + text;
+    const end = last ? whole.length : whole.lastIndexOf('\n') + 1;
+    thisRun.pendingText = whole.slice(end);
+    whole = whole.slice(0, end);
+    const consoleText = $('console-text');
+    for (let at = 0; at < whole.length;) {
+      let cut = Math.min(whole.length, at + TEXT_BLOCK);
+      if (cut < whole.length) {
+        const lineEnd = whole.lastIndexOf('\n', cut - 1);
+        if (lineEnd >= at) cut = lineEnd + 1;
+      }
+      const piece = whole.slice(at, cut);
+      const block = document.createElement('span');
+      block.className = 'text-block';
+      block.style.containIntrinsicBlockSize = 'auto ' + (piece.split('\n').length * 1.2) + 'em';
+      block.textContent = piece;
+      consoleText.append(block);
+      at = cut;
+    }
+  }
+
+  function finishRun(thisRun) {
+    if (thisRun.pendingText) appendConsoleText(thisRun, '', true);
+    thisRun.done = true;
+    const notes = $('run-notes');
+    if (thisRun.droppedSteps > 0) {
+      notes.append(paragraph('A lepesek listaja itt megall: tovabbi ' + thisRun.droppedSteps +
+        ' lepes nem fer el az oldalon. A teljes futas a letoltheto dokumentumokban van (txt, LaTeX, Markdown, JSON).'));
+    }
+    if (thisRun.droppedText > 0) {
+      notes.append(paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_CHARS / 1048576) +
+        ' MB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
+    }
+    if (thisRun.failure) {
+      const failure = block('message error', [paragraph(thisRun.failure)]);
+      failure.dataset.testid = 'failure';
+      $('steps').append(failure);
+    }
+    $('console-text').setAttribute('data-done', 'true');
+    setStatus(thisRun.failure ? 'a szamolas nem fejezodott be: ' + thisRun.failure
+      : 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
+        (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : ''));
+    updateRun();
   }
 
   function paragraph(text, className) {
@@ -343,19 +595,27 @@
     return div;
   }
 
+  function drawLine(line) {
+    let event;
+    try {
+      event = JSON.parse(line);
+    } catch (e) {
+      return null; // the format line and the end line are all there is besides events
+    }
+    return event.event === 'step' ? drawStep(event, line) : drawEvent(event);
+  }
+
   function drawEvent(event) {
     switch (event.event) {
       case 'matrix':
-        return block('input', [paragraph(event.text), matrixTable(event.matrix, [])]);
+        return block('input', [paragraph(event.text), matrixTable(event.matrix, { caption: event.text })]);
       case 'heading': {
         if (event.kind === 'widened') run.widened = true;
         if (event.kind === 't-inverse') run.widened = false;
-        return block('heading', event.matrix ? [paragraph(event.text || texts.titles[event.kind] || ''),
-          matrixTable(event.matrix, [])]
+        const title = event.text || texts.titles[event.kind] || '';
+        return block('heading', event.matrix ? [paragraph(title), matrixTable(event.matrix, { caption: title })]
           : [paragraph(event.text)]);
       }
-      case 'step':
-        return drawStep(event);
       case 'message':
         return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.text)]);
       case 'ranks': {
@@ -381,7 +641,8 @@
       case 'diagonalization': {
         const parts = [paragraph(event.text)];
         if (event.diagonalizable) {
-          parts.push(paragraph('P:'), matrixTable(event.p, []), paragraph('D:'), matrixTable(event.d, []));
+          parts.push(paragraph('P:'), matrixTable(event.p, { caption: 'P' }), paragraph('D:'),
+            matrixTable(event.d, { caption: 'D' }));
         }
         const element = block('result', parts);
         element.dataset.testid = 'diagonalization';
@@ -391,7 +652,8 @@
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         run.widened = false;
-        const element = block('result', event.matrix ? [paragraph(event.text), matrixTable(event.matrix, [])]
+        const element = block('result', event.matrix
+          ? [paragraph(event.text), matrixTable(event.matrix, { caption: event.text })]
           : [paragraph(event.text)]);
         element.dataset.testid = 'result';
         return element;
@@ -407,16 +669,10 @@
   }
 
   // A step: its sentence, its notation, the mark of a step that the console
-  // shows only with --all-steps, and the matrix after it while the list has
-  // room for it.
-  function drawStep(event) {
+  // shows only with --all-steps, and a place for the matrix after it, which
+  // is drawn from the step's JSON line while it is near the visible part.
+  function drawStep(event, line) {
     run.steps += 1;
-    if (run.steps > STEP_LINE_LIMIT) {
-      if (run.cut) return null;
-      run.cut = true;
-      return block('note', [paragraph('A további lépések itt nem férnek el; a konzol szövege és a ' +
-        'letölthető dokumentumok mindet tartalmazzák.')]);
-    }
     const parts = [];
     if (!event.console && !run.silentNoted) {
       run.silentNoted = true;
@@ -434,15 +690,63 @@
     const notation = paragraph(event.notation, 'notation');
     notation.dataset.testid = 'notation';
     parts.push(notation);
-    const cells = event.matrix.length * (event.matrix[0] || []).length;
-    if (run.cells + cells <= STEP_CELL_LIMIT) {
-      run.cells += cells;
-      const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
-      parts.push(matrixTable(event.matrix, changed, event.pivot_row || event.row));
-    }
+    const slot = document.createElement('div');
+    slot.className = 'slot';
+    const rows = event.matrix.length;
+    slot.style.height = (rows * (line.includes('/') ? 2.6 : 1.6) + 0.6) + 'em';
+    slot.step = {
+      line,
+      changed: event.kind === 'exchange' ? [event.row, event.other_row] : [event.row],
+      pivotRow: event.pivot_row || event.row,
+      rule: ruleAfter(event.matrix),
+      caption: event.text,
+    };
+    parts.push(slot);
+    slots.observe(slot);
     const element = block(event.console ? '' : 'silent', parts);
     element.dataset.testid = 'step';
     return element;
+  }
+
+  // Draws a step's matrix as it nears the visible part of the page, a few
+  // a frame, and lets it go again when it is far away, keeping its height.
+  const slotsToFill = new Set();
+  let filling = false;
+  const slots = new IntersectionObserver((entries) => {
+    for (const entry of entries) {
+      const slot = entry.target;
+      if (entry.isIntersecting) {
+        if (!slot.firstChild) slotsToFill.add(slot);
+      } else {
+        slotsToFill.delete(slot);
+        if (slot.firstChild) {
+          slot.style.height = slot.offsetHeight + 'px';
+          slot.replaceChildren();
+        }
+      }
+    }
+    if (slotsToFill.size > 0 && !filling) {
+      filling = true;
+      requestAnimationFrame(fillSlots);
+    }
+  }, { rootMargin: '600px 0px' });
+
+  function fillSlots() {
+    // Laying a table out costs more than making it: a frame takes tables up
+    // to a number of cells, and at least one.
+    let cells = 0;
+    for (const slot of slotsToFill) {
+      if (cells >= FRAME_CELLS) break;
+      slotsToFill.delete(slot);
+      if (!slot.isConnected || slot.firstChild) continue;
+      const step = slot.step;
+      const matrix = JSON.parse(step.line).matrix;
+      cells += matrix.length * (matrix[0] || []).length;
+      slot.append(matrixTable(matrix, step));
+      slot.style.height = '';
+    }
+    filling = slotsToFill.size > 0;
+    if (filling) requestAnimationFrame(fillSlots);
   }
 
   // "x1 = 2 - 2*x2" as mathematics: x₁ = 2 − 2x₂, fractions stacked; a free
@@ -502,6 +806,9 @@
     return span;
   }
 
+  // A number's cell: a fraction stacked, with the accessible name "mínusz 1
+  // per 2" (digits as they are), which a screen reader says instead of the
+  // stacked parts.
   function numberCell(text) {
     const cell = document.createElement('td');
     const slash = text.indexOf('/');
@@ -510,10 +817,24 @@
       return cell;
     }
     let numerator = text.slice(0, slash);
+    let denominator = text.slice(slash + 1);
+    const said = document.createElement('span');
+    said.className = 'sr-only';
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    let spoken = '';
     if (numerator.startsWith('-')) {
-      cell.append('-');
+      shown.append('-');
       numerator = numerator.slice(1);
+      spoken = 'mínusz ';
     }
+    if (denominator.startsWith('-')) {
+      denominator = denominator.slice(1);
+      spoken += numerator + ' per mínusz ' + denominator;
+    } else {
+      spoken += numerator + ' per ' + denominator;
+    }
+    said.textContent = spoken;
     const fraction = document.createElement('span');
     fraction.className = 'fraction';
     const top = document.createElement('span');
@@ -521,22 +842,38 @@
     const bottom = document.createElement('span');
     bottom.textContent = text.slice(slash + 1);
     fraction.append(top, bottom);
-    cell.append(fraction);
+    shown.append(fraction);
+    cell.append(said, shown);
     return cell;
   }
 
-  // The matrix as a table; rows counted from 1 in `changed` are highlighted,
-  // and the pivot, the leading entry of row `pivotRow`, is marked.
-  function matrixTable(matrix, changed, pivotRow) {
+  // The matrix as a table named by its caption (the step's sentence or the
+  // heading); rows counted from 1 in `changed` carry an arrow and a colour,
+  // the pivot, the leading entry of row `pivotRow`, a frame and bold type.
+  // `rule` columns stand left of a vertical rule.
+  function matrixTable(matrix, options) {
+    const changed = options.changed || [];
+    const rule = options.rule === undefined ? ruleAfter(matrix) : options.rule;
     const holder = document.createElement('div');
     holder.className = 'matrix';
-    holder.tabIndex = 0;
     const table = document.createElement('table');
-    const rule = ruleAfter(matrix);
+    if (options.caption) {
+      const caption = document.createElement('caption');
+      caption.className = 'sr-only';
+      caption.textContent = options.caption;
+      table.append(caption);
+    }
     matrix.forEach((row, i) => {
       const tr = document.createElement('tr');
-      if (changed.includes(i + 1)) tr.className = 'changed';
-      const pivot = i + 1 === pivotRow ? row.findIndex((e) => !/^-?0(\/|$)/.test(e)) : -1;
+      const mark = document.createElement('th');
+      mark.className = 'mark';
+      mark.setAttribute('aria-hidden', 'true');
+      if (changed.includes(i + 1)) {
+        tr.className = 'changed';
+        mark.textContent = '\u2192';
+      }
+      tr.append(mark);
+      const pivot = i + 1 === options.pivotRow ? row.findIndex((e) => !/^-?0(\/|$)/.test(e)) : -1;
       row.forEach((entry, j) => {
         const cell = numberCell(entry);
         if (j === pivot) cell.classList.add('pivot');
@@ -564,29 +901,73 @@
 
   // ---- copy and download --------------------------------------------------
 
-  function download(name, text) {
-    const url = URL.createObjectURL(new Blob([text], { type: 'text/plain' }));
+  function download(name, blob) {
+    const url = URL.createObjectURL(blob);
     const anchor = document.createElement('a');
     anchor.href = url;
     anchor.download = 'matcalc.' + EXTENSIONS[name];
     document.body.append(anchor);
     anchor.click();
     anchor.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 1000);
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
+  // The document is made by a worker of its own, whatever the run is doing,
+  // and arrives in pieces that go into a blob as they come: no string of
+  // the whole document is ever made.
   function requestDocument(name) {
     if (!run) return;
-    if (!worker) startWorker();
-    worker.postMessage({ type: 'document', name, format: FORMATS[name], input: run.input });
+    const id = nextId++;
+    let blob = new Blob([]);
+    let pieces = [];
+    let waiting = 0;
+    let failure = null;
+    setStatus('a dokumentum keszul (' + EXTENSIONS[name] + ')...');
+    const documentWorker = makeWorker((event) => {
+      const message = event.data;
+      if (message.type === 'piece') {
+        pieces.push(message.bytes);
+        waiting += message.bytes.length;
+        if (waiting >= BLOB_STEP) {
+          blob = new Blob([blob].concat(pieces));
+          pieces = [];
+          waiting = 0;
+        }
+      } else if (message.type === 'failure') {
+        failure = message.text.replace(/\n$/, '');
+      } else if (message.type === 'document-done') {
+        documentWorker.terminate();
+        if (message.status !== 0) {
+          setStatus('a dokumentum nem keszult el: ' + (failure || 'matcalc: varatlan hiba'));
+          return;
+        }
+        blob = new Blob([blob].concat(pieces), { type: 'text/plain' });
+        download(name, blob);
+        setStatus('letoltve: matcalc.' + EXTENSIONS[name] + ' (' + sizeText(blob.size) + ')');
+      }
+    });
+    documentWorker.onerror = (event) => {
+      event.preventDefault();
+      documentWorker.terminate();
+      setStatus('a dokumentum nem keszult el: ' + (event.message || 'a szamolo leallt'));
+    };
+    documentWorker.postMessage({ type: 'document', id, format: FORMATS[name], input: run.input });
+  }
+
+  function sizeText(bytes) {
+    if (bytes < 1024) return bytes + ' bajt';
+    if (bytes < 1048576) return Math.round(bytes / 1024) + ' KB';
+    return (bytes / 1048576).toFixed(1) + ' MB';
   }
 
   function copyText() {
     const text = $('console-text').textContent;
     if (navigator.clipboard) {
-      navigator.clipboard.writeText(text).catch(() => selectText());
+      navigator.clipboard.writeText(text).then(() => setStatus('a konzol szovege a vagolapon van'),
+        () => { selectText(); setStatus('kijeloltem a szoveget: Ctrl+C masolja'); });
     } else {
       selectText();
+      setStatus('kijeloltem a szoveget: Ctrl+C masolja');
     }
   }
 
@@ -610,10 +991,12 @@
     $('run').addEventListener('click', startRun);
     $('stop').addEventListener('click', stopRun);
     $('link').addEventListener('click', link);
+    $('example').addEventListener('click', fillExample);
     $('copy-text').addEventListener('click', copyText);
     for (const button of document.querySelectorAll('[data-download]')) {
       button.addEventListener('click', () => requestDocument(button.dataset.download));
     }
+    window.addEventListener('hashchange', onHashChange);
     startWorker();
     restore();
     document.body.dataset.ready = 'true';

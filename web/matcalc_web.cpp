@@ -10,6 +10,7 @@
 #include <string>
 
 #include "main/console.h"
+#include "main/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
 #include "views/text_view.h"
@@ -17,11 +18,24 @@
 
 namespace {
 
-// Hands the page what a view writes, in pieces of about 16 KB, so that the
-// first steps of a long run arrive while it goes on.
-EM_JS(void, matcalc_emit, (int channel, const char* text, int length),
-      { Module["onOutput"](channel, UTF8ToString(text, length)); });
+// The channels of the page's output: the JSON Lines and the console text of
+// a run, the line of a run that could not finish, and a document's bytes.
+enum Channel { kJsonChannel = 0, kTextChannel = 1, kFailureChannel = 2, kDocumentChannel = 3 };
 
+// Text goes to the page as a string; a document's bytes go as bytes, so that
+// no string of the whole document is ever made and the page can stream it
+// into a file of any size.
+EM_JS(void, matcalc_emit, (int channel, const char* text, int length), {
+  if (channel === 3) {
+    Module["onBytes"](HEAPU8.slice(text, text + length));
+  } else {
+    Module["onOutput"](channel, UTF8ToString(text, length));
+  }
+});
+
+// Hands the page what a view writes, in pieces of about 16 KB, so that the
+// first steps of a long run arrive while it goes on, and nothing holds the
+// whole output.
 class ChannelBuffer : public std::streambuf {
  public:
   explicit ChannelBuffer(int channel) : channel_(channel) {}
@@ -39,6 +53,7 @@ class ChannelBuffer : public std::streambuf {
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
     text_.append(s, static_cast<std::size_t>(n));
+    if (text_.size() >= kPiece) emit();
     return n;
   }
   int sync() override {
@@ -52,6 +67,22 @@ class ChannelBuffer : public std::streambuf {
   std::string text_;
 };
 
+// Runs the session and returns 0, or says on the failure channel why it
+// could not finish, in the console's words, and returns 1.
+int run_or_report(const std::string& input, Report& report) {
+  try {
+    std::istringstream in(input);
+    run_session(in, report);
+    return 0;
+  } catch (...) {
+    std::ostringstream line;
+    report_failure(std::current_exception(), 0, line);
+    const std::string text = line.str();
+    matcalc_emit(kFailureChannel, text.data(), static_cast<int>(text.size()));
+    return 1;
+  }
+}
+
 std::string& answer() {
   static std::string text;
   return text;
@@ -63,30 +94,33 @@ extern "C" {
 
 // Runs the dialogue `input` once and streams two views of it through
 // Module.onOutput: channel 0 the JSON Lines, channel 1 the console text.
-EMSCRIPTEN_KEEPALIVE void matcalc_run(const char* input) {
-  ChannelBuffer json_buffer(0);
-  ChannelBuffer text_buffer(1);
+// Returns 0, or 1 after a failure line on channel 2.
+EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input) {
+  ChannelBuffer json_buffer(kJsonChannel);
+  ChannelBuffer text_buffer(kTextChannel);
   std::ostream json(&json_buffer);
   std::ostream text(&text_buffer);
   JsonView json_view(json);
   TextView text_view(text);
   ReportTee both({&json_view, &text_view});
-  std::istringstream in(input);
-  run_session(in, both);
+  const int status = run_or_report(input, both);
   json.flush();
   text.flush();
+  return status;
 }
 
-// The whole run of `input` as one document: 0 text, 1 LaTeX, 2 Markdown,
-// 3 JSON Lines.
-EMSCRIPTEN_KEEPALIVE const char* matcalc_document(const char* input, int format) {
-  std::ostringstream out;
+// Streams the whole run of `input` as one document through Module.onBytes,
+// in pieces: 0 text, 1 LaTeX, 2 Markdown, 3 JSON Lines. Returns 0, or 1
+// after a failure line on channel 2.
+EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int format) {
+  ChannelBuffer document_buffer(kDocumentChannel);
+  std::ostream out(&document_buffer);
   std::ostringstream dialogue;
   const std::unique_ptr<Report> report = make_report(static_cast<Format>(format), out, dialogue);
-  std::istringstream in(input);
-  run_session(in, *report);
-  answer() = out.str();
-  return answer().c_str();
+  const int status = run_or_report(input, *report);
+  out.flush();
+  document_buffer.emit();
+  return status;
 }
 
 // One line of a matrix box, read as the console reads it: "end" for the

@@ -1,18 +1,27 @@
-// Timings of the page, for the record (the tests time nothing):
-// - the 40x40 inversion of random integers in -99..99, from the click on run
-//   to the finished console text, against the native program built with the
-//   same portable big integers;
-// - the time from the click to the first drawn step of a 30x30 Gauss-Jordan.
-// Medians of several runs, and their ratio.
+// Timings and memory of the page, for the record (the tests time nothing),
+// on random integers in -99..99:
+// - a 60x60 Gauss-Jordan, stopped after RUN_SECONDS: the longest main-thread
+//   task (Long Tasks API) while it runs, the time from the click on
+//   "Leallitas" (the event's time) to "leallitva" drawn, and the peak
+//   resident memory of the renderer process that hosts the page and its
+//   workers, sampled every 100 ms;
+// - a 30x30 Gauss-Jordan to the end: the longest task and the whole time;
+// - the 40x40 inversion, from the click on run to the finished run, against
+//   the native program built with the same portable big integers writing
+//   the same views (--format=json, its console dialogue on standard error;
+//   the page makes the JSON and the console text in one run). Medians of
+//   RUNS runs, each ratio paired with the native run before it.
 //
-//   node page_bench.mjs PAGE_FOLDER NATIVE_MATCALC [RUNS]
+//   node page_bench.mjs PAGE_FOLDER NATIVE_MATCALC [RUNS] [RUN_SECONDS]
 import { spawnSync } from 'node:child_process';
+import { closeSync, openSync, readFileSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const [folder, native, runsArg] = process.argv.slice(2);
+const [folder, native, runsArg, secondsArg] = process.argv.slice(2);
 const runs = Number(runsArg || 5);
+const runSeconds = Number(secondsArg || 15);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The same pseudo-random integers in -99..99 on every run.
@@ -30,14 +39,7 @@ function randomMatrix(n, seed) {
 
 const inverse40 = randomMatrix(40, 20261215);
 const gaussJordan30 = randomMatrix(30, 1215);
-
-const nativeTimes = [];
-for (let r = 0; r < runs; ++r) {
-  const start = process.hrtime.bigint();
-  const result = spawnSync(native, [], { input: `matrix invertalas\n${inverse40}\nend\n`, maxBuffer: 1 << 28 });
-  nativeTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
-  if (result.status !== 0) throw new Error('the native program failed');
-}
+const gaussJordan60 = randomMatrix(60, 6060);
 
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -46,42 +48,134 @@ const browser = await puppeteer.launch({
     '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 const page = await browser.newPage();
+await page.setViewport({ width: 1280, height: 900 });
 await page.goto(pathToFileURL(join(resolve(folder), 'index.html')).href);
 await page.waitForSelector('body[data-ready="true"]');
 
-// Chooses the command, fills its box, and measures inside the page from the
-// click to `until` (the first step, or the finished console text).
-async function timeRun(command, matrix, until) {
+// The resident memory of the largest renderer process of this browser, in
+// MB: the page's, which also hosts its workers.
+function rendererMegabytes() {
+  let largest = 0;
+  for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      const command = readFileSync(`/proc/${pid}/cmdline`, 'latin1');
+      if (!command.includes('--type=renderer')) continue;
+      const rss = /VmRSS:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, 'latin1'));
+      if (rss) largest = Math.max(largest, Number(rss[1]) / 1024);
+    } catch (e) {
+      // The process ended meanwhile.
+    }
+  }
+  return largest;
+}
+
+async function choose(command, matrix) {
   await page.click(`[data-testid="command-${command}"]`);
   await page.$eval('[data-testid="matrix-1"]', (area, value) => {
     area.value = value;
     area.dispatchEvent(new Event('input'));
   }, matrix);
-  return page.evaluate((selector) => new Promise((done) => {
+}
+
+// Starts watching the page's long tasks and clicks run.
+async function startWatchedRun() {
+  await page.evaluate(() => {
+    window.benchTasks = [];
+    window.benchObserver = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.benchTasks.push(entry.duration);
+    });
+    window.benchObserver.observe({ type: 'longtask' });
+    window.benchStart = performance.now();
+    document.querySelector('[data-testid="run"]').click();
+  });
+}
+
+async function longestTask() {
+  return page.evaluate(() => {
+    window.benchObserver.disconnect();
+    return window.benchTasks.length === 0 ? 0 : Math.max(...window.benchTasks);
+  });
+}
+
+// ---- the 60x60 Gauss-Jordan, stopped -----------------------------------------
+
+await choose('gauss-jordan', gaussJordan60);
+let peak = rendererMegabytes();
+const sampler = setInterval(() => { peak = Math.max(peak, rendererMegabytes()); }, 100);
+await startWatchedRun();
+await new Promise((done) => setTimeout(done, runSeconds * 1000));
+const stopLatency = await page.evaluate(() => new Promise((done) => {
+  const stop = document.querySelector('[data-testid="stop"]');
+  const status = document.querySelector('[data-testid="status"]');
+  stop.addEventListener('click', (event) => {
+    const clicked = event.timeStamp;
+    const shown = () => {
+      if (status.textContent === 'leallitva') {
+        // Drawn with the next frame.
+        requestAnimationFrame(() => done(performance.now() - clicked));
+      } else {
+        setTimeout(shown, 1);
+      }
+    };
+    shown();
+  }, { once: true });
+  stop.click();
+}));
+const stepsShown = await page.$$eval('[data-testid="step"]', (s) => s.length);
+const longest60 = await longestTask();
+clearInterval(sampler);
+
+// ---- the 30x30 Gauss-Jordan to the end ---------------------------------------
+
+await choose('gauss-jordan', gaussJordan30);
+await startWatchedRun();
+await page.waitForSelector('[data-testid="console-text"][data-done="true"]', { timeout: 300000 });
+const whole30 = await page.evaluate(() => performance.now() - window.benchStart);
+const longest30 = await longestTask();
+
+// ---- the 40x40 inversion against the native program ----------------------------
+
+async function timeInversion() {
+  await choose('inverse', inverse40);
+  return page.evaluate(() => new Promise((done) => {
     const start = performance.now();
+    const text = document.querySelector('[data-testid="console-text"]');
     const observer = new MutationObserver(() => {
-      if (document.querySelector(selector)) {
+      if (text.getAttribute('data-done') === 'true') {
         observer.disconnect();
         done(performance.now() - start);
       }
     });
-    observer.observe(document.body, { subtree: true, childList: true, attributes: true });
+    observer.observe(text, { attributes: true });
     document.querySelector('[data-testid="run"]').click();
-  }), until);
+  }));
 }
 
+const nativeTimes = [];
 const pageTimes = [];
-const firstStep = [];
+const ratios = [];
 for (let r = 0; r < runs; ++r) {
-  pageTimes.push(await timeRun('inverse', inverse40, '[data-testid="console-text"][data-done="true"]'));
-  firstStep.push(await timeRun('gauss-jordan', gaussJordan30, '[data-testid="step"]'));
-  await page.waitForSelector('[data-testid="console-text"][data-done="true"]', { timeout: 120000 });
+  const start = process.hrtime.bigint();
+  // The native output goes to /dev/null, as the page's goes nowhere but its
+  // lists.
+  const sink = openSync('/dev/null', 'w');
+  const result = spawnSync(native, ['--format=json'], {
+    input: `matrix invertalas\n${inverse40}\nend\n`, stdio: ['pipe', sink, sink] });
+  closeSync(sink);
+  const nativeTime = Number(process.hrtime.bigint() - start) / 1e6;
+  if (result.status !== 0) throw new Error('the native program failed');
+  const pageTime = await timeInversion();
+  nativeTimes.push(nativeTime);
+  pageTimes.push(pageTime);
+  ratios.push(pageTime / nativeTime);
 }
 await browser.close();
 
-const nativeMedian = median(nativeTimes);
-const pageMedian = median(pageTimes);
-console.log(`40x40 inversion, native (portable integers): median ${nativeMedian.toFixed(1)} ms`);
-console.log(`40x40 inversion, page: median ${pageMedian.toFixed(1)} ms, ` +
-  `${(pageMedian / nativeMedian).toFixed(2)}x the native`);
-console.log(`30x30 Gauss-Jordan, click to first step: median ${median(firstStep).toFixed(1)} ms`);
+console.log(`60x60 Gauss-Jordan, stopped after ${runSeconds} s (${stepsShown} steps listed): ` +
+  `longest task ${longest60.toFixed(0)} ms, stop handled in ${stopLatency.toFixed(0)} ms, ` +
+  `peak renderer memory ${peak.toFixed(0)} MB`);
+console.log(`30x30 Gauss-Jordan to the end: ${(whole30 / 1000).toFixed(1)} s, longest task ${longest30.toFixed(0)} ms`);
+console.log(`40x40 inversion, native (portable integers, --format=json): median ${median(nativeTimes).toFixed(1)} ms`);
+console.log(`40x40 inversion, page: median ${median(pageTimes).toFixed(1)} ms; ` +
+  `paired ratio page/native: median ${median(ratios).toFixed(2)} (${Math.min(...ratios).toFixed(2)}` +
+  `..${Math.max(...ratios).toFixed(2)})`);

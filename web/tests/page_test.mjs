@@ -117,6 +117,8 @@ function cleanExercise(input, output) {
       box.push(line);
     }
   }
+  // The page runs nothing while a box is empty.
+  if (boxes.some((b) => b.trim() === '')) return null;
   return boxes.length === command[1] ? { command: command[0], boxes } : null;
 }
 
@@ -172,7 +174,7 @@ check(inverseSteps.length === 8 && inverseSteps.every((s) => s.silent && s.mark)
 check(inverseSteps[0]?.notation === 'S₁ ↔ S₂' && inverseSteps[1]?.notation === 'S₃ ← −1/4·S₃ + S₁',
   'each step is written in notation: ' + inverseSteps.slice(0, 2).map((s) => s.notation));
 const widened = await page.$$eval('.step.heading', (h) => [...h[0].querySelectorAll('tr')].map(
-  (tr) => [...tr.children].findIndex((td) => td.classList.contains('rule'))));
+  (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
 check(JSON.stringify(widened) === '[3,3,3]', '[A | I] has its rule after the third column: ' + JSON.stringify(widened));
 const looks = await page.$eval('.matrix', (m) => {
   const table = m.querySelector('table');
@@ -229,9 +231,10 @@ for (let i = 0; i < 60; ++i) {
 }
 await exercise(page, 'gauss-jordan', [big]);
 await page.click(testid('run'));
-await new Promise((done) => setTimeout(done, 300));
+await new Promise((done) => setTimeout(done, 2000));
 check(!(await page.$eval(testid('stop'), (b) => b.disabled)), 'stop is on during a long run');
 await page.click(testid('stop'));
+check(await page.$eval(testid('status'), (e) => e.textContent) === 'leallitva', 'a stopped run says so');
 check(await page.$eval(testid('console-text'), (e) => !e.hasAttribute('data-done')),
   'a stopped run is not marked done');
 check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on again after stop');
@@ -271,6 +274,108 @@ check(await hostilePage.evaluate(() => window.pwned === undefined && document.qu
   'HTML in the address runs nothing');
 const rawPage = await openPage(third, pageUrl + '#<script>alert(1)</script>');
 check(await rawPage.evaluate(() => window.pwned === undefined), 'a fragment that is not an exercise is ignored');
+
+// ---- first use: how to type, an example, run off while a box is empty -----
+
+const firstUse = await openPage(await browser.createBrowserContext());
+await firstUse.click(testid('command-product'));
+check(await firstUse.$eval(testid('help'), (h) => h.offsetHeight > 0 && /szokoz/.test(h.textContent)),
+  'before the first run the page says how a matrix is typed');
+check(await firstUse.$eval(testid('run'), (b) => b.disabled), 'run is off while a box is empty');
+await firstUse.click(testid('example'));
+const example = [await firstUse.$eval(testid('matrix-1'), (a) => a.value), await firstUse.$eval(testid('matrix-2'), (a) => a.value)];
+check(example.every((t) => t.trim() !== '') && !(await firstUse.$eval(testid('run'), (b) => b.disabled)),
+  'the example fills every box and run is on: ' + JSON.stringify(example));
+check((await runAndRead(firstUse)).includes('az eredemeny matrix'), 'the example runs');
+
+// ---- typed work kept across a command switch and a reload ------------------
+
+await exercise(firstUse, 'product', ['1 2\n3 4', '5\n6']);
+await exercise(firstUse, 'gauss', ['7 8\n9 10']);
+check(await firstUse.$eval('#results', (r) => r.hidden), 'another command clears the old results');
+await firstUse.click(testid('command-product'));
+const boxValues = (p) => p.$$eval('textarea', (areas) => areas.map((a) => a.value));
+check(JSON.stringify(await boxValues(firstUse)) === JSON.stringify(['1 2\n3 4', '5\n6']),
+  'each command keeps its own boxes');
+await firstUse.reload();
+await firstUse.waitForSelector('body[data-ready="true"]');
+check(JSON.stringify(await boxValues(firstUse)) === JSON.stringify(['1 2\n3 4', '5\n6']) &&
+  await firstUse.$eval(testid('command-product'), (b) => b.getAttribute('aria-pressed')) === 'true',
+  'a reload keeps the command and its boxes');
+await firstUse.click(testid('command-gauss'));
+check(JSON.stringify(await boxValues(firstUse)) === JSON.stringify(['7 8\n9 10']), 'a reload keeps every command\'s boxes');
+
+// ---- the newest edit wins over the link it came from; a new link loads ------
+
+await fill(linkedPage, 'matrix-1', '9 9\n9 9');
+await linkedPage.reload();
+await linkedPage.waitForSelector('body[data-ready="true"]');
+check(await linkedPage.$eval(testid('matrix-1'), (a) => a.value) === '9 9\n9 9',
+  'an edit made after opening a link survives a reload');
+await linkedPage.evaluate(() => {
+  location.hash = '#' + encodeURIComponent(JSON.stringify({ command: 'gauss', boxes: ['4 4'] }));
+});
+check(await linkedPage.waitForFunction(
+  () => document.querySelector('[data-testid="matrix-1"]').value === '4 4', { timeout: 5000 })
+  .then(() => true, () => false), 'a new link in the same tab loads its exercise');
+await linkedPage.click(testid('link'));
+await linkedPage.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent !== '');
+check(/hivatkozas/.test(await linkedPage.$eval(testid('status'), (e) => e.textContent)), 'the link says that it worked');
+await runAndRead(linkedPage);
+await linkedPage.click('#copy-text');
+check(await linkedPage.waitForFunction(
+  () => /vagolap|kijeloltem/.test(document.querySelector('[data-testid="status"]').textContent), { timeout: 5000 })
+  .then(() => true, () => false), 'copying says that it worked');
+
+// ---- a failure in the worker is said, and the next run goes -----------------
+
+const failing = await (await browser.createBrowserContext()).newPage();
+await failing.evaluateOnNewDocument(() => {
+  const RealWorker = window.Worker;
+  window.Worker = function (url, options) {
+    const w = new RealWorker(url, options);
+    const post = w.postMessage.bind(w);
+    w.postMessage = (message, transfer) => {
+      if (window.breakNextRun && message.type === 'run') {
+        window.breakNextRun = false;
+        setTimeout(() => w.dispatchEvent(new ErrorEvent('error', { message: 'kiprobalt hiba' })), 10);
+        return;
+      }
+      post(message, transfer);
+    };
+    return w;
+  };
+});
+await failing.goto(pageUrl);
+await failing.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+await exercise(failing, 'gauss', ['1 2\n3 4']);
+await failing.evaluate(() => { window.breakNextRun = true; });
+await runAndRead(failing);
+check(/kiprobalt hiba/.test(await failing.$eval(testid('status'), (e) => e.textContent)) &&
+  /kiprobalt hiba/.test(await failing.$eval(testid('failure'), (e) => e.textContent)),
+'a failure of the worker is said on the page');
+check(!(await failing.$eval(testid('run'), (b) => b.disabled)) &&
+  (await runAndRead(failing)).includes('AZ EREDMENY'), 'after a failure the next run goes');
+
+// ---- what a screen reader gets -------------------------------------------------
+
+await exercise(page, 'gauss', ['-1/2 1\n1 1']);
+await runAndRead(page);
+const tree = await page.accessibility.snapshot({ interestingOnly: false });
+const found = [];
+(function walk(node) {
+  if (node.role === 'cell' || node.role === 'gridcell' || node.role === 'table') found.push(node.role + ':' + node.name);
+  for (const child of node.children || []) walk(child);
+})(tree);
+check(found.includes('cell:mínusz 1 per 2') || found.includes('gridcell:mínusz 1 per 2'),
+  'a fraction is read as "mínusz 1 per 2": ' + found.filter((f) => f.includes('per')).slice(0, 3));
+check(found.includes('table:add meg a matrixot') && found.some((f) => f.startsWith('table:szorzom a 1. sort')),
+  'a matrix is a table named by its heading or its step: ' + found.filter((f) => f.startsWith('table')).slice(0, 3));
+check(await page.$$eval('#steps [tabindex]', (e) => e.length) === 0, 'no step is a tab stop');
+check(JSON.stringify(await page.$$eval('[aria-live], [role="status"], [role="alert"]', (e) => e.map((x) => x.id))) === '["status"]',
+  'only the status is announced');
+check(await page.$$eval('tr.changed th.mark', (m) => m.length > 0 && m.every((x) => x.textContent === '\u2192')),
+  'a changed row is marked by an arrow, not by colour alone');
 
 // ---- downloads of the documents --------------------------------------------
 

@@ -9,6 +9,7 @@
 
 #include "main/console.h"
 #include "test_util.h"
+#include "views/kept_output.h"
 #include "views/row_cache.h"
 #include "views/tex.h"
 #include "views/views.h"
@@ -236,5 +237,56 @@ TEST(RowCacheDeathTest, AStepThatChangesAnotherRowIsCaught) {
   EXPECT_DEATH(cache.step(m, 0), "");
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// What a reader with limited room gets of a run, whatever pieces the text
+// comes in.
+TEST(KeptOutputTest, KeepsStepLinesUpToTheLimitAndEveryOtherLine) {
+  const std::string heading = "{\"event\":\"heading\",\"kind\":\"forward\"}\n";
+  const std::string step1 = "{\"event\":\"step\",\"row\":1,\"notation\":\"S\u2081\"}\n";
+  const std::string step2 = "{\"event\":\"step\",\"row\":2}\n";
+  const std::string result = "{\"event\":\"result\"}\n";
+  const std::string end = "{\"event\":\"end\"}\n";
+  const std::string run = heading + step1 + step2 + heading + step1 + result + end;
+  struct Case {
+    std::size_t limit;
+    std::string kept;
+    std::size_t dropped;
+  };
+  const Case cases[] = {
+      {1000, run, 0},
+      // A step passes while fewer bytes than the limit were kept: the first
+      // one always, and then no later one.
+      {1, heading + step1 + heading + result + end, 2},
+      {step1.size() + 1, heading + step1 + step2 + heading + result + end, 1},
+      {0, heading + heading + result + end, 3},
+  };
+  for (const Case& c : cases) {
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{3}, std::size_t{15}, std::size_t{16}, run.size()}) {
+      std::stringbuf to;
+      KeptOutput kept(to, c.limit, true);
+      for (std::size_t at = 0; at < run.size(); at += piece) {
+        const std::string part = run.substr(at, piece);
+        kept.sputn(part.data(), static_cast<std::streamsize>(part.size()));
+      }
+      EXPECT_EQ(to.str(), c.kept) << "limit " << c.limit << ", pieces of " << piece;
+      EXPECT_EQ(kept.dropped_lines(), c.dropped) << "limit " << c.limit << ", pieces of " << piece;
+    }
+  }
+}
+
+TEST(KeptOutputTest, KeepsTheFirstBytesOfText) {
+  std::stringbuf to;
+  KeptOutput kept(to, 5, false);
+  kept.sputn("abc", 3);
+  kept.sputn("defg", 4);
+  kept.sputc('h');
+  EXPECT_EQ(to.str(), "abcde");
+  EXPECT_EQ(kept.dropped_bytes(), 3u);
+}
 
 }  // namespace

@@ -4,9 +4,9 @@
 // text beside them. Everything the page shows of the user's data is written
 // as text (textContent, value), never parsed as HTML.
 //
-// A run of any size leaves the page responsive: the worker forwards the
-// steps' JSON lines only up to KEEP_STEP_CHARS and the console text up to
-// KEEP_TEXT_CHARS; the page handles what arrives in slices of a frame's
+// A run of any size leaves the page responsive: the core hands over the
+// steps' JSON lines only up to KEEP_STEP_BYTES and the console text up to
+// KEEP_TEXT_BYTES; the page handles what arrives in slices of a frame's
 // budget, keeps each step as its JSON line and draws a step's matrix only
 // while it is near the visible part of the page. The documents are streamed
 // from a worker of their own straight into a file.
@@ -42,10 +42,11 @@
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
   const STORAGE_KEY = 'matcalc-exercise';
   // What a run keeps for the page: the JSON lines of its steps up to this
-  // many characters (each step's matrix is drawn from its line when needed),
-  // and this much console text. The rest is in the downloads.
-  const KEEP_STEP_CHARS = 48 * 1024 * 1024;
-  const KEEP_TEXT_CHARS = 1024 * 1024;
+  // many bytes (each step's matrix is drawn from its line when needed), and
+  // this much console text. The core drops the rest before it reaches
+  // JavaScript; the downloads hold it all.
+  const KEEP_STEP_BYTES = 48 * 1024 * 1024;
+  const KEEP_TEXT_BYTES = 1024 * 1024;
   // The console text is shown in blocks of about this many characters.
   const TEXT_BLOCK = 32 * 1024;
   // The time a frame may spend on the run's output, in milliseconds.
@@ -108,47 +109,19 @@
         instance._free(pointer);
       }
     }
-    // A run's output: the JSON lines of its steps kept up to keepStepChars,
-    // every other line always; the console text up to keepTextChars.
+    // A run's output, which the core has already cut to what the page keeps
+    // (matcalc_run's limits): the JSON lines and the console text.
     function runSink(request) {
       const id = request.id;
-      const counts = { droppedSteps: 0, droppedText: 0 };
       let pending = '';
-      let stepChars = 0;
-      let dropping = false; // past the limit every later step goes, so the list has no gaps
-      let textChars = 0;
       return {
-        counts,
         output(channel, text) {
           if (channel === 0) {
-            // Lines are cut out only where they are kept: a dropped step is
-            // only looked at.
-            const data = pending + text;
-            const kept = [];
-            let at = 0;
-            for (let end = data.indexOf('\n'); end >= 0; at = end + 1, end = data.indexOf('\n', at)) {
-              if (data.startsWith('{"event":"step"', at)) {
-                if (dropping || stepChars + (end - at) > request.keepStepChars) {
-                  dropping = true;
-                  counts.droppedSteps += 1;
-                  continue;
-                }
-                stepChars += end - at;
-              }
-              kept.push(data.slice(at, end));
-            }
-            pending = data.slice(at);
-            if (kept.length > 0) postMessage({ type: 'lines', id, lines: kept });
+            const lines = (pending + text).split('\n');
+            pending = lines.pop();
+            if (lines.length > 0) postMessage({ type: 'lines', id, lines });
           } else if (channel === 1) {
-            const room = Math.max(0, request.keepTextChars - textChars);
-            if (room === 0) {
-              counts.droppedText += text.length;
-              return;
-            }
-            const part = text.length <= room ? text : text.slice(0, room);
-            textChars += part.length;
-            counts.droppedText += text.length - part.length;
-            postMessage({ type: 'text', id, text: part });
+            postMessage({ type: 'text', id, text });
           } else {
             postMessage({ type: 'failure', id, text });
           }
@@ -170,8 +143,9 @@
       try {
         if (request.type === 'run') {
           sink = runSink(request);
-          const status = callWithText('matcalc_run', request.input, []);
-          postMessage(Object.assign({ type: 'done', id: request.id, status }, sink.counts));
+          const status = callWithText('matcalc_run', request.input, [request.keepStepBytes, request.keepTextBytes]);
+          const dropped = JSON.parse(instance.ccall('matcalc_dropped', 'string', [], []));
+          postMessage({ type: 'done', id: request.id, status, droppedSteps: dropped.steps, droppedText: dropped.text });
         } else if (request.type === 'document') {
           sink = documentSink(request);
           const status = callWithText('matcalc_document', request.input, [request.format]);
@@ -469,7 +443,7 @@
     setStatus('szamolok...');
     updateRun();
     worker.postMessage({ type: 'run', id: run.id, input: run.input,
-      keepStepChars: KEEP_STEP_CHARS, keepTextChars: KEEP_TEXT_CHARS });
+      keepStepBytes: KEEP_STEP_BYTES, keepTextBytes: KEEP_TEXT_BYTES });
   }
 
   // Ends the run at once: its worker goes, with whatever it was doing.
@@ -566,7 +540,7 @@
         ' lepes nem fer el az oldalon. A teljes futas a letoltheto dokumentumokban van (txt, LaTeX, Markdown, JSON).'));
     }
     if (thisRun.droppedText > 0) {
-      notes.append(paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_CHARS / 1048576) +
+      notes.append(paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1048576) +
         ' MB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
     }
     if (thisRun.failure) {

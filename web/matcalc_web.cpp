@@ -4,15 +4,18 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include "main/console.h"
 #include "main/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
+#include "views/kept_output.h"
 #include "views/text_view.h"
 #include "views/views.h"
 
@@ -25,6 +28,7 @@ enum Channel { kJsonChannel = 0, kTextChannel = 1, kFailureChannel = 2, kDocumen
 // Text goes to the page as a string; a document's bytes go as bytes, so that
 // no string of the whole document is ever made and the page can stream it
 // into a file of any size.
+// clang-format off
 EM_JS(void, matcalc_emit, (int channel, const char* text, int length), {
   if (channel === 3) {
     Module["onBytes"](HEAPU8.slice(text, text + length));
@@ -32,6 +36,7 @@ EM_JS(void, matcalc_emit, (int channel, const char* text, int length), {
     Module["onOutput"](channel, UTF8ToString(text, length));
   }
 });
+// clang-format on
 
 // Hands the page what a view writes, in pieces of about 16 KB, so that the
 // first steps of a long run arrive while it goes on, and nothing holds the
@@ -41,6 +46,7 @@ class ChannelBuffer : public std::streambuf {
   explicit ChannelBuffer(int channel) : channel_(channel) {}
   ~ChannelBuffer() override { emit(); }
 
+  // Hands over everything; piece() hands over whole characters only.
   void emit() {
     if (!text_.empty()) matcalc_emit(channel_, text_.data(), static_cast<int>(text_.size()));
     text_.clear();
@@ -53,19 +59,42 @@ class ChannelBuffer : public std::streambuf {
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
     text_.append(s, static_cast<std::size_t>(n));
-    if (text_.size() >= kPiece) emit();
+    if (text_.size() >= kPiece) piece();
     return n;
   }
   int sync() override {
-    if (text_.size() >= kPiece) emit();
+    if (text_.size() >= kPiece) piece();
     return 0;
   }
 
  private:
+  // A piece of text is decoded on its own, so it must not end inside a
+  // UTF-8 character (the notation's subscripts and arrows); the bytes of a
+  // cut character wait for the next piece. A document's bytes go as they
+  // are.
+  void piece() {
+    std::size_t end = text_.size();
+    if (channel_ != kDocumentChannel) {
+      std::size_t start = end;
+      while (start > 0 && (static_cast<unsigned char>(text_[start - 1]) & 0xC0) == 0x80) --start;
+      if (start > 0) {
+        const auto lead = static_cast<unsigned char>(text_[start - 1]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (end - (start - 1) < length) end = start - 1;
+      }
+    }
+    matcalc_emit(channel_, text_.data(), static_cast<int>(end));
+    text_.erase(0, end);
+  }
+
   static constexpr std::size_t kPiece = 16 * 1024;
   int channel_;
   std::string text_;
 };
+
+// What the last run dropped, for the page.
+std::size_t last_dropped_steps = 0;
+std::size_t last_dropped_text = 0;
 
 // Runs the session and returns 0, or says on the failure channel why it
 // could not finish, in the console's words, and returns 1.
@@ -93,20 +122,33 @@ std::string& answer() {
 extern "C" {
 
 // Runs the dialogue `input` once and streams two views of it through
-// Module.onOutput: channel 0 the JSON Lines, channel 1 the console text.
-// Returns 0, or 1 after a failure line on channel 2.
-EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input) {
+// Module.onOutput: channel 0 the JSON Lines, channel 1 the console text,
+// each kept as KeptOutput says (step_bytes and text_bytes). Returns 0, or 1
+// after a failure line on channel 2; matcalc_dropped() then tells what was
+// left out.
+EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, double step_bytes, double text_bytes) {
   ChannelBuffer json_buffer(kJsonChannel);
   ChannelBuffer text_buffer(kTextChannel);
-  std::ostream json(&json_buffer);
-  std::ostream text(&text_buffer);
+  KeptOutput json_kept(json_buffer, static_cast<std::size_t>(step_bytes), true);
+  KeptOutput text_kept(text_buffer, static_cast<std::size_t>(text_bytes), false);
+  std::ostream json(&json_kept);
+  std::ostream text(&text_kept);
   JsonView json_view(json);
   TextView text_view(text);
   ReportTee both({&json_view, &text_view});
   const int status = run_or_report(input, both);
   json.flush();
   text.flush();
+  last_dropped_steps = json_kept.dropped_lines();
+  last_dropped_text = text_kept.dropped_bytes();
   return status;
+}
+
+// {"steps":N,"text":BYTES}: what the last run left out.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_dropped() {
+  answer() = "{\"steps\":" + std::to_string(last_dropped_steps) +
+             ",\"text\":" + std::to_string(last_dropped_text) + '}';
+  return answer().c_str();
 }
 
 // Streams the whole run of `input` as one document through Module.onBytes,

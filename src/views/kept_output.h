@@ -1,0 +1,48 @@
+#ifndef MATCALC_VIEWS_KEPT_OUTPUT_H_
+#define MATCALC_VIEWS_KEPT_OUTPUT_H_
+
+#include <cstddef>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+// Passes on to another buffer what a reader with limited room keeps of a
+// run, and counts the rest, which is never copied:
+// - JSON Lines (`lines`): the lines of steps (those that start with
+//   {"event":"step") while fewer than `limit` bytes of them have passed,
+//   so that the kept steps are the first ones, without gaps; every other
+//   line always passes, whole;
+// - plain text: the first `limit` bytes.
+// The page keeps a run this way: the views are made whole, as for a file,
+// and only what the page can hold reaches it.
+class KeptOutput : public std::streambuf {
+ public:
+  KeptOutput(std::streambuf& to, std::size_t limit, bool lines)
+      : to_(to), limit_(limit), lines_(lines) {}
+
+  // The step lines dropped (JSON Lines) and the bytes dropped (text).
+  std::size_t dropped_lines() const { return dropped_lines_; }
+  std::size_t dropped_bytes() const { return dropped_bytes_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char* s, std::streamsize n) override;
+  int sync() override { return to_.pubsync(); }
+
+ private:
+  enum class State { kStart, kKeep, kDrop };
+  // A line is judged by its first bytes, which may come in pieces.
+  void take_lines(std::string_view text);
+
+  std::streambuf& to_;
+  std::size_t limit_;
+  bool lines_;
+  State state_ = State::kStart;
+  std::string head_;
+  bool step_line_ = false;
+  std::size_t kept_ = 0;
+  std::size_t dropped_lines_ = 0;
+  std::size_t dropped_bytes_ = 0;
+};
+
+#endif  // MATCALC_VIEWS_KEPT_OUTPUT_H_

@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to a whole run as its standard input; the first byte
 // picks the view (console text, LaTeX, Markdown, JSON). Beside the
 // sanitizers' findings and libFuzzer's time-out, every run must hold:
-// - every byte written, document and dialogue, is printable ASCII or a line
-//   feed;
+// - every byte written is printable ASCII or a line feed, except that the
+//   documents (LaTeX, Markdown, JSON) may also hold the program's own
+//   characters beyond ASCII (accented letters, the notation's symbols) as
+//   valid UTF-8; nothing typed reaches them undecoded;
 // - a second run on the same input writes the same bytes;
 // - where an inversion succeeded, the inverse read back from the console text
 //   times the matrix as read is exactly the identity;
@@ -82,9 +84,32 @@ Written run(Format format, const std::string& input) {
   return {out.str(), dialogue.str(), recorder.inverted()};
 }
 
-bool printable(const std::string& text) {
-  for (const char c : text) {
-    if (c != '\n' && (c < 0x20 || c > 0x7e)) return false;
+// The characters beyond ASCII that the documents' own texts use.
+bool own_character(char32_t c) {
+  static const std::u32string kOwn = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ–†←↔·−₀₁₂₃₄₅₆₇₈₉";
+  return kOwn.find(c) != std::u32string::npos;
+}
+
+// Printable ASCII and line feeds; with `document`, also the program's own
+// characters as valid UTF-8.
+bool printable(const std::string& text, bool document) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n' || (byte >= 0x20 && byte <= 0x7e)) {
+      ++i;
+      continue;
+    }
+    if (!document) return false;
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t c = byte & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!own_character(c)) return false;
+    i += length;
   }
   return true;
 }
@@ -125,7 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto format = static_cast<Format>(data[0] % 4);
   const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
   const Written first = run(format, input);
-  if (!printable(first.out) || !printable(first.dialogue)) fail("a byte outside printable ASCII");
+  if (!printable(first.out, format != Format::kText) || !printable(first.dialogue, false)) {
+    fail("a byte outside printable ASCII and the documents' own characters");
+  }
   const Written second = run(format, input);
   if (first.out != second.out || first.dialogue != second.dialogue) fail("two runs differ");
   if (format == Format::kText && first.inverted) {

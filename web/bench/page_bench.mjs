@@ -41,7 +41,9 @@ const inverse40 = randomMatrix(40, 20261215);
 const gaussJordan30 = randomMatrix(30, 1215);
 const gaussJordan60 = randomMatrix(60, 6060);
 
+const log = (text) => process.stderr.write(text + '\n');
 const browser = await puppeteer.launch({
+  protocolTimeout: 600000,
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -121,6 +123,7 @@ const stopLatency = await page.evaluate(() => new Promise((done) => {
   }, { once: true });
   stop.click();
 }));
+log(`60x60 stopped after ${stopLatency} ms`);
 const stepsShown = await page.$$eval('[data-testid="step"]', (s) => s.length);
 const longest60 = await longestTask();
 clearInterval(sampler);
@@ -132,6 +135,7 @@ await startWatchedRun();
 await page.waitForSelector('[data-testid="console-text"][data-done="true"]', { timeout: 300000 });
 const whole30 = await page.evaluate(() => performance.now() - window.benchStart);
 const longest30 = await longestTask();
+log(`30x30 done in ${whole30} ms`);
 
 // ---- the 40x40 inversion against the native program ----------------------------
 
@@ -168,6 +172,7 @@ for (let r = 0; r < runs; ++r) {
   nativeTimes.push(nativeTime);
   pageTimes.push(pageTime);
   ratios.push(pageTime / nativeTime);
+  log(`40x40 inversion: native ${nativeTime.toFixed(0)} ms, page ${pageTime.toFixed(0)} ms`);
 }
 await browser.close();
 

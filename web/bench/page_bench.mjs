@@ -1,10 +1,10 @@
 // Timings and memory of the page, for the record (the tests time nothing),
 // on random integers in -99..99:
-// - a 60x60 Gauss-Jordan, stopped after RUN_SECONDS: the longest main-thread
-//   task (Long Tasks API) while it runs, the time from the click on
-//   "Leallitas" (the event's time) to "leallitva" drawn, and the peak
-//   resident memory of the renderer process that hosts the page and its
-//   workers, sampled every 100 ms;
+// - a 60x60 Gauss-Jordan to the end, then again stopped after RUN_SECONDS:
+//   the longest main-thread task (Long Tasks API) of each, the time from the
+//   click on "Leallitas" (the event's time) to "leallitva" drawn, and the
+//   peak resident memory of the renderer process that hosts the page and
+//   its workers, sampled every 100 ms over both;
 // - a 30x30 Gauss-Jordan to the end: the longest task and the whole time;
 // - the 40x40 inversion, from the click on run to the finished run, against
 //   the native program built with the same portable big integers writing
@@ -21,7 +21,7 @@ import puppeteer from 'puppeteer-core';
 
 const [folder, native, runsArg, secondsArg] = process.argv.slice(2);
 const runs = Number(runsArg || 5);
-const runSeconds = Number(secondsArg || 15);
+const runSeconds = Number(secondsArg || 2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The same pseudo-random integers in -99..99 on every run.
@@ -99,16 +99,33 @@ async function longestTask() {
   });
 }
 
-// ---- the 60x60 Gauss-Jordan, stopped -----------------------------------------
+// ---- the 60x60 Gauss-Jordan: to the end, then stopped -------------------------
+
+async function waitDone() {
+  await page.waitForFunction(
+    () => document.querySelector('[data-testid="console-text"]').getAttribute('data-done') === 'true',
+    { polling: 1000, timeout: 600000 });
+}
 
 await choose('gauss-jordan', gaussJordan60);
 let peak = rendererMegabytes();
 const sampler = setInterval(() => { peak = Math.max(peak, rendererMegabytes()); }, 100);
 await startWatchedRun();
+await waitDone();
+const whole60 = await page.evaluate(() => performance.now() - window.benchStart);
+const status60 = await page.$eval('[data-testid="status"]', (e) => e.textContent);
+const longest60 = await longestTask();
+log(`60x60 done in ${whole60} ms: ${status60}`);
+
+await startWatchedRun();
 await new Promise((done) => setTimeout(done, runSeconds * 1000));
 const stopLatency = await page.evaluate(() => new Promise((done) => {
   const stop = document.querySelector('[data-testid="stop"]');
   const status = document.querySelector('[data-testid="status"]');
+  if (stop.disabled) {
+    done(NaN); // the run ended before the stop
+    return;
+  }
   stop.addEventListener('click', (event) => {
     const clicked = event.timeStamp;
     const shown = () => {
@@ -123,16 +140,15 @@ const stopLatency = await page.evaluate(() => new Promise((done) => {
   }, { once: true });
   stop.click();
 }));
-log(`60x60 stopped after ${stopLatency} ms`);
-const stepsShown = await page.$$eval('[data-testid="step"]', (s) => s.length);
-const longest60 = await longestTask();
+const longestStopped = await longestTask();
 clearInterval(sampler);
+log(`60x60 stopped after ${stopLatency} ms`);
 
 // ---- the 30x30 Gauss-Jordan to the end ---------------------------------------
 
 await choose('gauss-jordan', gaussJordan30);
 await startWatchedRun();
-await page.waitForSelector('[data-testid="console-text"][data-done="true"]', { timeout: 300000 });
+await waitDone();
 const whole30 = await page.evaluate(() => performance.now() - window.benchStart);
 const longest30 = await longestTask();
 log(`30x30 done in ${whole30} ms`);
@@ -176,8 +192,9 @@ for (let r = 0; r < runs; ++r) {
 }
 await browser.close();
 
-console.log(`60x60 Gauss-Jordan, stopped after ${runSeconds} s (${stepsShown} steps listed): ` +
-  `longest task ${longest60.toFixed(0)} ms, stop handled in ${stopLatency.toFixed(0)} ms, ` +
+console.log(`60x60 Gauss-Jordan to the end: ${(whole60 / 1000).toFixed(1)} s (${status60}), ` +
+  `longest task ${longest60.toFixed(0)} ms; stopped after ${runSeconds} s: stop handled in ` +
+  `${stopLatency.toFixed(0)} ms, longest task ${longestStopped.toFixed(0)} ms; ` +
   `peak renderer memory ${peak.toFixed(0)} MB`);
 console.log(`30x30 Gauss-Jordan to the end: ${(whole30 / 1000).toFixed(1)} s, longest task ${longest30.toFixed(0)} ms`);
 console.log(`40x40 inversion, native (portable integers, --format=json): median ${median(nativeTimes).toFixed(1)} ms`);

@@ -223,10 +223,16 @@ check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once eve
 
 // ---- stopping a long run ---------------------------------------------------
 
+// Pseudo-random integers in -99..99: a 60x60 Gauss-Jordan of full rank,
+// which runs for several seconds.
 let big = '';
+let state = 6060;
 for (let i = 0; i < 60; ++i) {
   const row = [];
-  for (let j = 0; j < 60; ++j) row.push(((i * 37 + j * 11 + i * j) % 199) - 99);
+  for (let j = 0; j < 60; ++j) {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    row.push((state % 199) - 99);
+  }
   big += row.join(' ') + '\n';
 }
 await exercise(page, 'gauss-jordan', [big]);

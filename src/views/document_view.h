@@ -19,8 +19,34 @@ class DocumentView : public MatrixView {
   void row_refused(const std::string&) override {}
   void input_complete() override {}
 
+  // Every row operation as one RowOperation, for the views that write all
+  // steps alike; a view that writes each kind in its own form overrides
+  // these instead of show_step.
+  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
+                    bool console) override {
+    show_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
+  }
+  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
+                        const Matrix& m, bool console) override {
+    show_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
+  }
+  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override {
+    show_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
+  }
+  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
+    show_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
+  }
+  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                     const Matrix& m) override {
+    show_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
+  }
+
  protected:
   explicit DocumentView(std::ostream& out) : out_(out) {}
+
+  // A step and the matrix m after it; `console` tells whether the console
+  // shows it without --all-steps.
+  virtual void show_step(const RowOperation&, bool, const Matrix&) {}
 
   // Writes line_ and a line end, and empties line_.
   void flush_line() {

@@ -83,30 +83,7 @@ void LatexView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void LatexView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                             bool console) {
-  write_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
-}
-
-void LatexView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                 const Matrix& m, bool console) {
-  write_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
-}
-
-void LatexView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
-  write_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
-}
-
-void LatexView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
-}
-
-void LatexView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                              const Matrix& m) {
-  write_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
-}
-
-void LatexView::write_step(const RowOperation& op, bool console, const Matrix& m) {
+void LatexView::show_step(const RowOperation& op, bool console, const Matrix& m) {
   if (const char* title = take_phase_title()) write_text_line("\\subsubsection*{", title, "}");
   if (first_silent_step(console)) write_text_line("\\textit{", kSilentStepNote, "}\\par");
   line_ += "\\textbf{";

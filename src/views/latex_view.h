@@ -15,14 +15,6 @@ class LatexView : public DocumentView {
   void command(Command command) override;
   void show_matrix_read(const Matrix& m) override;
   void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                    bool console) override;
-  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m, bool console) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
-  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                     const Matrix& m) override;
   void determinant_multiplier(const Rational& multiplier) override;
   void zero_column(std::size_t column) override;
   void determinant(const Rational& value) override;
@@ -41,7 +33,7 @@ class LatexView : public DocumentView {
  private:
   // The step's label and sentence, its notation in math, a note where the
   // console does not show it, and the matrix after it.
-  void write_step(const RowOperation& op, bool console, const Matrix& m);
+  void show_step(const RowOperation& op, bool console, const Matrix& m) override;
   void write_text_line(std::string_view before, std::string_view text, std::string_view after);
   // Ends line_ with body_ as math, then space and after, and writes it.
   // width is the widest number's in body_.

@@ -39,31 +39,7 @@ void MarkdownView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void MarkdownView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                                bool console) {
-  write_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
-}
-
-void MarkdownView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                    const Matrix& m, bool console) {
-  write_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
-}
-
-void MarkdownView::show_exchange(std::size_t row, std::size_t other, const Matrix& m,
-                                 bool console) {
-  write_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
-}
-
-void MarkdownView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
-  write_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
-}
-
-void MarkdownView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                 const Matrix& m) {
-  write_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
-}
-
-void MarkdownView::write_step(const RowOperation& op, bool console, const Matrix& m) {
+void MarkdownView::show_step(const RowOperation& op, bool console, const Matrix& m) {
   if (const char* title = take_phase_title()) write_paragraph("#### ", title, "");
   if (first_silent_step(console)) write_paragraph("*", kSilentStepNote, "*");
   write_line("");

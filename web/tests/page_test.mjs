@@ -367,6 +367,8 @@ check(!(await failing.$eval(testid('run'), (b) => b.disabled)) &&
 
 await exercise(page, 'gauss', ['-1/2 1\n1 1']);
 await runAndRead(page);
+// A step's matrix is drawn in the frame after it nears the view.
+await page.waitForSelector('[data-testid="step"] table', { timeout: 5000 });
 const tree = await page.accessibility.snapshot({ interestingOnly: false });
 const found = [];
 (function walk(node) {

@@ -290,3 +290,51 @@ TEST(KeptOutputTest, KeepsTheFirstBytesOfText) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run through KeptReport is cut exactly where KeptOutput alone cuts the
+// whole run, for each format the page keeps and any limit, while the view
+// is spared what would be dropped.
+TEST(KeptReportTest, KeepsWhatTheWholeRunWouldKeep) {
+  const std::string input =
+      "matrix invertalas\n2 1 1\n1 3 2\n1 0 0\nend\n"
+      "Gauss-Jordan\n0 1/2 2\n1 2 3\n2 1 1\nend\n"
+      "determinans\n0 2\n3 4\nend\nvege\n";
+  for (const bool lines : {true, false}) {
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{300},
+                                    std::size_t{2000}, std::size_t{3000}, std::size_t{1} << 20}) {
+      const auto run = [&](bool filtered, std::size_t& dropped_steps, bool& cut) {
+        std::stringbuf to;
+        KeptOutput kept(to, limit, lines);
+        std::ostream out(&kept);
+        const std::unique_ptr<Report> view =
+            make_report(lines ? Format::kJson : Format::kText, out, out);
+        KeptReport filter(*view, kept);
+        std::istringstream in(input);
+        run_session(in, filtered ? static_cast<Report&>(filter) : *view);
+        dropped_steps = filtered ? filter.dropped_steps() : kept.dropped_lines();
+        cut = filtered ? filter.cut() : kept.dropped_lines() > 0 || kept.dropped_bytes() > 0;
+        return to.str();
+      };
+      std::size_t whole_dropped = 0;
+      std::size_t filtered_dropped = 0;
+      bool whole_cut = false;
+      bool filtered_cut = false;
+      const std::string whole = run(false, whole_dropped, whole_cut);
+      const std::string filtered = run(true, filtered_dropped, filtered_cut);
+      const std::string label = (lines ? "JSON, limit " : "text, limit ") + std::to_string(limit);
+      EXPECT_EQ(filtered, whole) << label;
+      EXPECT_EQ(filtered_dropped, whole_dropped) << label;
+      EXPECT_EQ(filtered_cut, whole_cut) << label;
+    }
+  }
+  // The limits above do cut: the whole JSON run is longer than 3000 bytes.
+  std::ostringstream json;
+  const std::unique_ptr<Report> view = make_report(Format::kJson, json, json);
+  std::istringstream in(input);
+  run_session(in, *view);
+  EXPECT_GT(json.str().size(), 3000u);
+}
+
+}  // namespace

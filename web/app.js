@@ -4,12 +4,13 @@
 // text beside them. Everything the page shows of the user's data is written
 // as text (textContent, value), never parsed as HTML.
 //
-// A run of any size leaves the page responsive: the core hands over the
-// steps' JSON lines only up to KEEP_STEP_BYTES and the console text up to
-// KEEP_TEXT_BYTES; the page handles what arrives in slices of a frame's
-// budget, keeps each step as its JSON line and draws a step's matrix only
-// while it is near the visible part of the page. The documents are streamed
-// from a worker of their own straight into a file.
+// A run of any size leaves the page responsive: the core formats and hands
+// over the steps' JSON lines only up to KEEP_STEP_BYTES and the console
+// text up to KEEP_TEXT_BYTES; the worker takes the lines apart, leaving each
+// step's matrix undecoded in the bytes it came in; the page handles what
+// arrives in slices of a frame's budget and decodes and draws a step's
+// matrix only while it is near the visible part of the page. The documents
+// are streamed from a worker of their own straight into a file.
 'use strict';
 
 (function () {
@@ -51,7 +52,9 @@
   const TEXT_BLOCK = 32 * 1024;
   // The time a frame may spend on the run's output, in milliseconds.
   const FRAME_BUDGET = 8;
-  // The matrix cells that a frame draws at most, past its first table.
+  // The matrix cells that a frame draws at most: a bigger matrix is drawn a
+  // band of rows a frame. Laying out a 60x60 table of long fractions takes a
+  // few hundred milliseconds at once.
   const FRAME_CELLS = 400;
   // A download gathers its pieces into one blob every this many bytes, so
   // that the browser may keep them out of the page's memory.
@@ -94,8 +97,47 @@
     let sink = null; // where the output of the call under way goes
     const ready = createMatcalc({
       onOutput: (channel, text) => sink.output(channel, text),
-      onBytes: (bytes) => sink.bytes(bytes),
+      onBytes: (channel, bytes) => sink.bytes(channel, bytes),
     }).then((m) => { instance = m; });
+    const decoder = new TextDecoder();
+    const bytesOf = (text) => Array.from(text, (c) => c.charCodeAt(0));
+    const STEP = bytesOf('{"event":"step"');
+    const MATRIX = bytesOf(',"matrix":[');
+    const at = (bytes, i, pattern) => pattern.every((b, k) => bytes[i + k] === b);
+    // Counts the bytes `b` in bytes[from, to).
+    function count(bytes, b, from, to) {
+      let n = 0;
+      for (let i = bytes.indexOf(b, from); i >= 0 && i < to; i = bytes.indexOf(b, i + 1)) ++n;
+      return n;
+    }
+    // The events of a piece of whole JSON lines. A step's matrix, its last
+    // field, stays in the bytes: the step tells where it is (matrixAt to
+    // matrixEnd), its size and whether it holds a fraction, and the page
+    // decodes it only to draw it. Decoding and parsing every matrix would
+    // cost more than the run that made them.
+    function events(bytes) {
+      const list = [];
+      for (let start = 0; start < bytes.length;) {
+        let end = bytes.indexOf(10, start);
+        if (end < 0) end = bytes.length;
+        if (at(bytes, start, STEP)) {
+          let field = bytes.indexOf(44, start);
+          while (field >= 0 && field < end && !at(bytes, field, MATRIX)) field = bytes.indexOf(44, field + 1);
+          if (field < 0 || field >= end) throw new Error('a lepes matrixa hianyzik');
+          const step = JSON.parse(decoder.decode(bytes.subarray(start, field)) + '}');
+          step.matrixAt = field + MATRIX.length - 1;
+          step.matrixEnd = end - 1; // the line's closing brace
+          step.rows = count(bytes, 91, step.matrixAt + 1, end);
+          step.columns = count(bytes, 44, step.matrixAt + 1, bytes.indexOf(93, step.matrixAt)) + 1;
+          step.fractions = count(bytes, 47, step.matrixAt, end) > 0;
+          list.push(step);
+        } else {
+          list.push(JSON.parse(decoder.decode(bytes.subarray(start, end))));
+        }
+        start = end + 1;
+      }
+      return list;
+    }
     // The page's helper of the same name is out of reach: the worker runs
     // from its own source.
     function callWithText(name, text, numbers) {
@@ -113,20 +155,13 @@
     // (matcalc_run's limits): the JSON lines and the console text.
     function runSink(request) {
       const id = request.id;
-      let pending = '';
       return {
         output(channel, text) {
-          if (channel === 0) {
-            const lines = (pending + text).split('\n');
-            pending = lines.pop();
-            if (lines.length > 0) postMessage({ type: 'lines', id, lines });
-          } else if (channel === 1) {
-            postMessage({ type: 'text', id, text });
-          } else {
-            postMessage({ type: 'failure', id, text });
-          }
+          postMessage({ type: channel === 1 ? 'text' : 'failure', id, text });
         },
-        bytes() {},
+        bytes(channel, bytes) {
+          postMessage({ type: 'events', id, events: events(bytes), bytes }, [bytes.buffer]);
+        },
       };
     }
     function documentSink(request) {
@@ -134,7 +169,7 @@
         output(channel, text) {
           if (channel === 2) postMessage({ type: 'failure', id: request.id, text });
         },
-        bytes(bytes) {
+        bytes(channel, bytes) {
           postMessage({ type: 'piece', id: request.id, bytes }, [bytes.buffer]);
         },
       };
@@ -145,7 +180,7 @@
           sink = runSink(request);
           const status = callWithText('matcalc_run', request.input, [request.keepStepBytes, request.keepTextBytes]);
           const dropped = JSON.parse(instance.ccall('matcalc_dropped', 'string', [], []));
-          postMessage({ type: 'done', id: request.id, status, droppedSteps: dropped.steps, droppedText: dropped.text });
+          postMessage({ type: 'done', id: request.id, status, droppedSteps: dropped.steps, textCut: dropped.text });
         } else if (request.type === 'document') {
           sink = documentSink(request);
           const status = callWithText('matcalc_document', request.input, [request.format]);
@@ -433,7 +468,7 @@
     if (!worker) startWorker();
     run = { id: nextId++, input: dialogueInput(), queue: [], next: 0, text: [], done: false,
       finished: false, drawing: false, command: current.name, widened: false,
-      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, droppedText: 0, pendingText: '' };
+      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '' };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
@@ -460,8 +495,11 @@
   function onWorkerMessage(event) {
     const message = event.data;
     if (!run || run.done || message.id !== run.id) return;
-    if (message.type === 'lines') {
-      for (const line of message.lines) run.queue.push(line);
+    if (message.type === 'events') {
+      for (const event of message.events) {
+        if (event.event === 'step') event.bytes = message.bytes;
+        run.queue.push(event);
+      }
     } else if (message.type === 'text') {
       run.text.push(message.text);
     } else if (message.type === 'failure') {
@@ -469,7 +507,7 @@
     } else if (message.type === 'done') {
       run.finished = true;
       run.droppedSteps = message.droppedSteps;
-      run.droppedText = message.droppedText;
+      run.textCut = message.textCut;
       if (message.status !== 0) {
         // The core may be left in any state: the next run gets a new one.
         worker.terminate();
@@ -495,7 +533,8 @@
     thisRun.text = [];
     const steps = $('steps');
     while (thisRun.next < thisRun.queue.length && performance.now() - start < FRAME_BUDGET) {
-      const element = drawLine(thisRun.queue[thisRun.next]);
+      const event = thisRun.queue[thisRun.next];
+      const element = event.event === 'step' ? drawStep(event) : drawEvent(event);
       thisRun.queue[thisRun.next++] = null;
       if (element) steps.append(element);
     }
@@ -539,7 +578,7 @@
       notes.append(paragraph('A lepesek listaja itt megall: tovabbi ' + thisRun.droppedSteps +
         ' lepes nem fer el az oldalon. A teljes futas a letoltheto dokumentumokban van (txt, LaTeX, Markdown, JSON).'));
     }
-    if (thisRun.droppedText > 0) {
+    if (thisRun.textCut) {
       notes.append(paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1048576) +
         ' MB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
     }
@@ -569,25 +608,15 @@
     return div;
   }
 
-  function drawLine(line) {
-    let event;
-    try {
-      event = JSON.parse(line);
-    } catch (e) {
-      return null; // the format line and the end line are all there is besides events
-    }
-    return event.event === 'step' ? drawStep(event, line) : drawEvent(event);
-  }
-
   function drawEvent(event) {
     switch (event.event) {
       case 'matrix':
-        return block('input', [paragraph(event.text), matrixTable(event.matrix, { caption: event.text })]);
+        return block('input', [paragraph(event.text), matrixPlace(event.matrix, { caption: event.text })]);
       case 'heading': {
         if (event.kind === 'widened') run.widened = true;
         if (event.kind === 't-inverse') run.widened = false;
         const title = event.text || texts.titles[event.kind] || '';
-        return block('heading', event.matrix ? [paragraph(title), matrixTable(event.matrix, { caption: title })]
+        return block('heading', event.matrix ? [paragraph(title), matrixPlace(event.matrix, { caption: title })]
           : [paragraph(event.text)]);
       }
       case 'message':
@@ -615,8 +644,8 @@
       case 'diagonalization': {
         const parts = [paragraph(event.text)];
         if (event.diagonalizable) {
-          parts.push(paragraph('P:'), matrixTable(event.p, { caption: 'P' }), paragraph('D:'),
-            matrixTable(event.d, { caption: 'D' }));
+          parts.push(paragraph('P:'), matrixPlace(event.p, { caption: 'P' }), paragraph('D:'),
+            matrixPlace(event.d, { caption: 'D' }));
         }
         const element = block('result', parts);
         element.dataset.testid = 'diagonalization';
@@ -627,7 +656,7 @@
         // inverse is the right half, without the rule of [A | I].
         run.widened = false;
         const element = block('result', event.matrix
-          ? [paragraph(event.text), matrixTable(event.matrix, { caption: event.text })]
+          ? [paragraph(event.text), matrixPlace(event.matrix, { caption: event.text })]
           : [paragraph(event.text)]);
         element.dataset.testid = 'result';
         return element;
@@ -644,8 +673,8 @@
 
   // A step: its sentence, its notation, the mark of a step that the console
   // shows only with --all-steps, and a place for the matrix after it, which
-  // is drawn from the step's JSON line while it is near the visible part.
-  function drawStep(event, line) {
+  // is drawn from the step's bytes while it is near the visible part.
+  function drawStep(event) {
     run.steps += 1;
     const parts = [];
     if (!event.console && !run.silentNoted) {
@@ -664,37 +693,55 @@
     const notation = paragraph(event.notation, 'notation');
     notation.dataset.testid = 'notation';
     parts.push(notation);
-    const slot = document.createElement('div');
-    slot.className = 'slot';
-    const rows = event.matrix.length;
-    slot.style.height = (rows * (line.includes('/') ? 2.6 : 1.6) + 0.6) + 'em';
-    slot.step = {
-      line,
+    parts.push(slotFor(event.rows, event.fractions, {
+      bytes: event.bytes.subarray(event.matrixAt, event.matrixEnd),
       changed: event.kind === 'exchange' ? [event.row, event.other_row] : [event.row],
       pivotRow: event.pivot_row || event.row,
-      rule: ruleAfter(event.matrix),
+      rule: ruleAfter(event.rows, event.columns),
       caption: event.text,
-    };
-    parts.push(slot);
-    slots.observe(slot);
+    }));
     const element = block(event.console ? '' : 'silent', parts);
     element.dataset.testid = 'step';
     return element;
   }
 
-  // Draws a step's matrix as it nears the visible part of the page, a few
-  // a frame, and lets it go again when it is far away, keeping its height.
+  // A matrix of an event: drawn at once where it is small, else in a slot
+  // like a step's.
+  function matrixPlace(matrix, options) {
+    const rows = matrix.length;
+    const columns = (matrix[0] || []).length;
+    if (rows * columns <= FRAME_CELLS) return matrixTable(matrix, options);
+    return slotFor(rows, matrix.some((row) => row.some((e) => e.includes('/'))),
+      Object.assign({ matrix, rule: ruleAfter(rows, columns) }, options));
+  }
+
+  // A place for a matrix, as high as it will be, which is drawn while it is
+  // near the visible part of the page. `source` has the matrix, or its JSON
+  // text as `bytes`, and the options of matrixTable.
+  function slotFor(rows, fractions, source) {
+    const slot = document.createElement('div');
+    slot.className = 'slot';
+    slot.style.height = (rows * (fractions ? 2.6 : 1.6) + 0.6) + 'em';
+    slot.source = source;
+    slots.observe(slot);
+    return slot;
+  }
+
+  // Draws a slot's matrix as it nears the visible part of the page, a band
+  // of rows a frame, and lets it go again when it is far away, keeping its
+  // height.
   const slotsToFill = new Set();
   let filling = false;
   const slots = new IntersectionObserver((entries) => {
     for (const entry of entries) {
       const slot = entry.target;
       if (entry.isIntersecting) {
-        if (!slot.firstChild) slotsToFill.add(slot);
+        if (!slot.firstChild || slot.drawing) slotsToFill.add(slot);
       } else {
         slotsToFill.delete(slot);
         if (slot.firstChild) {
-          slot.style.height = slot.offsetHeight + 'px';
+          if (!slot.drawing) slot.style.height = slot.offsetHeight + 'px';
+          slot.drawing = null;
           slot.replaceChildren();
         }
       }
@@ -705,19 +752,34 @@
     }
   }, { rootMargin: '600px 0px' });
 
+  const decoder = new TextDecoder();
   function fillSlots() {
-    // Laying a table out costs more than making it: a frame takes tables up
-    // to a number of cells, and at least one.
     let cells = 0;
     for (const slot of slotsToFill) {
       if (cells >= FRAME_CELLS) break;
-      slotsToFill.delete(slot);
-      if (!slot.isConnected || slot.firstChild) continue;
-      const step = slot.step;
-      const matrix = JSON.parse(step.line).matrix;
-      cells += matrix.length * (matrix[0] || []).length;
-      slot.append(matrixTable(matrix, step));
-      slot.style.height = '';
+      if (!slot.isConnected || (slot.firstChild && !slot.drawing)) {
+        slotsToFill.delete(slot);
+        continue;
+      }
+      if (!slot.drawing) {
+        const source = slot.source;
+        const matrix = source.matrix || JSON.parse(decoder.decode(source.bytes));
+        const table = tableShell(matrix, source);
+        slot.drawing = { matrix, table: table.table, next: 0 };
+        slot.append(table.holder);
+      }
+      const drawing = slot.drawing;
+      const columns = Math.max(1, (drawing.matrix[0] || []).length);
+      const end = Math.min(drawing.matrix.length,
+        drawing.next + Math.max(1, Math.floor((FRAME_CELLS - cells) / columns)));
+      appendRows(drawing.table, drawing.matrix, slot.source, drawing.next, end);
+      cells += (end - drawing.next) * columns;
+      drawing.next = end;
+      if (end === drawing.matrix.length) {
+        slot.drawing = null;
+        slot.style.height = '';
+        slotsToFill.delete(slot);
+      }
     }
     filling = slotsToFill.size > 0;
     if (filling) requestAnimationFrame(fillSlots);
@@ -776,29 +838,42 @@
 
   function mathNumber(text) {
     const span = document.createElement('span');
-    span.append(...numberCell(text).childNodes);
+    const number = numberParts(text);
+    if (number.spoken === null) {
+      span.append(...number.shown);
+      return span;
+    }
+    const said = document.createElement('span');
+    said.className = 'sr-only';
+    said.textContent = number.spoken;
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.append(...number.shown);
+    span.append(said, shown);
     return span;
   }
 
-  // A number's cell: a fraction stacked, with the accessible name "mínusz 1
-  // per 2" (digits as they are), which a screen reader says instead of the
-  // stacked parts.
+  // A number's cell, named by the words a screen reader says for it.
   function numberCell(text) {
     const cell = document.createElement('td');
+    const number = numberParts(text);
+    if (number.spoken !== null) cell.setAttribute('aria-label', number.spoken);
+    cell.append(...number.shown);
+    return cell;
+  }
+
+  // What a number shows, a fraction stacked, and for a fraction the words
+  // that a screen reader says instead of the stacked parts, "mínusz 1 per
+  // 2" (digits as they are); null for an integer, which reads as it stands.
+  function numberParts(text) {
     const slash = text.indexOf('/');
-    if (slash < 0) {
-      cell.textContent = text;
-      return cell;
-    }
+    if (slash < 0) return { shown: [text], spoken: null };
     let numerator = text.slice(0, slash);
     let denominator = text.slice(slash + 1);
-    const said = document.createElement('span');
-    said.className = 'sr-only';
-    const shown = document.createElement('span');
-    shown.setAttribute('aria-hidden', 'true');
+    const shown = [];
     let spoken = '';
     if (numerator.startsWith('-')) {
-      shown.append('-');
+      shown.push('-');
       numerator = numerator.slice(1);
       spoken = 'mínusz ';
     }
@@ -808,7 +883,6 @@
     } else {
       spoken += numerator + ' per ' + denominator;
     }
-    said.textContent = spoken;
     const fraction = document.createElement('span');
     fraction.className = 'fraction';
     const top = document.createElement('span');
@@ -816,9 +890,8 @@
     const bottom = document.createElement('span');
     bottom.textContent = text.slice(slash + 1);
     fraction.append(top, bottom);
-    shown.append(fraction);
-    cell.append(said, shown);
-    return cell;
+    shown.push(fraction);
+    return { shown, spoken };
   }
 
   // The matrix as a table named by its caption (the step's sentence or the
@@ -826,8 +899,13 @@
   // the pivot, the leading entry of row `pivotRow`, a frame and bold type.
   // `rule` columns stand left of a vertical rule.
   function matrixTable(matrix, options) {
-    const changed = options.changed || [];
-    const rule = options.rule === undefined ? ruleAfter(matrix) : options.rule;
+    const table = tableShell(matrix, options);
+    appendRows(table.table, matrix, options, 0, matrix.length);
+    return table.holder;
+  }
+
+  // The table of matrixTable without its rows, in its brackets.
+  function tableShell(matrix, options) {
     const holder = document.createElement('div');
     holder.className = 'matrix';
     const table = document.createElement('table');
@@ -837,7 +915,52 @@
       caption.textContent = options.caption;
       table.append(caption);
     }
-    matrix.forEach((row, i) => {
+    // The columns' widths are set from their longest entry, in the digits'
+    // width of the monospace type (a fraction's at its 0.9em), so that
+    // appending rows never makes the browser measure the earlier ones again.
+    const widths = columnWidths(matrix);
+    const columns = document.createElement('colgroup');
+    columns.append(document.createElement('col'));
+    let total = 0;
+    for (const width of widths) {
+      const column = document.createElement('col');
+      column.style.width = 'calc(' + width + 'ch + 1rem)';
+      columns.append(column);
+      total += width;
+    }
+    table.append(columns);
+    table.style.width = 'calc(' + total + 'ch + ' + widths.length + 'rem)';
+    // Brackets drawn around the table: bars would read as a determinant.
+    const brackets = document.createElement('div');
+    brackets.className = 'brackets';
+    brackets.append(table);
+    holder.append(brackets);
+    return { holder, table };
+  }
+
+  // The width of each column, in digits: a fraction takes its longer part
+  // at 0.9 of the type's size, and a sign one digit.
+  function columnWidths(matrix) {
+    const widths = (matrix[0] || []).map(() => 1);
+    for (const row of matrix) {
+      row.forEach((entry, j) => {
+        const slash = entry.indexOf('/');
+        const sign = entry.startsWith('-') ? 1 : 0;
+        const width = slash < 0 ? entry.length
+          : sign + 0.9 * Math.max(slash - sign, entry.length - slash - 1);
+        if (width > widths[j]) widths[j] = width;
+      });
+    }
+    return widths.map((w) => Math.ceil(w * 10) / 10);
+  }
+
+  // Appends rows [from, to) of the matrix to its table.
+  function appendRows(table, matrix, options, from, to) {
+    const changed = options.changed || [];
+    const rule = options.rule === undefined ? ruleAfter(matrix.length, (matrix[0] || []).length) : options.rule;
+    const rows = document.createDocumentFragment();
+    for (let i = from; i < to; ++i) {
+      const row = matrix[i];
       const tr = document.createElement('tr');
       const mark = document.createElement('th');
       mark.className = 'mark';
@@ -854,21 +977,15 @@
         if (rule > 0 && j === rule) cell.classList.add('rule');
         tr.append(cell);
       });
-      table.append(tr);
-    });
-    // Brackets drawn around the table: bars would read as a determinant.
-    const brackets = document.createElement('div');
-    brackets.className = 'brackets';
-    brackets.append(table);
-    holder.append(brackets);
-    return holder;
+      rows.append(tr);
+    }
+    table.append(rows);
   }
 
-  // The number of columns left of the rule of [A | b], [A | I] or [T | I];
-  // 0 for none.
-  function ruleAfter(matrix) {
-    const columns = (matrix[0] || []).length;
-    if (run && run.widened && columns === 2 * matrix.length) return matrix.length;
+  // The number of columns left of the rule of [A | b], [A | I] or [T | I] of
+  // a matrix of this size; 0 for none.
+  function ruleAfter(rows, columns) {
+    if (run && run.widened && columns === 2 * rows) return rows;
     if (run && run.command === 'linear-system' && columns >= 2) return columns - 1;
     return 0;
   }

@@ -25,13 +25,14 @@ namespace {
 // a run, the line of a run that could not finish, and a document's bytes.
 enum Channel { kJsonChannel = 0, kTextChannel = 1, kFailureChannel = 2, kDocumentChannel = 3 };
 
-// Text goes to the page as a string; a document's bytes go as bytes, so that
-// no string of the whole document is ever made and the page can stream it
-// into a file of any size.
+// The console text and a failure go to the page as strings; the JSON Lines
+// and a document's bytes go as bytes (Module.onBytes(channel, bytes)), which
+// cost a copy and no decoding: the page decodes only what it shows, and a
+// document of any size streams into a file without ever being one string.
 // clang-format off
 EM_JS(void, matcalc_emit, (int channel, const char* text, int length), {
-  if (channel === 3) {
-    Module["onBytes"](HEAPU8.slice(text, text + length));
+  if (channel === 0 || channel === 3) {
+    Module["onBytes"](channel, HEAPU8.slice(text, text + length));
   } else {
     Module["onOutput"](channel, UTF8ToString(text, length));
   }
@@ -40,7 +41,7 @@ EM_JS(void, matcalc_emit, (int channel, const char* text, int length), {
 
 // Hands the page what a view writes, in pieces of about 16 KB, so that the
 // first steps of a long run arrive while it goes on, and nothing holds the
-// whole output.
+// whole output. A piece of JSON Lines is whole lines.
 class ChannelBuffer : public std::streambuf {
  public:
   explicit ChannelBuffer(int channel) : channel_(channel) {}
@@ -70,11 +71,16 @@ class ChannelBuffer : public std::streambuf {
  private:
   // A piece of text is decoded on its own, so it must not end inside a
   // UTF-8 character (the notation's subscripts and arrows); the bytes of a
-  // cut character wait for the next piece. A document's bytes go as they
-  // are.
+  // cut character wait for the next piece. JSON Lines go up to the end of
+  // their last whole line, so that the page can take each piece apart on
+  // its own. A document's bytes go as they are.
   void piece() {
     std::size_t end = text_.size();
-    if (channel_ != kDocumentChannel) {
+    if (channel_ == kJsonChannel) {
+      end = text_.rfind('\n');
+      if (end == std::string::npos) return;
+      ++end;
+    } else if (channel_ == kTextChannel || channel_ == kFailureChannel) {
       std::size_t start = end;
       while (start > 0 && (static_cast<unsigned char>(text_[start - 1]) & 0xC0) == 0x80) --start;
       if (start > 0) {
@@ -92,9 +98,9 @@ class ChannelBuffer : public std::streambuf {
   std::string text_;
 };
 
-// What the last run dropped, for the page.
+// What the last run left out, for the page.
 std::size_t last_dropped_steps = 0;
-std::size_t last_dropped_text = 0;
+bool last_text_cut = false;
 
 // Runs the session and returns 0, or says on the failure channel why it
 // could not finish, in the console's words, and returns 1.
@@ -121,11 +127,11 @@ std::string& answer() {
 
 extern "C" {
 
-// Runs the dialogue `input` once and streams two views of it through
-// Module.onOutput: channel 0 the JSON Lines, channel 1 the console text,
-// each kept as KeptOutput says (step_bytes and text_bytes). Returns 0, or 1
-// after a failure line on channel 2; matcalc_dropped() then tells what was
-// left out.
+// Runs the dialogue `input` once and streams two views of it: the JSON Lines
+// as bytes on channel 0, the console text on channel 1, each kept as
+// KeptOutput says (step_bytes and text_bytes); the views format nothing of
+// what would not be kept. Returns 0, or 1 after a failure line on channel
+// 2; matcalc_dropped() then tells what was left out.
 EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, double step_bytes, double text_bytes) {
   ChannelBuffer json_buffer(kJsonChannel);
   ChannelBuffer text_buffer(kTextChannel);
@@ -135,19 +141,24 @@ EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, double step_bytes, doubl
   std::ostream text(&text_kept);
   JsonView json_view(json);
   TextView text_view(text);
-  ReportTee both({&json_view, &text_view});
+  KeptReport json_report(json_view, json_kept);
+  KeptReport text_report(text_view, text_kept);
+  ReportTee both({&json_report, &text_report});
   const int status = run_or_report(input, both);
   json.flush();
   text.flush();
-  last_dropped_steps = json_kept.dropped_lines();
-  last_dropped_text = text_kept.dropped_bytes();
+  json_buffer.emit();
+  text_buffer.emit();
+  last_dropped_steps = json_report.dropped_steps();
+  last_text_cut = text_report.cut();
   return status;
 }
 
-// {"steps":N,"text":BYTES}: what the last run left out.
+// {"steps":N,"text":true|false}: what the last run left out, the steps that
+// the page does not get and whether its console text was cut.
 EMSCRIPTEN_KEEPALIVE const char* matcalc_dropped() {
   answer() = "{\"steps\":" + std::to_string(last_dropped_steps) +
-             ",\"text\":" + std::to_string(last_dropped_text) + '}';
+             ",\"text\":" + (last_text_cut ? "true" : "false") + '}';
   return answer().c_str();
 }
 

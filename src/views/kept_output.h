@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "report/report.h"
+
 // Passes on to another buffer what a reader with limited room keeps of a
 // run, and counts the rest, which is never copied:
 // - JSON Lines (`lines`): the lines of steps (those that start with
@@ -23,6 +25,9 @@ class KeptOutput : public std::streambuf {
   // The step lines dropped (JSON Lines) and the bytes dropped (text).
   std::size_t dropped_lines() const { return dropped_lines_; }
   std::size_t dropped_bytes() const { return dropped_bytes_; }
+  // Whether no more steps (JSON Lines) or text would be kept.
+  bool full() const { return kept_ >= limit_; }
+  bool keeps_lines() const { return lines_; }
 
  protected:
   int_type overflow(int_type c) override;
@@ -43,6 +48,64 @@ class KeptOutput : public std::streambuf {
   std::size_t kept_ = 0;
   std::size_t dropped_lines_ = 0;
   std::size_t dropped_bytes_ = 0;
+};
+
+// Hands a view only the events of which its KeptOutput would keep
+// something, so that the view never formats what would be dropped (a big
+// run writes hundreds of megabytes that the page cannot hold): with JSON
+// Lines, no step once the steps are full, every other event always; with
+// text, no event at all once the text is full. What the view writes is then
+// what it would write for the whole run, cut as the KeptOutput cuts it.
+// REQUIRES: the view writes each event's output through `kept` before the
+// next event comes, as the views do, and one line per step with JSON Lines.
+class KeptReport : public Report {
+ public:
+  KeptReport(Report& to, const KeptOutput& kept) : to_(to), kept_(kept) {}
+
+  // The steps left out (JSON Lines), counted as the lines they would be.
+  std::size_t dropped_steps() const { return dropped_steps_ + kept_.dropped_lines(); }
+  // Whether any of the view's output was left out.
+  bool cut() const { return skipped_ || kept_.dropped_lines() > 0 || kept_.dropped_bytes() > 0; }
+
+  void intro() override;
+  void unknown_command() override;
+  void prompt(Prompt prompt) override;
+  void row_refused(const std::string& message) override;
+  void command(Command command) override;
+  void matrix_read(const Matrix& m) override;
+  void input_complete() override;
+  void heading(Heading heading, const Matrix* m) override;
+  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) override;
+  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
+                   bool console) override;
+  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
+  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
+  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
+                const Matrix& m) override;
+  void determinant_multiplier(const Rational& multiplier) override;
+  void zero_column(std::size_t column) override;
+  void determinant(const Rational& value) override;
+  void rank(const RankLine& rank) override;
+  void basis(const Basis& basis) override;
+  void characteristic_polynomial(const Polynomial& p) override;
+  void root_split(const RootSplit& split) override;
+  void eigenvalue(const RationalRoot& root) override;
+  void diagonalization(const Matrix* p, const Matrix* d) override;
+  void message(Message message) override;
+  void result(Result result, const Matrix& m) override;
+  void ranks(const Ranks& ranks) override;
+  void solution(const Solution& solution) override;
+  void sign_off() override;
+
+ private:
+  // The view, or null where the event's output would be dropped whole.
+  Report* event();
+  Report* step();
+
+  Report& to_;
+  const KeptOutput& kept_;
+  std::size_t dropped_steps_ = 0;
+  bool skipped_ = false;
 };
 
 #endif  // MATCALC_VIEWS_KEPT_OUTPUT_H_

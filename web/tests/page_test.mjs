@@ -223,16 +223,14 @@ check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once eve
 
 // ---- stopping a long run ---------------------------------------------------
 
-// Pseudo-random integers in -99..99: a 60x60 Gauss-Jordan of full rank,
-// which runs for several seconds.
+// A 60x60 Gauss-Jordan of full rank, of pseudo-random 12-digit integers,
+// which runs for many seconds however fast the machine.
 let big = '';
 let state = 6060;
+const next = () => (state = (state * 1103515245 + 12345) % 2147483648);
 for (let i = 0; i < 60; ++i) {
   const row = [];
-  for (let j = 0; j < 60; ++j) {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    row.push((state % 199) - 99);
-  }
+  for (let j = 0; j < 60; ++j) row.push(String((next() % 199) - 99) + String(next() % 1e10).padStart(10, '0'));
   big += row.join(' ') + '\n';
 }
 await exercise(page, 'gauss-jordan', [big]);
@@ -384,6 +382,45 @@ check(JSON.stringify(await page.$$eval('[aria-live], [role="status"], [role="ale
   'only the status is announced');
 check(await page.$$eval('tr.changed th.mark', (m) => m.length > 0 && m.every((x) => x.textContent === '\u2192')),
   'a changed row is marked by an arrow, not by colour alone');
+
+// ---- a big matrix: drawn a band of rows a frame, whole ---------------------
+
+let square = '';
+state = 2525;
+for (let i = 0; i < 25; ++i) {
+  const row = [];
+  for (let j = 0; j < 25; ++j) row.push((next() % 199) - 99);
+  square += row.join(' ') + '\n';
+}
+await exercise(page, 'gauss', [square]);
+await runAndRead(page);
+// The 30th step, of longer fractions, scrolled into view.
+await page.$$eval(testid('step'), (steps) => steps[29].scrollIntoView());
+await page.waitForFunction(() => {
+  const table = document.querySelectorAll('[data-testid="step"]')[29].querySelector('table');
+  return table && table.rows.length === 25;
+}, { timeout: 10000 });
+const drawn = await page.evaluate(() => {
+  const table = document.querySelectorAll('[data-testid="step"]')[29].querySelector('table');
+  const cells = [...table.querySelectorAll('td')];
+  // An entry is clipped where its text is wider than the cell's room.
+  const clipped = cells.filter((td) => {
+    const range = document.createRange();
+    range.selectNodeContents(td);
+    const style = getComputedStyle(td);
+    return range.getBoundingClientRect().width >
+      td.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) + 0.5;
+  });
+  return {
+    rows: table.rows.length,
+    cells: cells.length,
+    longest: Math.max(...cells.map((td) => (td.getAttribute('aria-label') || '').length)),
+    clipped: clipped.map((td) => td.getAttribute('aria-label') || td.textContent),
+  };
+});
+check(drawn.rows === 25 && drawn.cells === 625 && drawn.longest > 12,
+  'a 25x25 step of long fractions is drawn whole: ' + JSON.stringify({ rows: drawn.rows, cells: drawn.cells, longest: drawn.longest }));
+check(drawn.clipped.length === 0, 'every entry fits its column: ' + drawn.clipped.slice(0, 3));
 
 // ---- downloads of the documents --------------------------------------------
 

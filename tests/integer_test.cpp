@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "rational/lehmer_gcd.h"
 
 namespace {
 
@@ -218,6 +221,161 @@ TEST(IntegerTest, BitLengthOfBothSigns) {
   for (const Case& c : cases) {
     EXPECT_EQ(bit_length(Integer::from_decimal(c.x)), c.bits) << c.x;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Euclid's algorithm on Integer's own division: a reference for gcd that
+// shares none of its code.
+Integer euclid(Integer a, Integer b) {
+  while (!is_zero(b)) {
+    Integer r = a - divide_floor(a, b) * b;
+    a = b;
+    b = r;
+  }
+  return sign(a) < 0 ? -a : a;
+}
+
+// Pseudo-random numbers of `digits` decimal digits.
+Integer random_integer(std::mt19937_64& random, std::size_t digits) {
+  std::string text(1, static_cast<char>('1' + random() % 9));
+  while (text.size() < digits) text += static_cast<char>('0' + random() % 10);
+  return parse(random() % 2 == 0 ? text : "-" + text);
+}
+
+TEST(IntegerTest, GcdOfBigNumbersAgreesWithEuclid) {
+  struct Case {
+    const char* name;
+    Integer a;
+    Integer b;
+  };
+  // Consecutive Fibonacci numbers take the most steps, each of quotient 1.
+  Integer f0(0), f1(1);
+  for (int i = 0; i < 700; ++i) {
+    Integer next = f0 + f1;
+    f0 = f1;
+    f1 = next;
+  }
+  const Integer big = parse("123456789012345678901234567890123456789012345678901234567890");
+  std::vector<Case> cases = {
+      {"Fibonacci 700 and 699", f1, f0},
+      {"Fibonacci 700 and 699 squared", f1 * f1, f0 * f0},
+      {"a number and itself", big, big},
+      {"a number and its multiple", big * 977, big},
+      {"a number and one more", big + 1, big},
+      {"2^127 and 2^64", k2To127, k2To64},
+      {"2^127 and 2^127 - 1", k2To127, k2To127 - 1},
+      {"2^127 * 3 and 2^64 * 9", k2To127 * 3, k2To64 * 9},
+      {"a big and a small one", big * big, Integer(6)},
+      {"far apart in size", big * big * big * big + 12345, big + 7},
+  };
+  std::mt19937_64 random(20261215);
+  for (int i = 0; i < 300; ++i) {
+    const Integer common = random_integer(random, 1 + random() % 60);
+    cases.push_back({"random with a common factor",
+                     common * random_integer(random, 1 + random() % 80),
+                     common * random_integer(random, 1 + random() % 80)});
+    cases.push_back({"random", random_integer(random, 1 + random() % 150),
+                     random_integer(random, 1 + random() % 150)});
+  }
+  for (const Case& c : cases) {
+    const Integer expected = euclid(c.a, c.b);
+    EXPECT_EQ(to_string(gcd(c.a, c.b)), to_string(expected))
+        << c.name << ": " << to_string(c.a) << ", " << to_string(c.b);
+    EXPECT_EQ(to_string(gcd(c.b, c.a)), to_string(expected)) << c.name << ", swapped";
+  }
+}
+
+Integer from_digits(const Digits& d) {
+  Integer value(0);
+  for (std::size_t i = d.size(); i-- > 0;) value = value * Integer(4294967296LL) + Integer(d[i]);
+  return value;
+}
+
+// A pass keeps the gcd and leaves later remainders, in order; a pass that
+// cannot tell a quotient changes nothing.
+TEST(LehmerTest, ReducesKeepingTheGcdAndLeavesLaterRemainders) {
+  struct Case {
+    const char* name;
+    Digits u;
+    Digits v;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"three digits",
+       {0x12345678u, 0x9ABCDEF0u, 0x87654321u},
+       {0x0FEDCBA9u, 0x13579BDFu, 0x2468ACE0u},
+       true},
+      {"many digits",
+       {9, 8, 7, 6, 5, 4, 3, 2, 0xF0000000u},
+       {1, 2, 3, 4, 5, 6, 7, 8, 0x90000000u},
+       true},
+      // u far longer than v: a division is needed first.
+      {"far apart", {1, 2, 3, 4, 5}, {7, 8, 9}, false},
+      // v of two digits: left to a word gcd.
+      {"v within a word", {1, 2, 3}, {1, 2}, false},
+      // Equal numbers, and 2^95 + 5 and 2^94 + 3: the leading bits cannot
+      // confirm the first quotient.
+      {"equal", {7, 7, 7}, {7, 7, 7}, false},
+      {"close to twice", {5, 0, 0x80000000u}, {3, 0, 0x40000000u}, false},
+  };
+  for (const Case& c : cases) {
+    Digits u = c.u;
+    Digits v = c.v;
+    EXPECT_EQ(lehmer_reduce(u, v), c.changes) << c.name;
+    EXPECT_EQ(to_string(gcd(from_digits(u), from_digits(v))),
+              to_string(gcd(from_digits(c.u), from_digits(c.v))))
+        << c.name;
+    EXPECT_TRUE(u.empty() || u.back() != 0) << c.name;
+    EXPECT_TRUE(v.empty() || v.back() != 0) << c.name;
+    if (!c.changes) {
+      EXPECT_EQ(u, c.u) << c.name;
+      EXPECT_EQ(v, c.v) << c.name;
+    } else {
+      EXPECT_LT(sign(from_digits(u) - from_digits(c.u)), 0) << c.name;
+      EXPECT_GE(sign(from_digits(u) - from_digits(v)), 0) << c.name;
+    }
+  }
+}
+
+// Random pairs, many with a common factor: every pass keeps the gcd.
+TEST(LehmerTest, KeepsTheGcdOfRandomPairs) {
+  std::mt19937_64 random(1215);
+  const auto digits_of = [](Integer x) {
+    Digits d;
+    const Integer base(4294967296LL);
+    while (!is_zero(x)) {
+      const Integer high = divide_floor(x, base);
+      d.push_back(static_cast<std::uint32_t>(*to_word(x - high * base)));
+      x = high;
+    }
+    return d;
+  };
+  int changed = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::size_t length = 30 + random() % 150;
+    Integer a = random_integer(random, length);
+    Integer b = random_integer(random, length - random() % 25);
+    if (i % 2 == 0) {
+      const Integer common = random_integer(random, 1 + random() % 40);
+      a = a * common;
+      b = b * common;
+    }
+    if (sign(a) < 0) a = -a;
+    if (sign(b) < 0) b = -b;
+    if (sign(a - b) < 0) std::swap(a, b);
+    Digits u = digits_of(a);
+    Digits v = digits_of(b);
+    if (lehmer_reduce(u, v)) ++changed;
+    const std::string label = to_string(a) + ", " + to_string(b);
+    EXPECT_EQ(to_string(gcd(from_digits(u), from_digits(v))), to_string(gcd(a, b))) << label;
+    EXPECT_GE(sign(from_digits(u) - from_digits(v)), 0) << label;
+    EXPECT_TRUE(u.empty() || u.back() != 0) << label;
+    EXPECT_TRUE(v.empty() || v.back() != 0) << label;
+  }
+  EXPECT_GT(changed, 100);  // the pairs close enough in size were reduced
 }
 
 }  // namespace

@@ -51,15 +51,24 @@ class ChannelBuffer : public std::streambuf {
   void emit() {
     if (!text_.empty()) matcalc_emit(channel_, text_.data(), static_cast<int>(text_.size()));
     text_.clear();
+    lines_end_ = 0;
   }
 
  protected:
   int_type overflow(int_type c) override {
-    if (c != traits_type::eof()) text_ += traits_type::to_char_type(c);
+    if (c != traits_type::eof()) {
+      const char byte = traits_type::to_char_type(c);
+      xsputn(&byte, 1);
+    }
     return traits_type::not_eof(c);
   }
   std::streamsize xsputn(const char* s, std::streamsize n) override {
-    text_.append(s, static_cast<std::size_t>(n));
+    const std::string_view added(s, static_cast<std::size_t>(n));
+    // Only what is added is searched: a step's line can be long, and comes
+    // in many small writes.
+    const std::size_t newline = added.rfind('\n');
+    if (newline != std::string_view::npos) lines_end_ = text_.size() + newline + 1;
+    text_.append(added);
     if (text_.size() >= kPiece) piece();
     return n;
   }
@@ -77,9 +86,8 @@ class ChannelBuffer : public std::streambuf {
   void piece() {
     std::size_t end = text_.size();
     if (channel_ == kJsonChannel) {
-      end = text_.rfind('\n');
-      if (end == std::string::npos) return;
-      ++end;
+      end = lines_end_;
+      if (end == 0) return;
     } else if (channel_ == kTextChannel || channel_ == kFailureChannel) {
       std::size_t start = end;
       while (start > 0 && (static_cast<unsigned char>(text_[start - 1]) & 0xC0) == 0x80) --start;
@@ -91,11 +99,13 @@ class ChannelBuffer : public std::streambuf {
     }
     matcalc_emit(channel_, text_.data(), static_cast<int>(end));
     text_.erase(0, end);
+    lines_end_ = 0;
   }
 
   static constexpr std::size_t kPiece = 16 * 1024;
   int channel_;
   std::string text_;
+  std::size_t lines_end_ = 0;  // text_'s bytes up to its last newline
 };
 
 // What the last run left out, for the page.

@@ -73,13 +73,51 @@ inline void divide_exactly(BigInt& q, const BigInt& a, const BigInt& b) {
   mpz_divexact(q.backend().data(), a.backend().data(), b.backend().data());
 }
 
+// gcd(|a|, |b|).
+inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
+  return boost::multiprecision::gcd(a, b);
+}
+
 #else
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <iterator>
+#include <utility>
+
+#include "rational/lehmer_gcd.h"
 
 using BigInt = boost::multiprecision::cpp_int;
 
 inline void divide_exactly(BigInt& q, const BigInt& a, const BigInt& b) { q = a / b; }
+
+// gcd(|a|, |b|). cpp_int's own gcd is binary: a subtraction and a shift of
+// the whole numbers for every bit or two, which made it most of the time of
+// an elimination. Lehmer's reduction takes some 30 quotients per pass over
+// the numbers; a division steps in where it cannot, and cpp_int finishes
+// once a number fits in a word.
+inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
+  BigInt u = boost::multiprecision::abs(a);
+  BigInt v = boost::multiprecision::abs(b);
+  if (u < v) std::swap(u, v);
+  Digits du;
+  Digits dv;
+  while (v != 0) {
+    if (boost::multiprecision::msb(v) < 64) return boost::multiprecision::gcd(u, v);
+    du.clear();
+    dv.clear();
+    boost::multiprecision::export_bits(u, std::back_inserter(du), 32, false);
+    boost::multiprecision::export_bits(v, std::back_inserter(dv), 32, false);
+    if (lehmer_reduce(du, dv)) {
+      boost::multiprecision::import_bits(u, du.begin(), du.end(), 32, false);
+      if (dv.empty()) return u;
+      boost::multiprecision::import_bits(v, dv.begin(), dv.end(), 32, false);
+    } else {
+      u %= v;
+      std::swap(u, v);
+    }
+  }
+  return u;
+}
 
 // The portable integers allocate through operator new, whose failure throws
 // std::bad_alloc, which the program catches: nothing to set up.

@@ -111,7 +111,7 @@ Integer Integer::multiply_slow(const Integer& a, const Integer& b) {
 
 Integer Integer::gcd_slow(const Integer& a, const Integer& b) {
   Big sa, sb;
-  return from_big(Big{boost::multiprecision::gcd(as_big(a, sa).value, as_big(b, sb).value)});
+  return from_big(Big{greatest_common_divisor(as_big(a, sa).value, as_big(b, sb).value)});
 }
 
 Integer Integer::divide_exact_slow(const Integer& a, const Integer& b) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "rational/lehmer_gcd.h"
+#include "rational/digits.h"
 
 namespace {
 
@@ -296,7 +296,7 @@ Integer from_digits(const Digits& d) {
 
 // A pass keeps the gcd and leaves later remainders, in order; a pass that
 // cannot tell a quotient changes nothing.
-TEST(LehmerTest, ReducesKeepingTheGcdAndLeavesLaterRemainders) {
+TEST(DigitsTest, ReducesKeepingTheGcdAndLeavesLaterRemainders) {
   struct Case {
     const char* name;
     Digits u;
@@ -340,8 +340,9 @@ TEST(LehmerTest, ReducesKeepingTheGcdAndLeavesLaterRemainders) {
   }
 }
 
-// Random pairs, many with a common factor: every pass keeps the gcd.
-TEST(LehmerTest, KeepsTheGcdOfRandomPairs) {
+// Random pairs, many with a common factor: the gcd and the remainder on
+// digits are right, and every pass keeps the gcd.
+TEST(DigitsTest, GcdAndRemainderOfRandomPairs) {
   std::mt19937_64 random(1215);
   const auto digits_of = [](Integer x) {
     Digits d;
@@ -368,14 +369,67 @@ TEST(LehmerTest, KeepsTheGcdOfRandomPairs) {
     if (sign(a - b) < 0) std::swap(a, b);
     Digits u = digits_of(a);
     Digits v = digits_of(b);
-    if (lehmer_reduce(u, v)) ++changed;
     const std::string label = to_string(a) + ", " + to_string(b);
+    EXPECT_EQ(to_string(from_digits(digits_gcd(u, v))), to_string(gcd(a, b))) << label;
+    EXPECT_EQ(to_string(from_digits(remainder(u, v))), to_string(a - divide_floor(a, b) * b))
+        << label;
+    EXPECT_EQ(to_string(from_digits(remainder(v, u))), to_string(b)) << label;
+    EXPECT_EQ(decimal_text(u), to_string(a)) << label;
+    if (lehmer_reduce(u, v)) ++changed;
     EXPECT_EQ(to_string(gcd(from_digits(u), from_digits(v))), to_string(gcd(a, b))) << label;
     EXPECT_GE(sign(from_digits(u) - from_digits(v)), 0) << label;
     EXPECT_TRUE(u.empty() || u.back() != 0) << label;
     EXPECT_TRUE(v.empty() || v.back() != 0) << label;
   }
   EXPECT_GT(changed, 100);  // the pairs close enough in size were reduced
+}
+
+// Divisors of one and two digits, the top bit set or not, and a quotient
+// digit that the estimate gets wrong: the cases where long division slips.
+TEST(DigitsTest, RemainderAndGcdAtTheEdges) {
+  struct Case {
+    const char* name;
+    Digits u;
+    Digits v;
+  };
+  const Case cases[] = {
+      {"one digit", {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, {7}},
+      {"two digits, top bit set", {1, 2, 3, 4}, {0xFFFFFFFFu, 0x80000000u}},
+      {"two digits, small top", {0, 0, 0, 1}, {1, 1}},
+      {"estimate too big", {0, 0, 0x80000000u, 0x7FFFFFFFu}, {1, 0, 0x80000000u}},
+      {"u below v", {5, 6}, {1, 2, 3}},
+      {"equal", {9, 8, 7}, {9, 8, 7}},
+      {"u a multiple of v", {0, 0, 0, 6}, {0, 0, 3}},
+      {"gcd of a word and a long number",
+       {0x12345678u, 0x9ABCDEF0u, 0x11111111u, 0x22222222u},
+       {0xF0F0F0F0u, 0x0F0F0F0Fu}},
+  };
+  for (const Case& c : cases) {
+    const Integer a = from_digits(c.u);
+    const Integer b = from_digits(c.v);
+    EXPECT_EQ(to_string(from_digits(remainder(c.u, c.v))), to_string(a - divide_floor(a, b) * b))
+        << c.name;
+    EXPECT_EQ(to_string(from_digits(digits_gcd(c.u, c.v))), to_string(euclid(a, b))) << c.name;
+    EXPECT_EQ(to_string(from_digits(digits_gcd(c.v, c.u))), to_string(euclid(a, b))) << c.name;
+  }
+}
+
+TEST(DigitsTest, DecimalTextKeepsTheZerosInsideAChunk) {
+  struct Case {
+    Digits digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{}, "0"},
+      {{1}, "1"},
+      {{999999999}, "999999999"},
+      {{1000000000}, "1000000000"},
+      {{0, 1}, "4294967296"},
+      {{0, 0, 1}, "18446744073709551616"},
+      // 10^18 + 1: a chunk of zeros between two ones.
+      {{0xA7640001u, 0x0DE0B6B3u}, "1000000000000000001"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decimal_text(c.digits), c.text) << c.text;
 }
 
 }  // namespace

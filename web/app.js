@@ -44,9 +44,11 @@
   const STORAGE_KEY = 'matcalc-exercise';
   // What a run keeps for the page: the JSON lines of its steps up to this
   // many bytes (each step's matrix is drawn from its line when needed), and
-  // this much console text. The core drops the rest before it reaches
-  // JavaScript; the downloads hold it all.
-  const KEEP_STEP_BYTES = 48 * 1024 * 1024;
+  // this much console text. The core does not even format the rest; the
+  // downloads hold it all. Every kept megabyte costs the run some 6 ms of
+  // copying and taking apart; 16 MB hold every step of a 20x20 inversion of
+  // two-digit entries and the first 258 of a 60x60 Gauss-Jordan.
+  const KEEP_STEP_BYTES = 16 * 1024 * 1024;
   const KEEP_TEXT_BYTES = 1024 * 1024;
   // The console text is shown in blocks of about this many characters.
   const TEXT_BLOCK = 32 * 1024;
@@ -103,7 +105,10 @@
     const bytesOf = (text) => Array.from(text, (c) => c.charCodeAt(0));
     const STEP = bytesOf('{"event":"step"');
     const MATRIX = bytesOf(',"matrix":[');
-    const at = (bytes, i, pattern) => pattern.every((b, k) => bytes[i + k] === b);
+    function at(bytes, i, pattern) {
+      for (let k = 0; k < pattern.length; ++k) if (bytes[i + k] !== pattern[k]) return false;
+      return true;
+    }
     // Counts the bytes `b` in bytes[from, to).
     function count(bytes, b, from, to) {
       let n = 0;
@@ -129,7 +134,8 @@
           step.matrixEnd = end - 1; // the line's closing brace
           step.rows = count(bytes, 91, step.matrixAt + 1, end);
           step.columns = count(bytes, 44, step.matrixAt + 1, bytes.indexOf(93, step.matrixAt)) + 1;
-          step.fractions = count(bytes, 47, step.matrixAt, end) > 0;
+          const slash = bytes.indexOf(47, step.matrixAt);
+          step.fractions = slash >= 0 && slash < end;
           list.push(step);
         } else {
           list.push(JSON.parse(decoder.decode(bytes.subarray(start, end))));

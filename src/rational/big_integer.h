@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #if MATCALC_USE_GMP
 
@@ -78,45 +79,75 @@ inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
   return boost::multiprecision::gcd(a, b);
 }
 
+// x in decimal, "-" before a negative number.
+inline std::string decimal_string(const BigInt& x) { return x.str(); }
+
 #else
 
 #include <boost/multiprecision/cpp_int.hpp>
-#include <iterator>
-#include <utility>
+#include <cstdint>
 
-#include "rational/lehmer_gcd.h"
+#include "rational/digits.h"
 
 using BigInt = boost::multiprecision::cpp_int;
 
 inline void divide_exactly(BigInt& q, const BigInt& a, const BigInt& b) { q = a / b; }
 
-// gcd(|a|, |b|). cpp_int's own gcd is binary: a subtraction and a shift of
-// the whole numbers for every bit or two, which made it most of the time of
-// an elimination. Lehmer's reduction takes some 30 quotients per pass over
-// the numbers; a division steps in where it cannot, and cpp_int finishes
-// once a number fits in a word.
-inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
-  BigInt u = boost::multiprecision::abs(a);
-  BigInt v = boost::multiprecision::abs(b);
-  if (u < v) std::swap(u, v);
-  Digits du;
-  Digits dv;
-  while (v != 0) {
-    if (boost::multiprecision::msb(v) < 64) return boost::multiprecision::gcd(u, v);
-    du.clear();
-    dv.clear();
-    boost::multiprecision::export_bits(u, std::back_inserter(du), 32, false);
-    boost::multiprecision::export_bits(v, std::back_inserter(dv), 32, false);
-    if (lehmer_reduce(du, dv)) {
-      boost::multiprecision::import_bits(u, du.begin(), du.end(), 32, false);
-      if (dv.empty()) return u;
-      boost::multiprecision::import_bits(v, dv.begin(), dv.end(), 32, false);
-    } else {
-      u %= v;
-      std::swap(u, v);
+// The magnitude's digits in base 2^32, read from cpp_int's limbs.
+inline Digits digits_of(const BigInt& x) {
+  using Limb = boost::multiprecision::limb_type;
+  const auto& backend = x.backend();
+  Digits d;
+  d.reserve(backend.size() * sizeof(Limb) / 4);
+  for (unsigned i = 0; i < backend.size(); ++i) {
+    Limb limb = backend.limbs()[i];
+    for (std::size_t k = 0; k < sizeof(Limb) / 4; ++k) {
+      d.push_back(static_cast<std::uint32_t>(limb));
+      if constexpr (sizeof(Limb) > 4) limb >>= 32;
     }
   }
-  return u;
+  while (!d.empty() && d.back() == 0) d.pop_back();
+  return d;
+}
+
+// The natural number of the digits.
+inline BigInt from_digits(const Digits& d) {
+  using Limb = boost::multiprecision::limb_type;
+  constexpr std::size_t kPerLimb = sizeof(Limb) / 4;
+  BigInt x;
+  if (d.empty()) return x;
+  const auto limbs = static_cast<unsigned>((d.size() + kPerLimb - 1) / kPerLimb);
+  auto& backend = x.backend();
+  backend.resize(limbs, limbs);
+  for (unsigned i = 0; i < limbs; ++i) {
+    Limb limb = 0;
+    for (std::size_t k = kPerLimb; k-- > 0;) {
+      const std::size_t at = i * kPerLimb + k;
+      if constexpr (sizeof(Limb) > 4) limb <<= 32;
+      if (at < d.size()) limb |= d[at];
+    }
+    backend.limbs()[i] = limb;
+  }
+  backend.normalize();
+  return x;
+}
+
+// gcd(|a|, |b|). cpp_int's own gcd is binary, a subtraction and a shift of
+// the whole numbers for every bit or two, which made it most of the time of
+// an elimination; and its divisions use 128-bit words, which WebAssembly
+// does not have. digits_gcd works on 32-bit digits throughout.
+inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
+  if (a == 0) return boost::multiprecision::abs(b);
+  if (b == 0) return boost::multiprecision::abs(a);
+  return from_digits(digits_gcd(digits_of(a), digits_of(b)));
+}
+
+// x in decimal, "-" before a negative number. cpp_int's own conversion
+// divides in 128-bit words.
+inline std::string decimal_string(const BigInt& x) {
+  std::string text = decimal_text(digits_of(x));
+  if (x < 0) text.insert(text.begin(), '-');
+  return text;
 }
 
 // The portable integers allocate through operator new, whose failure throws

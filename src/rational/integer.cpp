@@ -135,7 +135,7 @@ std::size_t Integer::big_bit_length(const Integer& x) {
 }
 
 std::string to_string(const Integer& x) {
-  if (x.is_big_) return Integer::big_of(x).value.str();
+  if (x.is_big_) return decimal_string(Integer::big_of(x).value);
   char digits[24];
   return std::string(digits, std::to_chars(digits, digits + sizeof digits, x.small_).ptr);
 }

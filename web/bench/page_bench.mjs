@@ -1,7 +1,8 @@
 // Timings and memory of the page, for the record (the tests time nothing),
 // on random integers in -99..99:
-// - a 60x60 Gauss-Jordan to the end, then again stopped after RUN_SECONDS:
-//   the longest main-thread task (Long Tasks API) of each, the time from the
+// - a 60x60 Gauss-Jordan to the end, then a 60x60 Gauss-Jordan of 12-digit
+//   integers (which runs for many seconds) stopped after RUN_SECONDS: the
+//   longest main-thread task (Long Tasks API) of each, the time from the
 //   click on "Leallitas" (the event's time) to "leallitva" drawn, and the
 //   peak resident memory of the renderer process that hosts the page and
 //   its workers, sampled every 100 ms over both;
@@ -25,13 +26,16 @@ const runSeconds = Number(secondsArg || 2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The same pseudo-random integers in -99..99 on every run.
-function randomMatrix(n, seed) {
+// With `long`, each entry gets ten more digits.
+function randomMatrix(n, seed, long) {
   let state = seed;
   const next = () => (state = (state * 1103515245 + 12345) % 2147483648);
   const rows = [];
   for (let i = 0; i < n; ++i) {
     const row = [];
-    for (let j = 0; j < n; ++j) row.push((next() % 199) - 99);
+    for (let j = 0; j < n; ++j) {
+      row.push(String((next() % 199) - 99) + (long ? String(next() % 1e10).padStart(10, '0') : ''));
+    }
     rows.push(row.join(' '));
   }
   return rows.join('\n');
@@ -40,6 +44,7 @@ function randomMatrix(n, seed) {
 const inverse40 = randomMatrix(40, 20261215);
 const gaussJordan30 = randomMatrix(30, 1215);
 const gaussJordan60 = randomMatrix(60, 6060);
+const longGaussJordan60 = randomMatrix(60, 6060, true);
 
 const log = (text) => process.stderr.write(text + '\n');
 const browser = await puppeteer.launch({
@@ -117,6 +122,7 @@ const status60 = await page.$eval('[data-testid="status"]', (e) => e.textContent
 const longest60 = await longestTask();
 log(`60x60 done in ${whole60} ms: ${status60}`);
 
+await choose('gauss-jordan', longGaussJordan60);
 await startWatchedRun();
 await new Promise((done) => setTimeout(done, runSeconds * 1000));
 const stopLatency = await page.evaluate(() => new Promise((done) => {
@@ -193,7 +199,7 @@ for (let r = 0; r < runs; ++r) {
 await browser.close();
 
 console.log(`60x60 Gauss-Jordan to the end: ${(whole60 / 1000).toFixed(1)} s (${status60}), ` +
-  `longest task ${longest60.toFixed(0)} ms; stopped after ${runSeconds} s: stop handled in ` +
+  `longest task ${longest60.toFixed(0)} ms; 12-digit entries stopped after ${runSeconds} s: stop handled in ` +
   `${stopLatency.toFixed(0)} ms, longest task ${longestStopped.toFixed(0)} ms; ` +
   `peak renderer memory ${peak.toFixed(0)} MB`);
 console.log(`30x30 Gauss-Jordan to the end: ${(whole30 / 1000).toFixed(1)} s, longest task ${longest30.toFixed(0)} ms`);

@@ -18,6 +18,14 @@ constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 Integer parse(const std::string& text) { return Integer::from_decimal(text); }
 
+// prefix + s, built by appending: g++ 12 at -O3 falsely warns (-Wrestrict)
+// on operator+ with a literal on the left.
+std::string prefixed(const char* prefix, const std::string& s) {
+  std::string out(prefix);
+  out += s;
+  return out;
+}
+
 const Integer k2To63 = parse("9223372036854775808");
 const Integer k2To64 = parse("18446744073709551616");
 const Integer k2To127 = parse("170141183460469231731687303715884105728");
@@ -82,7 +90,7 @@ TEST(IntegerTest, SignAndParityOnBothSidesOfTheWordLimit) {
 }
 
 TEST(IntegerTest, ReadsAndWritesDecimalsOfAnyLength) {
-  const std::string hundred = "1234567890" + std::string(90, '7');
+  const std::string hundred = prefixed("1234567890", std::string(90, '7'));
   struct Case {
     std::string text;
     std::string written;
@@ -92,13 +100,13 @@ TEST(IntegerTest, ReadsAndWritesDecimalsOfAnyLength) {
       {"-0", "0"},
       {"+007", "7"},
       {std::string(100, '0') + "1", "1"},
-      {"-" + std::string(30, '0') + "42", "-42"},
+      {prefixed("-", std::string(30, '0')) + "42", "-42"},
       {"9223372036854775807", "9223372036854775807"},
       {"-9223372036854775808", "-9223372036854775808"},
       {"0009223372036854775808", "9223372036854775808"},
       {hundred, hundred},
-      {"-" + hundred, "-" + hundred},
-      {"+" + hundred, hundred},
+      {prefixed("-", hundred), prefixed("-", hundred)},
+      {prefixed("+", hundred), hundred},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(to_string(parse(c.text)), c.written) << c.text;
@@ -108,7 +116,7 @@ TEST(IntegerTest, ReadsAndWritesDecimalsOfAnyLength) {
 TEST(IntegerTest, HundredThousandDigitsSurviveArithmetic) {
   const std::string nines(100000, '9');
   const Integer big = parse(nines);
-  EXPECT_EQ(to_string(big + 1), "1" + std::string(100000, '0'));
+  EXPECT_EQ(to_string(big + 1), prefixed("1", std::string(100000, '0')));
   EXPECT_EQ(to_string(divide_exact(big * big, big)), nines);
   EXPECT_EQ(to_string(gcd(big, big * 7)), nines);
 }
@@ -242,7 +250,7 @@ Integer euclid(Integer a, Integer b) {
 Integer random_integer(std::mt19937_64& random, std::size_t digits) {
   std::string text(1, static_cast<char>('1' + random() % 9));
   while (text.size() < digits) text += static_cast<char>('0' + random() % 10);
-  return parse(random() % 2 == 0 ? text : "-" + text);
+  return parse(random() % 2 == 0 ? text : prefixed("-", text));
 }
 
 TEST(IntegerTest, GcdOfBigNumbersAgreesWithEuclid) {

@@ -223,14 +223,16 @@ check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once eve
 
 // ---- stopping a long run ---------------------------------------------------
 
-// A 60x60 Gauss-Jordan of full rank, of pseudo-random 12-digit integers,
+// A 60x60 Gauss-Jordan of full rank, of pseudo-random 32-digit integers,
 // which runs for many seconds however fast the machine.
 let big = '';
 let state = 6060;
 const next = () => (state = (state * 1103515245 + 12345) % 2147483648);
 for (let i = 0; i < 60; ++i) {
   const row = [];
-  for (let j = 0; j < 60; ++j) row.push(String((next() % 199) - 99) + String(next() % 1e10).padStart(10, '0'));
+  for (let j = 0; j < 60; ++j) {
+    row.push(String((next() % 199) - 99) + [1, 2, 3].map(() => String(next() % 1e10).padStart(10, '0')).join(''));
+  }
   big += row.join(' ') + '\n';
 }
 await exercise(page, 'gauss-jordan', [big]);

@@ -1,6 +1,6 @@
 // Timings and memory of the page, for the record (the tests time nothing),
 // on random integers in -99..99:
-// - a 60x60 Gauss-Jordan to the end, then a 60x60 Gauss-Jordan of 12-digit
+// - a 60x60 Gauss-Jordan to the end, then a 60x60 Gauss-Jordan of 32-digit
 //   integers (which runs for many seconds) stopped after RUN_SECONDS: the
 //   longest main-thread task (Long Tasks API) of each, the time from the
 //   click on "Leallitas" (the event's time) to "leallitva" drawn, and the
@@ -26,7 +26,7 @@ const runSeconds = Number(secondsArg || 2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // The same pseudo-random integers in -99..99 on every run.
-// With `long`, each entry gets ten more digits.
+// With `long`, each entry gets thirty more digits.
 function randomMatrix(n, seed, long) {
   let state = seed;
   const next = () => (state = (state * 1103515245 + 12345) % 2147483648);
@@ -34,7 +34,8 @@ function randomMatrix(n, seed, long) {
   for (let i = 0; i < n; ++i) {
     const row = [];
     for (let j = 0; j < n; ++j) {
-      row.push(String((next() % 199) - 99) + (long ? String(next() % 1e10).padStart(10, '0') : ''));
+      row.push(String((next() % 199) - 99) +
+        (long ? [1, 2, 3].map(() => String(next() % 1e10).padStart(10, '0')).join('') : ''));
     }
     rows.push(row.join(' '));
   }
@@ -199,7 +200,7 @@ for (let r = 0; r < runs; ++r) {
 await browser.close();
 
 console.log(`60x60 Gauss-Jordan to the end: ${(whole60 / 1000).toFixed(1)} s (${status60}), ` +
-  `longest task ${longest60.toFixed(0)} ms; 12-digit entries stopped after ${runSeconds} s: stop handled in ` +
+  `longest task ${longest60.toFixed(0)} ms; 32-digit entries stopped after ${runSeconds} s: stop handled in ` +
   `${stopLatency.toFixed(0)} ms, longest task ${longestStopped.toFixed(0)} ms; ` +
   `peak renderer memory ${peak.toFixed(0)} MB`);
 console.log(`30x30 Gauss-Jordan to the end: ${(whole30 / 1000).toFixed(1)} s, longest task ${longest30.toFixed(0)} ms`);

@@ -219,13 +219,8 @@ void LatexView::write_inline_math(std::string_view space, std::size_t width,
 }
 
 void LatexView::ranks(const Ranks& ranks) {
-  line_ += '$';
   append_tex_ranks(line_, ranks);
-  line_ += "$, ";
-  line_ += kDocumentUnknowns;
-  line_ += ": $";
-  line_ += std::to_string(ranks.unknowns);
-  line_ += "$\\par";
+  line_ += "\\par";
   flush_line();
   write_text_line("\\fbox{\\textbf{", document_text_of(ranks.verdict), "}}\\par");
 }

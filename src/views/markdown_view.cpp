@@ -172,13 +172,7 @@ void MarkdownView::show_diagonalization(const Matrix* p, const Matrix* d) {
 
 void MarkdownView::ranks(const Ranks& ranks) {
   write_line("");
-  line_ += '$';
   append_tex_ranks(line_, ranks);
-  line_ += "$, ";
-  line_ += kDocumentUnknowns;
-  line_ += ": $";
-  line_ += std::to_string(ranks.unknowns);
-  line_ += '$';
   flush_line();
   write_paragraph("> **", document_text_of(ranks.verdict), "**");
 }

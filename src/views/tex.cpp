@@ -281,10 +281,15 @@ void append_tex_unknown(std::string& text, std::size_t index, const UnknownValue
 }
 
 void append_tex_ranks(std::string& text, const Ranks& ranks) {
-  text += "\\operatorname{rang}(A) = ";
+  text += "$\\operatorname{rang}(A) = ";
   text += std::to_string(ranks.rank_a);
   text += ",\\quad \\operatorname{rang}(A\\,|\\,b) = ";
   text += std::to_string(ranks.rank_ab);
+  text += "$, ";
+  text += kDocumentUnknowns;
+  text += ": $";
+  text += std::to_string(ranks.unknowns);
+  text += '$';
 }
 
 bool append_tex_math_title(std::string& text, Heading heading) {

@@ -65,7 +65,9 @@ std::size_t append_tex_operation(std::string& text, const RowOperation& op);
 // or "x_{2}" for a free one, whose words follow outside math.
 void append_tex_unknown(std::string& text, std::size_t index, const UnknownValue& value);
 
-// Appends "\operatorname{rang}(A) = 2,\quad \operatorname{rang}(A\,|\,b) = 2".
+// Appends the ranks and the number of unknowns as the documents say them:
+// "$\operatorname{rang}(A) = 2,\quad \operatorname{rang}(A\,|\,b) = 2$,
+// ismeretlenek száma: $3$".
 void append_tex_ranks(std::string& text, const Ranks& ranks);
 
 // Appends the math of the title of a heading that the console shows without

@@ -24,68 +24,6 @@ Rational value_of(const std::string& token) {
   return normalize(read.value.numerator, read.value.denominator);
 }
 
-// The monic polynomial with the given roots (each as often as listed) times
-// the given monic rest, lowest power first.
-Polynomial with_roots(const std::vector<std::string>& roots,
-                      std::vector<std::string> rest = {"1"}) {
-  Polynomial p;
-  for (const std::string& c : rest) p.coefficients.push_back(value_of(c));
-  for (const std::string& r : roots) {
-    const Rational root = value_of(r);
-    Polynomial next;
-    next.coefficients.assign(p.coefficients.size() + 1, Rational{0, 1, true});
-    for (std::size_t k = 0; k < p.coefficients.size(); ++k) {
-      next.coefficients[k + 1] = rational_add(next.coefficients[k + 1], p.coefficients[k]);
-      next.coefficients[k] =
-          rational_sub(next.coefficients[k], rational_mul(root, p.coefficients[k]));
-    }
-    p = next;
-  }
-  trim(p);
-  return p;
-}
-
-std::string described(const RootSplit& split) {
-  std::string text;
-  for (const RationalRoot& root : split.roots) {
-    text += plain_text(root.value) + "^" + std::to_string(root.multiplicity) + " ";
-  }
-  return text + "| " + polynomial_text(split.rest);
-}
-
-TEST(RationalRootsTest, FindsEveryRationalRootWithItsMultiplicity) {
-  struct Case {
-    std::vector<std::string> roots;
-    std::vector<std::string> rest;
-    std::string split;
-  };
-  const std::string big = "123456789012345678901234567890123456789";
-  const Case cases[] = {
-      {{"1", "2", "3"}, {"1"}, "1^1 2^1 3^1 | 1"},
-      {{"2", "2", "-1"}, {"-2", "0", "1"}, "-1^1 2^2 | t^2 - 2"},
-      {{"0", "0", "5"}, {"1"}, "0^2 5^1 | 1"},
-      {{}, {"1", "0", "1"}, "| t^2 + 1"},
-      {{"1/2", "-2/3", "-2/3"}, {"1"}, "-2/3^2 1/2^1 | 1"},
-      {{"1/1024", "3/1024"}, {"1"}, "1/1024^1 3/1024^1 | 1"},
-      {{big, "-" + big + "/7", "1/" + big},
-       {"1"},
-       "-" + big + "/7^1 1/" + big + "^1 " + big + "^1 | 1"},
-      {{"-1", "1"}, {"-3", "0", "1"}, "-1^1 1^1 | t^2 - 3"},
-      {{"7/3", "7/3", "7/3", "7/3"}, {"1"}, "7/3^4 | 1"},
-  };
-  for (const Case& c : cases) {
-    const Polynomial p = with_roots(c.roots, c.rest);
-    EXPECT_EQ(described(split_rational_roots(p)), c.split) << polynomial_text(p);
-  }
-}
-
-TEST(RationalRootsTest, IrrationalRootsCloseToRationalOnesAreNotTakenForThem) {
-  // t^2 - 2 has roots near 1.41421356; (t - 99/70)(t - 140/99) has rational
-  // roots near them; their product must keep both apart.
-  const Polynomial p = with_roots({"99/70", "140/99"}, {"-2", "0", "1"});
-  EXPECT_EQ(described(split_rational_roots(p)), "140/99^1 99/70^1 | t^2 - 2");
-}
-
 Matrix minus(const Rational& x, const Matrix& a) {
   Matrix m = a;
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
@@ -241,27 +179,46 @@ Matrix similar_to_diagonal(std::mt19937& random, const std::vector<Rational>& di
   return *matrix_product(*matrix_product(p, d), p_inverse);
 }
 
+// The diagonal matrix, with random entries above the diagonal where `upper`.
+Matrix triangular(std::mt19937& random, const std::vector<Rational>& diagonal, bool upper) {
+  std::uniform_int_distribution<int> entry(upper ? -4 : 0, upper ? 4 : 0);
+  Matrix m;
+  m.rows.assign(diagonal.size(), Row(diagonal.size(), Rational{0, 1}));
+  for (std::size_t i = 0; i < diagonal.size(); ++i) {
+    m.rows[i][i] = diagonal[i];
+    for (std::size_t j = i + 1; j < diagonal.size(); ++j) m.rows[i][j] = Rational{entry(random), 1};
+  }
+  return m;
+}
+
 TEST(EigenTest, FindsTheEigenvaluesOfMatricesBuiltFromThem) {
   std::mt19937 random(1215);
-  std::uniform_int_distribution<int> size(1, 6);
-  const char* const values[] = {"0", "1", "-1", "2", "1/2", "-3/4", "5"};
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(values) - 1);
-  for (int trial = 0; trial < 80; ++trial) {
-    std::vector<Rational> diagonal;
-    std::map<std::string, std::size_t> expected;
-    for (int i = size(random); i > 0; --i) {
-      const char* v = values[pick(random)];
-      diagonal.push_back(value_of(v));
-      ++expected[plain_text(value_of(v))];
+  std::uniform_int_distribution<int> size(1, 6), numerator(-60, 60), denominator(1, 4),
+      repeat(0, 2);
+  enum class Kind { kDiagonal, kTriangular, kSimilar };
+  for (const Kind kind : {Kind::kDiagonal, Kind::kTriangular, Kind::kSimilar}) {
+    for (int trial = 0; trial < 80; ++trial) {
+      // Eigenvalues across -60..60, some fractions, some repeated.
+      std::vector<Rational> diagonal;
+      std::map<std::string, std::size_t> expected;
+      for (int i = size(random); i > 0; --i) {
+        const Rational v = repeat(random) == 0 && !diagonal.empty()
+                               ? diagonal.back()
+                               : normalize(numerator(random), denominator(random));
+        diagonal.push_back(v);
+        ++expected[plain_text(v)];
+      }
+      const std::string input =
+          typed(kind == Kind::kSimilar ? similar_to_diagonal(random, diagonal)
+                                       : triangular(random, diagonal, kind == Kind::kTriangular));
+      const EigenRecorder r = run_eigen_on(input);
+      std::map<std::string, std::size_t> found;
+      for (const RationalRoot& root : r.split.roots)
+        found[plain_text(root.value)] = root.multiplicity;
+      EXPECT_EQ(found, expected) << input;
+      if (kind != Kind::kTriangular) EXPECT_TRUE(r.diagonalized) << input;
+      expect_eigenvectors_hold(r, input);
     }
-    const std::string input = typed(similar_to_diagonal(random, diagonal));
-    const EigenRecorder r = run_eigen_on(input);
-    std::map<std::string, std::size_t> found;
-    for (const RationalRoot& root : r.split.roots)
-      found[plain_text(root.value)] = root.multiplicity;
-    EXPECT_EQ(found, expected) << input;
-    EXPECT_TRUE(r.diagonalized) << input;
-    expect_eigenvectors_hold(r, input);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -83,80 +85,6 @@ IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b
   return q;
 }
 
-int sign_variations(const IntegerPolynomial& p) {
-  int count = 0;
-  int last = 0;
-  for (const Integer& c : p) {
-    const int s = sign(c);
-    if (s == 0) continue;
-    if (last != 0 && s != last) ++count;
-    last = s;
-  }
-  return count;
-}
-
-// p(x + 1).
-IntegerPolynomial shifted_by_one(IntegerPolynomial p) {
-  const std::size_t n = p.size();
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    for (std::size_t j = n - 1; j-- > i;) p[j] = p[j] + p[j + 1];
-  }
-  return p;
-}
-
-// At least the number of roots of f in (0, 1), and of the same parity: the
-// sign variations of (x + 1)^n f(1 / (x + 1)), whose positive roots they
-// are.
-int roots_in_unit_interval_bound(const IntegerPolynomial& f) {
-  return sign_variations(shifted_by_one(IntegerPolynomial(f.rbegin(), f.rend())));
-}
-
-// An open interval (left, left + 2^-exponent) in the scaled unknown.
-struct Interval {
-  Integer left;  // numerator over 2^exponent
-  std::size_t exponent = 0;
-};
-
-Integer power_of_two(std::size_t e) {
-  Integer p = 1;
-  for (std::size_t i = 0; i < e; ++i) p = p * 2;
-  return p;
-}
-
-// Isolates the roots of f in (0, 1): collects the intervals that hold
-// exactly one root, and the ends of halves that are roots themselves. Each
-// piece of work is an interval with f rescaled so that the interval is
-// (0, 1); a stack of them, not recursion, since roots that lie close
-// together may need thousands of halvings.
-void isolate(IntegerPolynomial f, std::vector<Interval>& intervals, std::vector<Interval>& exact) {
-  std::vector<std::pair<IntegerPolynomial, Interval>> work;
-  work.emplace_back(std::move(f), Interval{0, 0});
-  while (!work.empty()) {
-    auto [g, at] = std::move(work.back());
-    work.pop_back();
-    const int bound = roots_in_unit_interval_bound(g);
-    if (bound == 0) continue;
-    if (bound == 1) {
-      intervals.push_back(at);
-      continue;
-    }
-    // 2^n g(x/2) holds the left half, that shifted by one the right half.
-    const std::size_t n = g.size() - 1;
-    for (std::size_t k = 0; k < g.size(); ++k) g[k] = g[k] * power_of_two(n - k);
-    make_primitive(g);
-    IntegerPolynomial right = shifted_by_one(g);
-    const Interval right_half{at.left * 2 + 1, at.exponent + 1};
-    if (is_zero(right.front())) {
-      // The midpoint is a root: divided out, it is no longer in the right
-      // half.
-      exact.push_back(right_half);
-      right.erase(right.begin());
-    }
-    work.emplace_back(std::move(right), right_half);
-    work.emplace_back(std::move(g), Interval{at.left * 2, at.exponent + 1});
-  }
-}
-
 // The sign of p(a/b) for b > 0: that of the sum of p_k a^k b^(n-k).
 int sign_at(const IntegerPolynomial& p, const Rational& x) {
   Integer value = 0;
@@ -170,52 +98,334 @@ int sign_at(const IntegerPolynomial& p, const Rational& x) {
 
 bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
 
-// The rational root of s in the open interval (left, right), which holds
-// exactly one simple root of s with s not zero at either end, if that root
-// is rational.
-std::optional<Rational> rational_root_within(const IntegerPolynomial& s, Rational left,
-                                             Rational right) {
-  const Integer& l = s.back();  // positive
-  const Rational width_limit{1, l, true};
-  const int left_sign = sign_at(s, left);
-  const Rational half{1, 2, true};
-  while (!less(rational_sub(right, left), width_limit)) {
-    const Rational middle = rational_mul(rational_add(left, right), half);
-    const int s_middle = sign_at(s, middle);
-    if (s_middle == 0) return middle;
-    (s_middle == left_sign ? left : right) = middle;
+// Arithmetic modulo a prime below 2^31, so that a product of two residues
+// and a sum of such products fit in 64 bits.
+using Word = std::uint64_t;
+
+Word mul_mod(Word a, Word b, Word prime) { return a * b % prime; }
+Word sub_mod(Word a, Word b, Word prime) { return a >= b ? a - b : a + prime - b; }
+
+Word power_mod(Word base, Word exponent, Word prime) {
+  Word result = 1;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = mul_mod(result, base, prime);
+    base = mul_mod(base, base, prime);
   }
-  // The only multiple of 1/l that can lie inside.
-  const Rational scaled = rational_mul(left, Rational{l, 1, true});
-  const Rational candidate = normalize(divide_floor(scaled.numerator, scaled.denominator) + 1, l);
-  if (!less(candidate, right) || sign_at(s, candidate) != 0) return std::nullopt;
-  return candidate;
+  return result;
 }
 
-// The rational roots of the square-free s (s(0) != 0) greater than 0.
-std::vector<Rational> positive_rational_roots(const IntegerPolynomial& s) {
-  std::size_t widest = 0;
-  for (std::size_t k = 0; k + 1 < s.size(); ++k) widest = std::max(widest, bit_length(s[k]));
-  // Every root is below 1 + max |s_k| / |s_n| < 2^scale (Cauchy).
-  const std::size_t lead = bit_length(s.back());
-  const std::size_t scale = widest + 2 > lead ? widest + 2 - lead : 1;
-  IntegerPolynomial f = s;
-  for (std::size_t k = 0; k < f.size(); ++k) f[k] = f[k] * power_of_two(scale * k);
-  make_primitive(f);
-  std::vector<Interval> intervals, exact;
-  isolate(std::move(f), intervals, exact);
+// REQUIRES: a is not 0 modulo prime.
+Word inverse_mod(Word a, Word prime) {
+  assert(a % prime != 0);
+  return power_mod(a, prime - 2, prime);  // Fermat
+}
+
+// Miller and Rabin with the bases 2, 7 and 61, which decide every n below
+// 4,759,123,141.
+bool is_prime(Word n) {
+  if (n < 2) return false;
+  for (const Word small : {2, 3, 5, 7, 61}) {
+    if (n % small == 0) return n == small;
+  }
+  Word odd = n - 1;
+  int twos = 0;
+  for (; odd % 2 == 0; odd /= 2) ++twos;
+  for (const Word base : {2, 7, 61}) {
+    Word x = power_mod(base, odd, n);
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int i = 1; i < twos && composite; ++i) {
+      x = mul_mod(x, x, n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+// The largest prime below n. Primes are taken from 2^31 down: the larger
+// they are, the fewer divide a polynomial's leading coefficient or
+// discriminant.
+Word prime_below(Word n) {
+  do --n;
+  while (!is_prime(n));
+  return n;
+}
+
+// A polynomial over the residues modulo a prime, [k] multiplying x^k, each
+// below the prime, without zero leading coefficients (empty for 0).
+using ModPolynomial = std::vector<Word>;
+
+void drop_leading_zeros(ModPolynomial& a) {
+  while (!a.empty() && a.back() == 0) a.pop_back();
+}
+
+ModPolynomial reduced(const IntegerPolynomial& f, Word prime) {
+  const Integer modulus(static_cast<std::int64_t>(prime));
+  ModPolynomial a;
+  a.reserve(f.size());
+  for (const Integer& c : f) a.push_back(static_cast<Word>(*to_word(floor_remainder(c, modulus))));
+  drop_leading_zeros(a);
+  return a;
+}
+
+ModPolynomial derivative(const ModPolynomial& a, Word prime) {
+  ModPolynomial d;
+  for (std::size_t k = 1; k < a.size(); ++k) d.push_back(mul_mod(a[k], k % prime, prime));
+  drop_leading_zeros(d);
+  return d;
+}
+
+// REQUIRES: a is not 0.
+ModPolynomial monic(ModPolynomial a, Word prime) {
+  const Word inverse = inverse_mod(a.back(), prime);
+  for (Word& c : a) c = mul_mod(c, inverse, prime);
+  return a;
+}
+
+// a modulo b.
+// REQUIRES: b is not 0.
+ModPolynomial remainder(ModPolynomial a, const ModPolynomial& b, Word prime) {
+  assert(!b.empty());
+  const Word inverse = inverse_mod(b.back(), prime);
+  while (a.size() >= b.size()) {
+    const Word q = mul_mod(a.back(), inverse, prime);
+    const std::size_t shift = a.size() - b.size();
+    for (std::size_t k = 0; k + 1 < b.size(); ++k)
+      a[shift + k] = sub_mod(a[shift + k], mul_mod(q, b[k], prime), prime);
+    a.pop_back();
+    drop_leading_zeros(a);
+  }
+  return a;
+}
+
+// a / b, where b divides a.
+ModPolynomial quotient(ModPolynomial a, const ModPolynomial& b, Word prime) {
+  assert(!b.empty() && a.size() >= b.size());
+  const Word inverse = inverse_mod(b.back(), prime);
+  ModPolynomial q(a.size() - b.size() + 1);
+  for (std::size_t k = q.size(); k-- > 0;) {
+    q[k] = mul_mod(a[k + b.size() - 1], inverse, prime);
+    for (std::size_t j = 0; j < b.size(); ++j)
+      a[k + j] = sub_mod(a[k + j], mul_mod(q[k], b[j], prime), prime);
+  }
+  return q;
+}
+
+// The monic greatest common divisor; 0 only for two zeros.
+ModPolynomial polynomial_gcd(ModPolynomial a, ModPolynomial b, Word prime) {
+  while (!b.empty()) {
+    ModPolynomial r = remainder(std::move(a), b, prime);
+    a = std::move(b);
+    b = std::move(r);
+  }
+  return a.empty() ? a : monic(std::move(a), prime);
+}
+
+// a * b modulo m.
+ModPolynomial multiply_modulo(const ModPolynomial& a, const ModPolynomial& b,
+                              const ModPolynomial& m, Word prime) {
+  if (a.empty() || b.empty()) return {};
+  ModPolynomial product(a.size() + b.size() - 1, 0);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t j = 0; j < b.size(); ++j)
+      product[i + j] = (product[i + j] + a[i] * b[j]) % prime;
+  }
+  drop_leading_zeros(product);
+  return remainder(std::move(product), m, prime);
+}
+
+// base^exponent modulo m.
+ModPolynomial power_modulo(ModPolynomial base, Word exponent, const ModPolynomial& m, Word prime) {
+  ModPolynomial result = remainder({1}, m, prime);
+  base = remainder(std::move(base), m, prime);
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = multiply_modulo(result, base, m, prime);
+    base = multiply_modulo(base, base, m, prime);
+  }
+  return result;
+}
+
+// The roots of g, a monic product of distinct linear factors. For a shift c,
+// (x + c)^((prime - 1) / 2) - 1 vanishes at the roots r with r + c a non-zero
+// square, about half of them, so its gcd with g splits g for most c
+// (Cantor and Zassenhaus); c runs 1, 2, ..., which keeps runs repeatable.
+void roots_of_linear_factors(const ModPolynomial& g, Word prime, std::vector<Word>& roots) {
+  if (g.size() < 2) return;
+  if (g.size() == 2) {
+    roots.push_back(sub_mod(0, g[0], prime));
+    return;
+  }
+  for (Word c = 1;; ++c) {
+    ModPolynomial h = power_modulo({c % prime, 1}, (prime - 1) / 2, g, prime);
+    if (h.empty()) h.push_back(0);
+    h[0] = sub_mod(h[0], 1, prime);
+    drop_leading_zeros(h);
+    const ModPolynomial d = polynomial_gcd(g, std::move(h), prime);
+    if (d.size() > 1 && d.size() < g.size()) {
+      roots_of_linear_factors(d, prime, roots);
+      roots_of_linear_factors(quotient(g, d, prime), prime, roots);
+      return;
+    }
+  }
+}
+
+// The roots of f, square-free of positive degree: x^prime - x is the
+// product of (x - r) over every residue r, so its gcd with f is the product
+// of f's linear factors.
+std::vector<Word> roots_modulo(const ModPolynomial& f, Word prime) {
+  const ModPolynomial m = monic(f, prime);
+  ModPolynomial x_power = power_modulo({0, 1}, prime, m, prime);
+  x_power.resize(std::max<std::size_t>(x_power.size(), 2), 0);
+  x_power[1] = sub_mod(x_power[1], 1, prime);
+  drop_leading_zeros(x_power);
+  std::vector<Word> roots;
+  roots_of_linear_factors(polynomial_gcd(m, std::move(x_power), prime), prime, roots);
+  return roots;
+}
+
+// f modulo prime, when the prime keeps f's degree and f is square-free
+// there; nothing otherwise.
+std::optional<ModPolynomial> square_free_image(const IntegerPolynomial& f, Word prime) {
+  ModPolynomial image = reduced(f, prime);
+  if (image.size() != f.size()) return std::nullopt;
+  if (polynomial_gcd(image, derivative(image, prime), prime).size() != 1) return std::nullopt;
+  return image;
+}
+
+// f(x) modulo m, from 0 to m - 1.
+Integer value_modulo(const IntegerPolynomial& f, const Integer& x, const Integer& m) {
+  Integer value = 0;
+  for (std::size_t k = f.size(); k-- > 0;) value = floor_remainder(value * x + f[k], m);
+  return value;
+}
+
+Integer power(const Integer& base, std::size_t exponent) {
+  Integer result = 1;
+  Integer square = base;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = result * square;
+    if (exponent > 1) square = square * square;
+  }
+  return result;
+}
+
+// The moduli prime^e through which a root modulo the prime is lifted to one
+// modulo prime^k, smallest first: each exponent at most twice the one
+// before, which is as far as one Newton step reaches.
+std::vector<Integer> lifting_moduli(Word prime, std::size_t k) {
+  std::vector<std::size_t> exponents;
+  for (std::size_t e = k; e > 1; e = (e + 1) / 2) exponents.push_back(e);
+  std::vector<Integer> moduli;
+  const Integer p(static_cast<std::int64_t>(prime));
+  for (std::size_t i = exponents.size(); i-- > 0;) moduli.push_back(power(p, exponents[i]));
+  return moduli;
+}
+
+// The root of f modulo the last of the moduli that is `root` modulo the
+// prime. Newton's step x - f(x) / f'(x) doubles the digits (base prime) that
+// are right, and so does v (2 - f'(x) v) for the inverse v of f'(x); both
+// need only the digits of the step before.
+// REQUIRES: root is a simple root of f modulo the prime.
+Integer lifted_root(const IntegerPolynomial& f, const IntegerPolynomial& f_derivative, Word root,
+                    Word prime, const std::vector<Integer>& moduli) {
+  const Integer p(static_cast<std::int64_t>(prime));
+  Integer x(static_cast<std::int64_t>(root));
+  const Integer slope = value_modulo(f_derivative, x, p);
+  Integer v(static_cast<std::int64_t>(inverse_mod(static_cast<Word>(*to_word(slope)), prime)));
+  for (std::size_t i = 0; i < moduli.size(); ++i) {
+    const Integer& m = moduli[i];
+    x = floor_remainder(x - value_modulo(f, x, m) * v, m);
+    if (i + 1 < moduli.size()) v = floor_remainder(v * (2 - value_modulo(f_derivative, x, m) * v), m);
+  }
+  return x;
+}
+
+// A fraction a/b with a = b x modulo m, |a| <= n and 0 < b, found by the
+// extended Euclidean algorithm on m and x stopped at the first remainder
+// not above n (Wang). When some a/b with |a| <= n, 0 < b <= d and b prime to
+// m has that residue and m > 2nd, it is the only one and this finds it.
+std::optional<Rational> reconstructed(const Integer& x, const Integer& m, const Integer& n) {
+  Integer r0 = m, r1 = x;
+  Integer t0 = 0, t1 = 1;
+  while (sign(r1 - n) > 0) {
+    const Integer q = divide_floor(r0, r1);
+    r0 = r0 - q * r1;
+    std::swap(r0, r1);
+    t0 = t0 - q * t1;
+    std::swap(t0, t1);
+  }
+  if (is_zero(t1)) return std::nullopt;
+  return normalize(r1, t1);
+}
+
+// numerator / denominator rounded up, or 0 where that is not positive.
+std::size_t ceiling_ratio(long long numerator, long long denominator) {
+  if (numerator <= 0) return 0;
+  return static_cast<std::size_t>((numerator + denominator - 1) / denominator);
+}
+
+// The rational roots of f, which is square-free and primitive, with f(0)
+// not 0, of degree at least 2, and square-free modulo the prime, where its
+// image is `image`.
+std::vector<Rational> rational_roots_of(const IntegerPolynomial& f, const ModPolynomial& image,
+                                        Word prime) {
+  const std::vector<Word> residues = roots_modulo(image, prime);
+  if (residues.empty()) return {};
+  // Fujiwara: every root z has |z| <= 2 max |f_(n-k) / f_n|^(1/k) < 2^bound.
+  const std::size_t n = f.size() - 1;
+  const long long lead_bits = static_cast<long long>(bit_length(f.back()));
+  std::size_t bound = 0;
+  for (std::size_t k = 1; k <= n; ++k) {
+    if (is_zero(f[n - k])) continue;
+    const long long excess = static_cast<long long>(bit_length(f[n - k])) - lead_bits + 1;
+    bound = std::max(bound, ceiling_ratio(excess, static_cast<long long>(k)));
+  }
+  bound += 1;
+  // A root a/b in lowest terms has b | f_n and a | f_0, so |a| <= 2^a_bits
+  // and b <= 2^lead_bits; the modulus must pass 2^(a_bits + lead_bits + 1).
+  const std::size_t a_bits =
+      std::min(bit_length(f.front()), bound + static_cast<std::size_t>(lead_bits));
+  const std::size_t needed = a_bits + static_cast<std::size_t>(lead_bits) + 2;
+  // prime > 2^30, so 30 bits a power.
+  const std::vector<Integer> moduli = lifting_moduli(prime, (needed + 29) / 30);
+  const Integer& m = moduli.empty() ? Integer(static_cast<std::int64_t>(prime)) : moduli.back();
+  const Integer a_bound = power(Integer(2), a_bits);
+  const IntegerPolynomial f_derivative = derivative(f);
   std::vector<Rational> roots;
-  const auto real = [&](const Integer& numerator, std::size_t exponent) {
-    return rational_mul(normalize(numerator, power_of_two(exponent)),
-                        Rational{power_of_two(scale), 1, true});
-  };
-  for (const Interval& e : exact) roots.push_back(real(e.left, e.exponent));
-  for (const Interval& i : intervals) {
-    const std::optional<Rational> root =
-        rational_root_within(s, real(i.left, i.exponent), real(i.left + 1, i.exponent));
-    if (root) roots.push_back(*root);
+  for (const Word residue : residues) {
+    const Integer x = lifted_root(f, f_derivative, residue, prime, moduli);
+    std::optional<Rational> root = reconstructed(x, m, a_bound);
+    if (root && sign_at(f, *root) == 0) roots.push_back(std::move(*root));
   }
   return roots;
+}
+
+// The rational roots of q, primitive of positive degree with q(0) not 0.
+std::vector<Rational> rational_roots_of(IntegerPolynomial q) {
+  if (q.size() == 2) return {normalize(-q[0], q[1])};
+  // A square-free q is nearly always so modulo the first prime or the
+  // second; one with a repeated factor is so modulo none, and is replaced by
+  // its square-free part, which has the same roots.
+  Word prime = Word{1} << 31;
+  std::optional<ModPolynomial> image;
+  for (int tries = 0; tries < 2 && !image; ++tries) {
+    prime = prime_below(prime);
+    image = square_free_image(q, prime);
+  }
+  if (!image) {
+    q = exact_quotient(std::move(q), polynomial_gcd(q, derivative(q)));
+    make_primitive(q);
+    if (q.size() == 2) return {normalize(-q[0], q[1])};
+    // Only the finitely many primes that divide the leading coefficient or
+    // the discriminant fail.
+    prime = Word{1} << 31;
+    do {
+      prime = prime_below(prime);
+      image = square_free_image(q, prime);
+    } while (!image);
+  }
+  return rational_roots_of(q, *image, prime);
 }
 
 }  // namespace
@@ -224,24 +434,13 @@ RootSplit split_rational_roots(const Polynomial& p) {
   assert(!p.coefficients.empty() && p.coefficients.back() == Rational(Rational{1, 1, true}));
   RootSplit split;
   split.rest = p;
-  std::vector<Rational> candidates;
   std::size_t zero_multiplicity = 0;
   while (is_zero(split.rest.coefficients.front())) {
     split.rest.coefficients.erase(split.rest.coefficients.begin());
     ++zero_multiplicity;
   }
-  if (split.rest.coefficients.size() > 1) {
-    IntegerPolynomial q = to_integers(split.rest);
-    const IntegerPolynomial g = polynomial_gcd(q, derivative(q));
-    IntegerPolynomial s = exact_quotient(std::move(q), g);
-    make_primitive(s);
-    for (const Rational& r : positive_rational_roots(s)) candidates.push_back(r);
-    for (std::size_t k = 1; k < s.size(); k += 2) s[k] = -s[k];
-    make_primitive(s);
-    for (const Rational& r : positive_rational_roots(s)) {
-      candidates.push_back(rational_negate(r));
-    }
-  }
+  std::vector<Rational> candidates;
+  if (split.rest.coefficients.size() > 1) candidates = rational_roots_of(to_integers(split.rest));
   if (zero_multiplicity > 0) split.roots.push_back({Rational{0, 1, true}, zero_multiplicity});
   for (const Rational& r : candidates) {
     RationalRoot root{r, 0};

@@ -5,18 +5,29 @@
 
 // The rational roots of p with their multiplicities, and what is left of p.
 //
-// No divisor is ever enumerated, so coefficients of any size are fine. p is
-// made an integer polynomial without common factor, 0 as a root is divided
-// out, and the square-free part s = q / gcd(q, q') is taken (gcd by the
-// primitive remainder sequence, on integers). The real roots of s are then
-// isolated exactly by Descartes' rule of signs with bisection (the
-// Vincent-Collins-Akritas method) in (-2^K, 2^K), 2^K above Cauchy's bound,
-// each in an interval with dyadic ends that holds exactly one root. A
-// rational root a/b of s in lowest terms has b dividing s's leading
-// coefficient l, so it is k/l for an integer k; each interval is halved
-// until it is narrower than 1/l, and then the one k/l inside it, if any, is
-// tested exactly. Each rational root found is divided out of p as often as
+// 0 as a root is divided out first. p is then made an integer polynomial q
+// without common factor, and f is its square-free part (q itself when q is
+// square-free modulo a prime, else q / gcd(q, q') by the primitive remainder
+// sequence). A prime l is chosen that does not divide f's leading
+// coefficient and for which f stays square-free modulo l (gcd(f, f') = 1
+// there). The roots of f modulo l are found (Cantor and Zassenhaus), each
+// is lifted by Newton's step (Hensel's lemma) to a root modulo M = l^k, and
+// a fraction a/b with that residue is sought by rational reconstruction
+// (the extended Euclidean algorithm on M and the residue, stopped halfway).
+// Each fraction found is confirmed exactly, and divided out of p as often as
 // it goes.
+//
+// Why no rational root is missed, wherever it lies: a root a/b of f in
+// lowest terms has b dividing f's leading coefficient and a dividing f(0),
+// and |a/b| is below Fujiwara's bound R; so |a| <= A = min(|f(0)|, R |lead|)
+// and 0 < b <= B = |lead|. As l does not divide b, a/b is a root of f
+// modulo l, a simple one since f is square-free there, and Hensel's lemma
+// lifts it to exactly one root modulo M, the residue of a/b. M is chosen
+// above 2AB, and then a/b is the only fraction with that residue whose
+// numerator and denominator stay within A and B, the one the halfway
+// Euclidean algorithm returns. Nothing depends on where the root lies, and
+// the work follows the number of digits: log(M) grows with the coefficients'
+// lengths, never with their values.
 // REQUIRES: p is monic.
 RootSplit split_rational_roots(const Polynomial& p);
 

@@ -130,6 +130,15 @@ Integer Integer::divide_floor_slow(const Integer& a, const Integer& b) {
   return from_big(Big{std::move(q)});
 }
 
+Integer Integer::floor_remainder_slow(const Integer& a, const Integer& b) {
+  Big sa, sb;
+  const BigInt& y = as_big(b, sb).value;
+  // The library's remainder has the sign of the dividend.
+  BigInt r = as_big(a, sa).value % y;
+  if (r.sign() != 0 && (r.sign() < 0) != (y.sign() < 0)) r += y;
+  return from_big(Big{std::move(r)});
+}
+
 std::size_t Integer::big_bit_length(const Integer& x) {
   return static_cast<std::size_t>(boost::multiprecision::msb(abs(big_of(x).value))) + 1;
 }

@@ -129,6 +129,17 @@ class Integer {
     }
     return divide_floor_slow(a, b);
   }
+  // a - b * floor(a / b): from 0 up to |b| - 1 when b > 0, with the sign of
+  // b otherwise.
+  // REQUIRES: b is not zero.
+  friend Integer floor_remainder(const Integer& a, const Integer& b) {
+    assert(!is_zero(b));
+    if (!a.is_big_ && !b.is_big_) {
+      const std::int64_t r = a.small_ % b.small_;
+      return Integer(r != 0 && ((r < 0) != (b.small_ < 0)) ? r + b.small_ : r);
+    }
+    return floor_remainder_slow(a, b);
+  }
   // The number of binary digits of |x|: 0 for 0, 1 for 1, 3 for -5.
   friend std::size_t bit_length(const Integer& x) {
     if (!x.is_big_) return static_cast<std::size_t>(64 - std::countl_zero(magnitude(x.small_)));
@@ -203,6 +214,7 @@ class Integer {
   static Integer gcd_slow(const Integer& a, const Integer& b);
   static Integer divide_exact_slow(const Integer& a, const Integer& b);
   static Integer divide_floor_slow(const Integer& a, const Integer& b);
+  static Integer floor_remainder_slow(const Integer& a, const Integer& b);
   static std::size_t big_bit_length(const Integer& x);
 
   // The library's value is constructed in place here, so that a big value

@@ -23,7 +23,8 @@ Polynomial times_linear(const Polynomial& p, const Rational& root) {
   next.coefficients.assign(p.coefficients.size() + 1, Rational{0, 1, true});
   for (std::size_t k = 0; k < p.coefficients.size(); ++k) {
     next.coefficients[k + 1] = rational_add(next.coefficients[k + 1], p.coefficients[k]);
-    next.coefficients[k] = rational_sub(next.coefficients[k], rational_mul(root, p.coefficients[k]));
+    next.coefficients[k] =
+        rational_sub(next.coefficients[k], rational_mul(root, p.coefficients[k]));
   }
   return next;
 }
@@ -33,8 +34,8 @@ Polynomial product(const Polynomial& a, const Polynomial& b) {
   c.coefficients.assign(a.coefficients.size() + b.coefficients.size() - 1, Rational{0, 1, true});
   for (std::size_t i = 0; i < a.coefficients.size(); ++i) {
     for (std::size_t j = 0; j < b.coefficients.size(); ++j) {
-      c.coefficients[i + j] = rational_add(c.coefficients[i + j],
-                                           rational_mul(a.coefficients[i], b.coefficients[j]));
+      c.coefficients[i + j] =
+          rational_add(c.coefficients[i + j], rational_mul(a.coefficients[i], b.coefficients[j]));
     }
   }
   trim(c);
@@ -88,9 +89,15 @@ std::string expected_split(std::vector<Rational> roots, const Polynomial& rest) 
 // Monic polynomials without a rational root, irreducible over the rationals.
 const std::vector<std::vector<std::string>>& irreducible_factors() {
   static const std::vector<std::vector<std::string>> factors = {
-      {"-2", "0", "1"},           {"1", "0", "1"},           {"1", "1", "1"},
-      {"-3/4", "0", "1"},         {"-2", "0", "0", "1"},     {"-1", "-1", "0", "1"},
-      {"1", "0", "0", "0", "1"},  {"1", "0", "-10", "0", "1"}, {"-1", "-1", "0", "0", "0", "1"},
+      {"-2", "0", "1"},
+      {"1", "0", "1"},
+      {"1", "1", "1"},
+      {"-3/4", "0", "1"},
+      {"-2", "0", "0", "1"},
+      {"-1", "-1", "0", "1"},
+      {"1", "0", "0", "0", "1"},
+      {"1", "0", "-10", "0", "1"},
+      {"-1", "-1", "0", "0", "0", "1"},
       {"-2", "0", "0", "0", "0", "1"},
   };
   return factors;
@@ -172,8 +179,7 @@ TEST(RationalRootsTest, RootsOnTheSplitPointsOfABisectionAreFound) {
       const Polynomial p = with_roots(roots, rest);
       std::vector<Rational> values;
       for (const std::string& r : roots) values.push_back(value_of(r));
-      EXPECT_EQ(described(split_rational_roots(p)),
-                expected_split(values, from_coefficients(rest)))
+      EXPECT_EQ(described(split_rational_roots(p)), expected_split(values, from_coefficients(rest)))
           << polynomial_text(p);
     }
   }

@@ -336,7 +336,8 @@ Integer lifted_root(const IntegerPolynomial& f, const IntegerPolynomial& f_deriv
   for (std::size_t i = 0; i < moduli.size(); ++i) {
     const Integer& m = moduli[i];
     x = floor_remainder(x - value_modulo(f, x, m) * v, m);
-    if (i + 1 < moduli.size()) v = floor_remainder(v * (2 - value_modulo(f_derivative, x, m) * v), m);
+    if (i + 1 < moduli.size())
+      v = floor_remainder(v * (2 - value_modulo(f_derivative, x, m) * v), m);
   }
   return x;
 }
@@ -414,7 +415,8 @@ std::vector<Rational> rational_roots_of(IntegerPolynomial q) {
     image = square_free_image(q, prime);
   }
   if (!image) {
-    q = exact_quotient(std::move(q), polynomial_gcd(q, derivative(q)));
+    const IntegerPolynomial repeated = polynomial_gcd(q, derivative(q));
+    q = exact_quotient(std::move(q), repeated);
     make_primitive(q);
     if (q.size() == 2) return {normalize(-q[0], q[1])};
     // Only the finitely many primes that divide the leading coefficient or

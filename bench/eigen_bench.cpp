@@ -30,9 +30,9 @@ std::string typed(const Matrix& m) {
   return text + "end\n";
 }
 
-Matrix random_matrix(int n) {
+Matrix random_matrix(int n, int largest) {
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> entry(-9, 9);
+  std::uniform_int_distribution<int> entry(-largest, largest);
   Matrix m;
   m.rows.assign(n, Row(n));
   for (Row& row : m.rows) {
@@ -87,8 +87,8 @@ class EigenCount : public ReportTee {
   bool diagonalized = false;
 };
 
-// Runs the command on input; expected_eigenvalues > 0 asks for that many,
-// and for a diagonalisation.
+// Runs the command on input; expected_eigenvalues >= 0 asks for that many
+// rational eigenvalues, and, when there are any, for a diagonalisation.
 void run(benchmark::State& state, const std::string& input, int expected_eigenvalues) {
   Sink sink(false);
   TextView view(sink.out(), TextView::Part::kDialogueOnly);
@@ -96,8 +96,8 @@ void run(benchmark::State& state, const std::string& input, int expected_eigenva
     EigenCount count(view);
     std::istringstream in(input);
     run_eigen(in, count);
-    if (expected_eigenvalues > 0 &&
-        (count.eigenvalues != expected_eigenvalues || !count.diagonalized)) {
+    if (expected_eigenvalues >= 0 && (count.eigenvalues != expected_eigenvalues ||
+                                      count.diagonalized != (expected_eigenvalues > 0))) {
       state.SkipWithError("not the eigenvalues the matrix was built from");
       break;
     }
@@ -105,7 +105,69 @@ void run(benchmark::State& state, const std::string& input, int expected_eigenva
 }
 
 void BM_EigenRandom(benchmark::State& state) {
-  run(state, typed(random_matrix(static_cast<int>(state.range(0)))), 0);
+  run(state, typed(random_matrix(static_cast<int>(state.range(0)), 9)), -1);
+}
+
+void BM_EigenRandomTwoDigits(benchmark::State& state) {
+  run(state, typed(random_matrix(static_cast<int>(state.range(0)), 99)), -1);
+}
+
+Integer power_of_ten(int exponent) {
+  return Integer::from_decimal("1" + std::string(exponent, '0'));
+}
+
+// diag(10^e, 10^e + 1): two roots next to each other, far out.
+void BM_EigenDiagonalOfLongEntries(benchmark::State& state) {
+  const Integer big = power_of_ten(static_cast<int>(state.range(0)));
+  Matrix m;
+  m.rows = {{Rational{big, 1, true}, Rational{0, 1, true}},
+            {Rational{0, 1, true}, Rational{big + 1, 1, true}}};
+  run(state, typed(m), 2);
+}
+
+// The 1x1 matrix [10^e + 7], whose eigenvalue is its entry.
+void BM_EigenOneLongEntry(benchmark::State& state) {
+  Matrix m;
+  m.rows = {{Rational{power_of_ten(static_cast<int>(state.range(0))) + 7, 1, true}}};
+  run(state, typed(m), 1);
+}
+
+// Upper triangular with n distinct diagonal entries of 20-digit numerators
+// and denominators and small entries above: the polynomial's leading
+// coefficient, once the entries are made integers, has hundreds of digits.
+void BM_EigenTriangularLongDenominators(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::mt19937_64 random(20261216);
+  std::uniform_int_distribution<int> digit(0, 9), entry(-9, 9);
+  const auto twenty_digits = [&] {
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    for (int d = 1; d < 20; ++d) text += static_cast<char>('0' + digit(random));
+    return Integer::from_decimal(text);
+  };
+  Matrix m;
+  m.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) {
+    m.rows[i][i] =
+        normalize(digit(random) % 2 == 0 ? twenty_digits() : -twenty_digits(), twenty_digits());
+    for (int j = i + 1; j < n; ++j) m.rows[i][j] = Rational{entry(random), 1, true};
+  }
+  run(state, typed(m), n);
+}
+
+// The companion matrix of t^n - 2 (10^50 t - 1)^2, which has no rational
+// root but two real ones within 10^-50 of each other.
+void BM_EigenCompanionOfCloseRoots(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const Integer c = power_of_ten(50);
+  // p(t) = t^n + a_2 t^2 + a_1 t + a_0; the last column holds -a_k.
+  const Integer minus_a[3] = {2, -4 * c, 2 * c * c};
+  Matrix m;
+  m.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) m.rows[i][i - 1] = Rational{1, 1, true};
+    if (i < 3) m.rows[i][n - 1] = Rational{minus_a[i], 1, true};
+  }
+  run(state, typed(m), 0);
 }
 
 void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
@@ -115,5 +177,18 @@ void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
 
 BENCHMARK(BM_EigenRandom)->ArgName("n")->Arg(12)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenSimilarToDistinctDiagonal)->ArgName("n")->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenRandomTwoDigits)->ArgName("n")->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenDiagonalOfLongEntries)
+    ->ArgName("digits")
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenOneLongEntry)->ArgName("digits")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenTriangularLongDenominators)
+    ->ArgName("n")
+    ->Arg(30)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenCompanionOfCloseRoots)->ArgName("n")->Arg(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,8 +8,13 @@
 // - a second run on the same input writes the same bytes;
 // - where an inversion succeeded, the inverse read back from the console text
 //   times the matrix as read is exactly the identity;
-// - every kernel vector reported, times the matrix as read, is exactly 0.
+// - every kernel vector reported, times the matrix as read, is exactly 0;
+// - every eigenvalue named makes A - l*I singular for the matrix A as read,
+//   and, where the polynomial's integer form has a constant and a leading
+//   coefficient small enough to try every fraction that could be a root, no
+//   rational root is left unnamed.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -18,10 +23,12 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "main/console.h"
 #include "matrix/matrix_io.h"
 #include "matrix/product.h"
+#include "polynomial/polynomial.h"
 #include "views/views.h"
 
 namespace {
@@ -31,10 +38,80 @@ namespace {
   std::abort();
 }
 
-// Keeps the matrix that an inversion started from, when it succeeds.
+// Whether m, square, is singular: its own elimination, sharing nothing with
+// the program's.
+bool singular(Matrix m) {
+  const std::size_t n = m.rows.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    std::size_t p = c;
+    while (p < n && is_zero(m.rows[p][c])) ++p;
+    if (p == n) return true;
+    std::swap(m.rows[p], m.rows[c]);
+    for (std::size_t r = c + 1; r < n; ++r) {
+      const Rational f = rational_div(m.rows[r][c], m.rows[c][c]);
+      for (std::size_t j = c; j < n; ++j)
+        m.rows[r][j] = rational_sub(m.rows[r][j], rational_mul(f, m.rows[c][j]));
+    }
+  }
+  return false;
+}
+
+Integer absolute(const Integer& x) { return sign(x) < 0 ? -x : x; }
+
+// The positive divisors of x, for 0 < x <= kSmallEnough.
+constexpr std::int64_t kSmallEnough = 5000;
+std::vector<std::int64_t> divisors(std::int64_t x) {
+  std::vector<std::int64_t> found;
+  for (std::int64_t d = 1; d <= x; ++d) {
+    if (x % d == 0) found.push_back(d);
+  }
+  return found;
+}
+
+// Fails when p has a rational root a/b that is not named, trying every
+// a | p(0) and b | lead of p's integer form while both are small enough.
+void check_no_root_missed(const Polynomial& p, const std::vector<Rational>& named) {
+  std::size_t low = 0;  // 0 as a root is divided out first
+  while (low < p.coefficients.size() && is_zero(p.coefficients[low])) ++low;
+  if (low == p.coefficients.size()) return;
+  if (low > 0 &&
+      std::none_of(named.begin(), named.end(), [](const Rational& r) { return is_zero(r); })) {
+    fail("0 is an eigenvalue that was not named");
+  }
+  Integer d = 1;
+  for (const Rational& c : p.coefficients)
+    d = d * divide_exact(c.denominator, gcd(d, c.denominator));
+  Integer content = 0;
+  for (const Rational& c : p.coefficients)
+    content = gcd(content, c.numerator * divide_exact(d, c.denominator));
+  const auto integer_form = [&](const Rational& c) {
+    return absolute(divide_exact(c.numerator * divide_exact(d, c.denominator), content));
+  };
+  const std::optional<std::int64_t> constant = to_word(integer_form(p.coefficients[low]));
+  const std::optional<std::int64_t> lead = to_word(integer_form(p.coefficients.back()));
+  if (!constant || !lead || *constant > kSmallEnough || *lead > kSmallEnough) return;
+  for (const std::int64_t a : divisors(*constant)) {
+    for (const std::int64_t b : divisors(*lead)) {
+      for (const std::int64_t s : {a, -a}) {
+        const Rational x = normalize(s, b);
+        if (!is_zero(evaluate(p, x))) continue;
+        const bool is_named = std::any_of(named.begin(), named.end(), [&](const Rational& r) {
+          return is_zero(rational_sub(r, x));
+        });
+        if (!is_named) fail("a rational eigenvalue was not named");
+      }
+    }
+  }
+}
+
+// Keeps the matrix that an inversion started from, when it succeeds, and
+// checks the kernels and eigenvalues as they are reported.
 class InversionRecorder : public ReportTee {
  public:
   explicit InversionRecorder(Report& view) : ReportTee({&view}) {}
+
+  // The checks that wait for the end of the run.
+  void finish() { check_polynomial_roots(); }
 
   void matrix_read(const Matrix& m) override {
     last_read_ = m;
@@ -48,12 +125,32 @@ class InversionRecorder : public ReportTee {
     if (basis.of == Basis::Of::kKernel) check_kernel(basis);
     ReportTee::basis(basis);
   }
+  void characteristic_polynomial(const Polynomial& p) override {
+    check_polynomial_roots();
+    polynomial_ = p;
+    named_.clear();
+    ReportTee::characteristic_polynomial(p);
+  }
+  void eigenvalue(const RationalRoot& root) override {
+    Matrix m = last_read_;
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      m.rows[i][i] = rational_sub(m.rows[i][i], root.value);
+    if (!singular(m)) fail("an eigenvalue named does not make A - l*I singular");
+    named_.push_back(root.value);
+    ReportTee::eigenvalue(root);
+  }
 
   const std::optional<Matrix>& inverted() const { return inverted_; }
 
  private:
+  void check_polynomial_roots() {
+    if (polynomial_) check_no_root_missed(*polynomial_, named_);
+    polynomial_.reset();
+  }
+
   void check_kernel(const Basis& basis) const {
-    for (const Row& v : basis.vectors) {
+    for (std::size_t k = 0; k < basis.dimension; ++k) {
+      const Row v = basis.vector(k);
       if (v.size() != column_count(last_read_)) fail("a kernel vector has the wrong length");
       for (const Row& row : last_read_.rows) {
         Rational sum;
@@ -66,6 +163,8 @@ class InversionRecorder : public ReportTee {
 
   Matrix last_read_;
   std::optional<Matrix> inverted_;
+  std::optional<Polynomial> polynomial_;
+  std::vector<Rational> named_;
 };
 
 struct Written {
@@ -81,6 +180,7 @@ Written run(Format format, const std::string& input) {
   const std::unique_ptr<Report> view = make_report(format, out, dialogue);
   InversionRecorder recorder(*view);
   run_session(in, recorder);
+  recorder.finish();
   return {out.str(), dialogue.str(), recorder.inverted()};
 }
 

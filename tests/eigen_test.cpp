@@ -18,12 +18,6 @@
 
 namespace {
 
-Rational value_of(const std::string& token) {
-  const TokenRead read = read_rational(token);
-  EXPECT_TRUE(read.ok()) << token;
-  return normalize(read.value.numerator, read.value.denominator);
-}
-
 Matrix minus(const Rational& x, const Matrix& a) {
   Matrix m = a;
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
@@ -76,7 +70,7 @@ class EigenRecorder : public ReportTee {
   void matrix_read(const Matrix& m) override { read = m; }
   void characteristic_polynomial(const Polynomial& p) override { polynomial = p; }
   void root_split(const RootSplit& s) override { split = s; }
-  void basis(const Basis& b) override { bases.push_back(b); }
+  void basis(const Basis& b) override { bases.push_back(held(b)); }
   void diagonalization(const Matrix* p, const Matrix* d) override {
     diagonalized = p && d;
     if (diagonalized) {
@@ -88,7 +82,7 @@ class EigenRecorder : public ReportTee {
   Matrix read;
   Polynomial polynomial;
   RootSplit split;
-  std::vector<Basis> bases;
+  std::vector<HeldBasis> bases;
   bool diagonalized = false;
   Matrix pm, dm;
 
@@ -216,7 +210,9 @@ TEST(EigenTest, FindsTheEigenvaluesOfMatricesBuiltFromThem) {
       for (const RationalRoot& root : r.split.roots)
         found[plain_text(root.value)] = root.multiplicity;
       EXPECT_EQ(found, expected) << input;
-      if (kind != Kind::kTriangular) EXPECT_TRUE(r.diagonalized) << input;
+      if (kind != Kind::kTriangular) {
+        EXPECT_TRUE(r.diagonalized) << input;
+      }
       expect_eigenvectors_hold(r, input);
     }
   }

@@ -65,12 +65,12 @@ class StepChecker : public ReportTee {
   }
   void determinant(const Rational& value) override { determinants.push_back(value); }
   void rank(const RankLine& line) override { ranks.push_back(line); }
-  void basis(const Basis& b) override { bases.push_back(b); }
+  void basis(const Basis& b) override { bases.push_back(held(b)); }
 
   Matrix read;
   std::vector<Rational> determinants;
   std::vector<RankLine> ranks;
-  std::vector<Basis> bases;
+  std::vector<HeldBasis> bases;
   int steps = 0;
 
  private:
@@ -176,8 +176,8 @@ TEST(KernelTest, BasesAgreeWithAnIndependentRank) {
     EXPECT_EQ(checker.ranks[0].rank, rank) << input;
     EXPECT_EQ(checker.ranks[0].columns, column_count(a)) << input;
     ASSERT_EQ(checker.bases.size(), 2u) << input;
-    const Basis& kernel = checker.bases[0];
-    const Basis& image = checker.bases[1];
+    const HeldBasis& kernel = checker.bases[0];
+    const HeldBasis& image = checker.bases[1];
     ASSERT_EQ(kernel.of, Basis::Of::kKernel);
     ASSERT_EQ(image.of, Basis::Of::kImage);
     EXPECT_EQ(kernel.vectors.size(), column_count(a) - rank) << input;

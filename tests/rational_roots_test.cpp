@@ -9,14 +9,9 @@
 #include "polynomial/rational_roots.h"
 #include "rational/rational_text.h"
 #include "report/report.h"
+#include "test_util.h"
 
 namespace {
-
-Rational value_of(const std::string& token) {
-  const TokenRead read = read_rational(token);
-  EXPECT_TRUE(read.ok()) << token;
-  return normalize(read.value.numerator, read.value.denominator);
-}
 
 Polynomial times_linear(const Polynomial& p, const Rational& root) {
   Polynomial next;

@@ -47,6 +47,28 @@ inline std::vector<std::string> lines_starting_with(const std::string& text,
   return found;
 }
 
+// A basis with its vectors made, for a test that looks at them after the
+// run, when what the Basis reads from is gone.
+struct HeldBasis {
+  Basis::Of of = Basis::Of::kKernel;
+  std::vector<Row> vectors;
+};
+
+inline HeldBasis held(const Basis& basis) { return {basis.of, all_vectors(basis)}; }
+
+// The Basis that reads the held vectors.
+// REQUIRES: held outlives the Basis.
+inline Basis as_basis(const HeldBasis& held) {
+  return {held.of, held.vectors.size(), [&held](std::size_t k) { return held.vectors[k]; }};
+}
+
+// The value of a number typed as the reader takes it, in lowest terms.
+inline Rational value_of(const std::string& token) {
+  const TokenRead read = read_rational(token);
+  if (!read.ok()) throw std::invalid_argument(token);
+  return normalize(read.value.numerator, read.value.denominator);
+}
+
 // Equal as values: 2/2 equals 1.
 inline bool equal_values(const Rational& a, const Rational& b) {
   return is_zero(rational_sub(a, b));

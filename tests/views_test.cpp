@@ -108,7 +108,7 @@ class Recorder : public Report {
     add([rank](Report& r) { r.rank(rank); });
   }
   void basis(const Basis& basis) override {
-    add([basis](Report& r) { r.basis(basis); });
+    add([kept = held(basis)](Report& r) { r.basis(as_basis(kept)); });
   }
   void characteristic_polynomial(const Polynomial& p) override {
     add([p](Report& r) { r.characteristic_polynomial(p); });
@@ -335,6 +335,31 @@ TEST(KeptReportTest, KeepsWhatTheWholeRunWouldKeep) {
   std::istringstream in(input);
   run_session(in, *view);
   EXPECT_GT(json.str().size(), 3000u);
+}
+
+// The kernel of one row of 400 numbers has 399 vectors of 400 entries: the
+// JSON line that holds them is written in pieces, and must still be one
+// whole line, with every vector and its sentence.
+TEST(ViewsTest, AKernelOfManyLongVectorsIsOneWholeJsonLine) {
+  std::string input = "magter\n";
+  for (int j = 1; j <= 400; ++j) input += std::to_string(j) + (j < 400 ? " " : "\nend\n");
+  std::ostringstream json;
+  const std::unique_ptr<Report> view = make_report(Format::kJson, json, json);
+  std::istringstream in(input);
+  run_session(in, *view);
+  const std::vector<std::string> lines =
+      lines_starting_with(json.str(), {"{\"event\":\"basis\",\"of\":\"kernel\""});
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string& line = lines[0];
+  EXPECT_GT(line.size(), std::size_t{1} << 17);
+  EXPECT_EQ(line.substr(line.size() - 2), "]}");
+  EXPECT_NE(line.find("\"dimension\":399,"), std::string::npos);
+  std::string last_vector = "[\"-400\"";
+  for (int j = 2; j < 400; ++j) last_vector += ",\"0\"";
+  last_vector += ",\"1\"]]";
+  EXPECT_NE(line.find(last_vector), std::string::npos);
+  EXPECT_NE(line.find("\"v399 = (-400, 0, "), std::string::npos);
+  EXPECT_NE(line.find("\"dim Ker(A) = 399\"]}"), std::string::npos);
 }
 
 }  // namespace

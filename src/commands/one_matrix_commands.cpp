@@ -118,8 +118,9 @@ void run_eigen(std::istream& in, Report& report) {
     Basis basis = kernel_basis(m, pivots);
     basis.of = Basis::Of::kEigenvectors;
     report.basis(basis);
-    if (basis.vectors.size() != root.multiplicity) diagonalizable = false;
-    for (Row& v : basis.vectors) {
+    if (basis.dimension != root.multiplicity) diagonalizable = false;
+    // P needs them all; a basis of eigenvectors has at most n of n entries.
+    for (Row& v : all_vectors(basis)) {
       eigenvectors.push_back(std::move(v));
       eigenvalues.push_back(root.value);
     }

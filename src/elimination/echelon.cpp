@@ -53,28 +53,32 @@ Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots
   const std::size_t columns = column_count(reduced);
   std::vector<bool> is_pivot(columns, false);
   for (const std::size_t p : pivots) is_pivot[p] = true;
-  Basis basis{Basis::Of::kKernel, {}};
+  std::vector<std::size_t> free_columns;
   for (std::size_t j = 0; j < columns; ++j) {
-    if (is_pivot[j]) continue;
-    Row v(columns, Rational{0, 1, true});
-    v[j] = Rational{1, 1, true};
-    // Row i of the reduced form reads x_p + (entries of free columns) = 0.
-    for (std::size_t i = 0; i < pivots.size(); ++i) {
-      v[pivots[i]] = rational_negate(reduced.rows[i][j]);
-    }
-    basis.vectors.push_back(std::move(v));
+    if (!is_pivot[j]) free_columns.push_back(j);
   }
-  return basis;
+  const std::size_t dimension = free_columns.size();
+  return {Basis::Of::kKernel, dimension,
+          [&reduced, &pivots, free_columns = std::move(free_columns), columns](std::size_t k) {
+            const std::size_t j = free_columns[k];
+            Row v(columns, Rational{0, 1, true});
+            v[j] = Rational{1, 1, true};
+            // Row i of the reduced form reads x_p + (entries of free columns) = 0.
+            for (std::size_t i = 0; i < pivots.size(); ++i) {
+              v[pivots[i]] = rational_negate(reduced.rows[i][j]);
+            }
+            return v;
+          }};
 }
 
 Basis image_basis(const Matrix& original, const std::vector<std::size_t>& pivots) {
-  Basis basis{Basis::Of::kImage, {}};
-  for (const std::size_t p : pivots) {
-    Row w;
-    w.reserve(original.rows.size());
-    for (const Row& row : original.rows)
-      w.push_back(normalize(row[p].numerator, row[p].denominator));
-    basis.vectors.push_back(std::move(w));
-  }
-  return basis;
+  return {Basis::Of::kImage, pivots.size(), [&original, &pivots](std::size_t k) {
+            Row w;
+            w.reserve(original.rows.size());
+            for (const Row& row : original.rows) {
+              const Rational& e = row[pivots[k]];
+              w.push_back(normalize(e.numerator, e.denominator));
+            }
+            return w;
+          }};
 }

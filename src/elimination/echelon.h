@@ -43,13 +43,15 @@ std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
 // A basis of the kernel {x : A x = 0}, read from the reduced form of A: one
 // vector per column j without a pivot, left to right, with x_j = 1, the other
 // such entries 0 and the entry of each pivot column p the negated entry of
-// p's row in column j.
+// p's row in column j. Each vector is read when asked for.
 // REQUIRES: reduced is the reduced form that eliminate_echelon_backward left
-// over all its columns, with these pivots.
+// over all its columns, with these pivots; both outlive the Basis.
 Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots);
 
 // A basis of the image, the columns of `original` (the matrix before any row
-// operation) at the pivot columns, in lowest terms.
+// operation) at the pivot columns, in lowest terms, each read when asked
+// for.
+// REQUIRES: original and pivots outlive the Basis.
 Basis image_basis(const Matrix& original, const std::vector<std::size_t>& pivots);
 
 #endif  // MATCALC_ELIMINATION_ECHELON_H_

@@ -330,16 +330,6 @@ std::string dimension_sentence(Basis::Of of, std::size_t dimension) {
   return before + std::to_string(dimension);
 }
 
-std::vector<std::string> basis_lines(const Basis& basis) {
-  std::vector<std::string> lines;
-  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
-    lines.push_back(basis_vector_sentence(basis.of, k, basis.vectors[k]));
-  }
-  if (basis.vectors.empty()) lines.emplace_back(zero_space_sentence(basis.of));
-  lines.push_back(dimension_sentence(basis.of, basis.vectors.size()));
-  return lines;
-}
-
 std::vector<PolynomialTerm> written_terms(const Polynomial& p) {
   std::vector<PolynomialTerm> terms;
   for (std::size_t k = p.coefficients.size(); k-- > 0;) {

@@ -227,9 +227,16 @@ const char* zero_space_sentence(Basis::Of of);
 // "dim Ker(A) = 1" or "dim Im(A) = 2".
 std::string dimension_sentence(Basis::Of of, std::size_t dimension);
 
-// The lines that follow a basis's heading, as the console prints them: one
-// per vector, or the zero space's line, then the dimension.
-std::vector<std::string> basis_lines(const Basis& basis);
+// Calls each(line) for the lines that follow a basis's heading, as the
+// console prints them: one per vector, or the zero space's line, then the
+// dimension; one line at a time, so that none waits for the others.
+template <typename Each>
+void for_each_basis_line(const Basis& basis, Each each) {
+  for (std::size_t k = 0; k < basis.dimension; ++k)
+    each(basis_vector_sentence(basis.of, k, basis.vector(k)));
+  if (basis.dimension == 0) each(std::string(zero_space_sentence(basis.of)));
+  each(dimension_sentence(basis.of, basis.dimension));
+}
 
 // One term of a polynomial as it is written: its sign, the absolute value
 // of its coefficient, which is left out (show_coefficient false) where it is

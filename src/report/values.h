@@ -2,6 +2,7 @@
 #define MATCALC_REPORT_VALUES_H_
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,11 +44,24 @@ struct RankLine {
 };
 
 // A basis of a subspace of the column vectors, each vector as its entries in
-// lowest terms. An empty list is the basis of the zero space.
+// lowest terms; dimension 0 is the basis of the zero space. The vectors are
+// made one at a time, when asked for, so that a basis of thousands of long
+// vectors is written without ever being held whole.
 struct Basis {
   enum class Of { kKernel, kImage, kEigenvectors };
   Of of = Of::kKernel;
-  std::vector<Row> vectors;
+  std::size_t dimension = 0;
+  // Makes vector k, for k < dimension. It reads what the basis was made
+  // from, which must outlive the Basis.
+  std::function<Row(std::size_t)> vector;
 };
+
+// Every vector of the basis, in order.
+inline std::vector<Row> all_vectors(const Basis& basis) {
+  std::vector<Row> vectors;
+  vectors.reserve(basis.dimension);
+  for (std::size_t k = 0; k < basis.dimension; ++k) vectors.push_back(basis.vector(k));
+  return vectors;
+}
 
 #endif  // MATCALC_REPORT_VALUES_H_

@@ -53,6 +53,13 @@ class DocumentView : public MatrixView {
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size())) << std::endl;
     line_.clear();
   }
+  // Writes out what line_ holds once it is long, the line going on, so that
+  // a line of hundreds of megabytes is never held whole.
+  void write_if_long() {
+    if (line_.size() < (std::size_t{1} << 16)) return;
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    line_.clear();
+  }
   // Writes text and a line end.
   void write_line(std::string_view text) {
     out_.write(text.data(), static_cast<std::streamsize>(text.size())) << std::endl;

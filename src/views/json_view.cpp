@@ -167,16 +167,21 @@ void JsonView::basis(const Basis& basis) {
   line_ += ',';
   append_field("text", basis_heading(basis.of));
   line_ += ",\"vectors\":[";
-  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+  // A basis of thousands of long vectors makes one long line: it goes out
+  // in pieces, each vector made again for its sentence, so that neither the
+  // line nor the vectors are ever held whole.
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
     if (k > 0) line_ += ',';
-    append_json_row(line_, basis.vectors[k]);
+    append_json_row(line_, basis.vector(k));
+    write_if_long();
   }
-  line_ += "],\"dimension\":" + std::to_string(basis.vectors.size()) + ",\"lines\":[";
-  const std::vector<std::string> lines = basis_lines(basis);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) line_ += ',';
-    append_json_string(line_, lines[k]);
-  }
+  line_ += "],\"dimension\":" + std::to_string(basis.dimension) + ",\"lines\":[";
+  bool first = true;
+  for_each_basis_line(basis, [&](const std::string& line) {
+    if (!std::exchange(first, false)) line_ += ',';
+    append_json_string(line_, line);
+    write_if_long();
+  });
   line_ += "]}";
   flush_line();
 }

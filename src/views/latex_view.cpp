@@ -134,23 +134,23 @@ void LatexView::rank(const RankLine& rank) {
 
 void LatexView::basis(const Basis& basis) {
   write_text_line("\\textbf{", document_basis_heading(basis.of), ":}\\par");
-  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
     body_.assign(1, '$');
-    append_tex_vector(body_, basis.of, k, basis.vectors[k]);
+    append_tex_vector(body_, basis.of, k, basis.vector(k));
     body_ += "$\\par\n";
     write_math(body_);
   }
-  if (basis.vectors.empty()) write_text_line("", document_zero_space_sentence(basis.of), "\\par");
+  if (basis.dimension == 0) write_text_line("", document_zero_space_sentence(basis.of), "\\par");
   if (basis.of == Basis::Of::kEigenvectors) {
     line_ += kDocumentGeometricMultiplicity;
     line_ += ": $";
-    line_ += std::to_string(basis.vectors.size());
+    line_ += std::to_string(basis.dimension);
     line_ += "$\\par";
     flush_line();
     return;
   }
   line_ += '$';
-  append_tex_dimension(line_, basis.of, basis.vectors.size());
+  append_tex_dimension(line_, basis.of, basis.dimension);
   line_ += "$\\par";
   flush_line();
 }

@@ -96,13 +96,13 @@ void MarkdownView::basis(const Basis& basis) {
   write_paragraph("**", document_basis_heading(basis.of), ":**");
   write_line("");
   // One line each: a trailing backslash breaks the line in Markdown.
-  for (std::size_t k = 0; k < basis.vectors.size(); ++k) {
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
     line_ += '$';
-    append_tex_vector(line_, basis.of, k, basis.vectors[k]);
+    append_tex_vector(line_, basis.of, k, basis.vector(k));
     line_ += "$\\";
     flush_line();
   }
-  if (basis.vectors.empty()) {
+  if (basis.dimension == 0) {
     append_markdown_text(line_, document_zero_space_sentence(basis.of));
     line_ += '\\';
     flush_line();
@@ -110,11 +110,11 @@ void MarkdownView::basis(const Basis& basis) {
   if (basis.of == Basis::Of::kEigenvectors) {
     line_ += kDocumentGeometricMultiplicity;
     line_ += ": $";
-    line_ += std::to_string(basis.vectors.size());
+    line_ += std::to_string(basis.dimension);
     line_ += '$';
   } else {
     line_ += '$';
-    append_tex_dimension(line_, basis.of, basis.vectors.size());
+    append_tex_dimension(line_, basis.of, basis.dimension);
     line_ += '$';
   }
   flush_line();

@@ -106,7 +106,7 @@ void TextView::rank(const RankLine& rank) {
 void TextView::basis(const Basis& basis) {
   if (!steps_shown()) return;
   out_ << basis_heading(basis.of) << std::endl;
-  for (const std::string& line : basis_lines(basis)) out_ << line << std::endl;
+  for_each_basis_line(basis, [this](const std::string& line) { out_ << line << std::endl; });
 }
 
 void TextView::characteristic_polynomial(const Polynomial& p) {

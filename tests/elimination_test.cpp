@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "elimination/elimination.h"
 #include "matrix/matrix.h"
 #include "test_util.h"
 #include "views/text_view.h"
@@ -80,7 +81,7 @@ TEST(EliminationTest, ForwardStepCornerCases) {
     std::ostringstream out;
     TextView view(out);
     bool singular = false;
-    m.forward_eliminate(view, 0, singular, c.verbose);
+    forward_eliminate(view, m, 0, singular, c.verbose);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
     EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
@@ -128,7 +129,7 @@ TEST(EliminationTest, BackwardStepCornerCases) {
     std::ostringstream out;
     TextView view(out);
     bool singular = false;
-    m.backward_eliminate(view, m.rows.size() - 1, singular, c.verbose);
+    backward_eliminate(view, m, m.rows.size() - 1, singular, c.verbose);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
     EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
@@ -140,7 +141,7 @@ TEST(EliminationTest, ReportsShowTheMatrixAfterEachOperation) {
   std::ostringstream out;
   TextView view(out);
   bool singular = false;
-  m.forward_eliminate(view, 0, singular, true);
+  forward_eliminate(view, m, 0, singular, true);
   EXPECT_EQ(out.str(),
             "szorzom a 1. sort:  1/2 \n\n 1   2  \n 1   3  \n\n\n"
             "hozzaadom a 2. sorhoz, -1  szor a 1. sort \n\n 1   2  \n 0  -1  \n\n\n"
@@ -162,7 +163,7 @@ TEST(EliminationTest, PivotsPastTheWordLimitsAreScaledExactly) {
     std::ostringstream out;
     TextView view(out);
     bool singular = false;
-    m.forward_eliminate(view, 0, singular, true);
+    forward_eliminate(view, m, 0, singular, true);
     EXPECT_EQ(out.str(), c.report) << c.pivot;
     EXPECT_FALSE(singular) << c.pivot;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/commands.h"
+#include "elimination/elimination.h"
 #include "elimination/inversion.h"
 #include "matrix/product.h"
 #include "rational/rational_text.h"
@@ -269,9 +270,9 @@ TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
 
     Matrix reduced = typed;
     bool singular = false;
-    reduced.forward_eliminate(view, 0, singular, false);
+    forward_eliminate(view, reduced, 0, singular, false);
     ASSERT_FALSE(singular) << display(typed);
-    reduced.backward_eliminate(view, n - 1, singular, false);
+    backward_eliminate(view, reduced, n - 1, singular, false);
     EXPECT_FALSE(singular) << display(typed);
     EXPECT_EQ(display(reduced), display(identity(n))) << display(typed);
   }

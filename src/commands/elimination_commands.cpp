@@ -2,6 +2,7 @@
 
 #include "commands/commands.h"
 #include "commands/read_matrix.h"
+#include "elimination/elimination.h"
 #include "elimination/inversion.h"
 #include "elimination/linear_system.h"
 
@@ -9,7 +10,7 @@ void run_gauss(std::istream& in, Report& report) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
   report.input_complete();
   bool singular = false;
-  m.forward_eliminate(report, 0, singular, true);
+  forward_eliminate(report, m, 0, singular, true);
   report.result(Result::kGauss, m);
 }
 
@@ -18,13 +19,13 @@ void run_gauss_jordan(std::istream& in, Report& report) {
   report.input_complete();
   bool singular = false;
   report.heading(Heading::kForward, &m);
-  m.forward_eliminate(report, 0, singular, true);
+  forward_eliminate(report, m, 0, singular, true);
   report.heading(Heading::kDiagonalReached, &m);
   if (singular) return;
   report.heading(Heading::kBackward, &m);
   // A tall matrix has its pivots only in the leading square block.
   const std::size_t pivots = std::min(m.rows.size(), column_count(m));
-  if (pivots > 0) m.backward_eliminate(report, pivots - 1, singular, true);
+  if (pivots > 0) backward_eliminate(report, m, pivots - 1, singular, true);
   report.result(Result::kGaussJordan, m);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "elimination/elimination.h"
+
 namespace {
 
 void append_identity(Matrix& m) {
@@ -30,11 +32,11 @@ bool invert_matrix(Report& report, Matrix& m) {
   report.heading(Heading::kWidened, &m);
 
   bool singular = false;
-  m.forward_eliminate(report, 0, singular, false);
+  forward_eliminate(report, m, 0, singular, false);
   report.heading(Heading::kWidenedForward, &m);
   if (singular) return false;
 
-  if (n > 0) m.backward_eliminate(report, n - 1, singular, false);
+  if (n > 0) backward_eliminate(report, m, n - 1, singular, false);
   report.heading(Heading::kWidenedBackward, &m);
   if (singular) return false;
 

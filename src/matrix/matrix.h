@@ -6,8 +6,6 @@
 
 #include "rational/rational.h"
 
-class Report;
-
 // One matrix row, an entry per column, stored contiguously.
 using Row = std::vector<Rational>;
 
@@ -16,24 +14,6 @@ using Row = std::vector<Rational>;
 // equally long, and the operations below require it.
 struct Matrix {
   std::vector<Row> rows;
-
-  // Gauss step at depth pivot_index (defined in elimination/): makes the
-  // diagonal entry 1 and clears the entries below it, then continues at the
-  // next depth. A zero pivot is exchanged with the first lower row that has a
-  // non-zero entry in its column, a step that the console never shows; when
-  // there is none, `singular` is set and the singular message is reported.
-  // Every scaling and elimination is reported together with the whole matrix
-  // after it, as shown on the console when `console` is set.
-  // Stops at once when pivot_index reaches the row or the column count.
-  // REQUIRES: all rows have the same length.
-  void forward_eliminate(Report& report, std::size_t pivot_index, bool& singular, bool console);
-
-  // Jordan step at index pivot_index (defined in elimination/): makes the
-  // diagonal entry 1, clears the entries above it from the nearest row up,
-  // then continues with the row above while `singular` is clear.
-  // REQUIRES: pivot_index < rows.size() and pivot_index < column count; all
-  // rows have the same length.
-  void backward_eliminate(Report& report, std::size_t pivot_index, bool& singular, bool console);
 };
 
 // The length of the first row, or 0 for a matrix without rows.

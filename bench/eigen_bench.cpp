@@ -75,13 +75,10 @@ Matrix similar_to_distinct_diagonal(int n) {
 class EigenCount : public ReportTee {
  public:
   explicit EigenCount(Report& view) : ReportTee({&view}) {}
-  void eigenvalue(const RationalRoot& root) override {
-    ++eigenvalues;
-    ReportTee::eigenvalue(root);
-  }
-  void diagonalization(const Matrix* p, const Matrix* d) override {
-    diagonalized = p != nullptr;
-    ReportTee::diagonalization(p, d);
+  void take(const Event& event) override {
+    if (std::holds_alternative<EigenvalueFound>(event)) ++eigenvalues;
+    if (const auto* e = std::get_if<Diagonalization>(&event)) diagonalized = e->p != nullptr;
+    ReportTee::take(event);
   }
   int eigenvalues = 0;
   bool diagonalized = false;

@@ -113,36 +113,38 @@ class InversionRecorder : public ReportTee {
   // The checks that wait for the end of the run.
   void finish() { check_polynomial_roots(); }
 
-  void matrix_read(const Matrix& m) override {
-    last_read_ = m;
-    ReportTee::matrix_read(m);
-  }
-  void result(Result result, const Matrix& m) override {
-    if (result == Result::kInverse) inverted_ = last_read_;
-    ReportTee::result(result, m);
-  }
-  void basis(const Basis& basis) override {
-    if (basis.of == Basis::Of::kKernel) check_kernel(basis);
-    ReportTee::basis(basis);
-  }
-  void characteristic_polynomial(const Polynomial& p) override {
-    check_polynomial_roots();
-    polynomial_ = p;
-    named_.clear();
-    ReportTee::characteristic_polynomial(p);
-  }
-  void eigenvalue(const RationalRoot& root) override {
-    Matrix m = last_read_;
-    for (std::size_t i = 0; i < m.rows.size(); ++i)
-      m.rows[i][i] = rational_sub(m.rows[i][i], root.value);
-    if (!singular(m)) fail("an eigenvalue named does not make A - l*I singular");
-    named_.push_back(root.value);
-    ReportTee::eigenvalue(root);
+  void take(const Event& event) override {
+    std::visit(overloaded{
+                   [this](const MatrixRead& e) { last_read_ = e.m; },
+                   [this](const ResultShown& e) {
+                     if (e.result == Result::kInverse) inverted_ = last_read_;
+                   },
+                   [this](const BasisFound& e) {
+                     if (e.basis.of == Basis::Of::kKernel) check_kernel(e.basis);
+                   },
+                   [this](const PolynomialFound& e) {
+                     check_polynomial_roots();
+                     polynomial_ = e.p;
+                     named_.clear();
+                   },
+                   [this](const EigenvalueFound& e) { check_eigenvalue(e.root.value); },
+                   [](const auto&) {},
+               },
+               event);
+    ReportTee::take(event);
   }
 
   const std::optional<Matrix>& inverted() const { return inverted_; }
 
  private:
+  void check_eigenvalue(const Rational& value) {
+    Matrix m = last_read_;
+    for (std::size_t i = 0; i < m.rows.size(); ++i)
+      m.rows[i][i] = rational_sub(m.rows[i][i], value);
+    if (!singular(m)) fail("an eigenvalue named does not make A - l*I singular");
+    named_.push_back(value);
+  }
+
   void check_polynomial_roots() {
     if (polynomial_) check_no_root_missed(*polynomial_, named_);
     polynomial_.reset();

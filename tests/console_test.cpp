@@ -132,7 +132,10 @@ TEST(ConsoleTest, AMillionCharacterLineIsOneRow) {
 class PromptRecorder : public ReportTee {
  public:
   PromptRecorder() : ReportTee({&ignored_}) {}
-  void prompt(Prompt p) override { prompts.push_back(p); }
+  void take(const Event& event) override {
+    if (const auto* e = std::get_if<PromptShown>(&event)) prompts.push_back(e->prompt);
+    ReportTee::take(event);
+  }
   std::vector<Prompt> prompts;
 
  private:
@@ -153,7 +156,10 @@ TEST(ConsoleTest, EachCommandAsksForTheMatricesItsTableNames) {
 class CommandRecorder : public ReportTee {
  public:
   CommandRecorder() : ReportTee({&ignored_}) {}
-  void command(Command c) override { commands.push_back(c); }
+  void take(const Event& event) override {
+    if (const auto* e = std::get_if<CommandChosen>(&event)) commands.push_back(e->command);
+    ReportTee::take(event);
+  }
   std::vector<Command> commands;
 
  private:

@@ -67,16 +67,23 @@ class EigenRecorder : public ReportTee {
  public:
   EigenRecorder() : ReportTee({&ignored_}) {}
 
-  void matrix_read(const Matrix& m) override { read = m; }
-  void characteristic_polynomial(const Polynomial& p) override { polynomial = p; }
-  void root_split(const RootSplit& s) override { split = s; }
-  void basis(const Basis& b) override { bases.push_back(held(b)); }
-  void diagonalization(const Matrix* p, const Matrix* d) override {
-    diagonalized = p && d;
-    if (diagonalized) {
-      pm = *p;
-      dm = *d;
-    }
+  void take(const Event& event) override {
+    std::visit(overloaded{
+                   [this](const MatrixRead& e) { read = e.m; },
+                   [this](const PolynomialFound& e) { polynomial = e.p; },
+                   [this](const RootsSplit& e) { split = e.split; },
+                   [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
+                   [this](const Diagonalization& e) {
+                     diagonalized = e.p && e.d;
+                     if (diagonalized) {
+                       pm = *e.p;
+                       dm = *e.d;
+                     }
+                   },
+                   [](const auto&) {},
+               },
+               event);
+    ReportTee::take(event);
   }
 
   Matrix read;

@@ -31,41 +31,48 @@ class StepChecker : public ReportTee {
  public:
   StepChecker() : ReportTee({&ignored_}) {}
 
-  void matrix_read(const Matrix& m) override { read = m; }
-  void heading(Heading, const Matrix* m) override {
-    if (m) shown_ = *m;
+  void take(const Event& event) override {
+    std::visit(overloaded{
+                   [this](const MatrixRead& e) { read = e.m; },
+                   [this](const HeadingShown& e) {
+                     if (e.m) shown_ = *e.m;
+                   },
+                   [this](const Exchange& e) {
+                     std::swap(shown_.rows[e.row], shown_.rows[e.other]);
+                     expect_shown(e.m, "exchange");
+                   },
+                   [this](const Scaling& e) {
+                     scale_row(shown_.rows[e.row], e.factor);
+                     expect_shown(e.m, "scaling");
+                   },
+                   [this](const Elimination& e) {
+                     scale_row(shown_.rows[e.changed], e.factor);
+                     add_row(shown_.rows[e.changed], Row(shown_.rows[e.pivot]));
+                     expect_shown(e.m, "elimination");
+                   },
+                   [this](const FactorOut& e) {
+                     scale_row(shown_.rows[e.row], rational_div(Rational{1, 1}, e.factor));
+                     expect_shown(e.m, "factor-out");
+                   },
+                   [this](const Addition& e) {
+                     add_scaled_row(shown_.rows[e.changed], Row(shown_.rows[e.pivot]), e.factor);
+                     expect_shown(e.m, "addition");
+                   },
+                   [this](const DeterminantMultiplier& e) {
+                     const Rational expected = cofactor_determinant(read);
+                     EXPECT_TRUE(equal_values(
+                         rational_mul(e.multiplier, cofactor_determinant(shown_)), expected))
+                         << "det(A) = " << plain_text(e.multiplier)
+                         << " * det(shown) does not hold";
+                   },
+                   [this](const DeterminantValue& e) { determinants.push_back(e.value); },
+                   [this](const RankFound& e) { ranks.push_back(e.rank); },
+                   [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
+                   [](const auto&) {},
+               },
+               event);
+    ReportTee::take(event);
   }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool) override {
-    std::swap(shown_.rows[row], shown_.rows[other]);
-    expect_shown(m, "exchange");
-  }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool) override {
-    scale_row(shown_.rows[row], factor);
-    expect_shown(m, "scaling");
-  }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
-                   bool) override {
-    scale_row(shown_.rows[changed], factor);
-    add_row(shown_.rows[changed], Row(shown_.rows[pivot]));
-    expect_shown(m, "elimination");
-  }
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
-    scale_row(shown_.rows[row], rational_div(Rational{1, 1}, factor));
-    expect_shown(m, "factor-out");
-  }
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) override {
-    add_scaled_row(shown_.rows[changed], Row(shown_.rows[pivot]), factor);
-    expect_shown(m, "addition");
-  }
-  void determinant_multiplier(const Rational& c) override {
-    const Rational expected = cofactor_determinant(read);
-    EXPECT_TRUE(equal_values(rational_mul(c, cofactor_determinant(shown_)), expected))
-        << "det(A) = " << plain_text(c) << " * det(shown) does not hold";
-  }
-  void determinant(const Rational& value) override { determinants.push_back(value); }
-  void rank(const RankLine& line) override { ranks.push_back(line); }
-  void basis(const Basis& b) override { bases.push_back(held(b)); }
 
   Matrix read;
   std::vector<Rational> determinants;

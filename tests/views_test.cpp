@@ -50,96 +50,93 @@ class Recorder : public Report {
     for (const auto& event : events_) event(to);
   }
 
-  void intro() override {
-    add([](Report& r) { r.intro(); });
-  }
-  void unknown_command() override {
-    add([](Report& r) { r.unknown_command(); });
-  }
-  void prompt(Prompt p) override {
-    add([p](Report& r) { r.prompt(p); });
-  }
-  void row_refused(const std::string& message) override {
-    add([message](Report& r) { r.row_refused(message); });
-  }
-  void command(Command c) override {
-    add([c](Report& r) { r.command(c); });
-  }
-  void matrix_read(const Matrix& m) override {
-    add([m](Report& r) { r.matrix_read(m); });
-  }
-  void input_complete() override {
-    add([](Report& r) { r.input_complete(); });
-  }
-  void heading(Heading h, const Matrix* m) override {
-    if (m) {
-      add([h, copy = *m](Report& r) { r.heading(h, &copy); });
-    } else {
-      add([h](Report& r) { r.heading(h, nullptr); });
-    }
-  }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) override {
-    add([=](Report& r) { r.scaling(row, factor, m, console); });
-  }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
-                   bool console) override {
-    add([=](Report& r) { r.elimination(changed, factor, pivot, m, console); });
-  }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override {
-    add([=](Report& r) { r.exchange(row, other, m, console); });
-  }
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
-    add([=](Report& r) { r.factor_out(row, factor, m); });
-  }
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) override {
-    add([=](Report& r) { r.addition(changed, factor, pivot, m); });
-  }
-  void determinant_multiplier(const Rational& multiplier) override {
-    add([multiplier](Report& r) { r.determinant_multiplier(multiplier); });
-  }
-  void zero_column(std::size_t column) override {
-    add([column](Report& r) { r.zero_column(column); });
-  }
-  void determinant(const Rational& value) override {
-    add([value](Report& r) { r.determinant(value); });
-  }
-  void rank(const RankLine& rank) override {
-    add([rank](Report& r) { r.rank(rank); });
-  }
-  void basis(const Basis& basis) override {
-    add([kept = held(basis)](Report& r) { r.basis(as_basis(kept)); });
-  }
-  void characteristic_polynomial(const Polynomial& p) override {
-    add([p](Report& r) { r.characteristic_polynomial(p); });
-  }
-  void root_split(const RootSplit& split) override {
-    add([split](Report& r) { r.root_split(split); });
-  }
-  void eigenvalue(const RationalRoot& root) override {
-    add([root](Report& r) { r.eigenvalue(root); });
-  }
-  void diagonalization(const Matrix* p, const Matrix* d) override {
-    if (p && d) {
-      add([pm = *p, dm = *d](Report& r) { r.diagonalization(&pm, &dm); });
-    } else {
-      add([](Report& r) { r.diagonalization(nullptr, nullptr); });
-    }
-  }
-  void ranks(const Ranks& ranks) override {
-    add([ranks](Report& r) { r.ranks(ranks); });
-  }
-  void solution(const Solution& solution) override {
-    add([solution](Report& r) { r.solution(solution); });
-  }
-  void message(Message m) override {
-    add([m](Report& r) { r.message(m); });
-  }
-  void result(Result kind, const Matrix& m) override {
-    add([kind, m](Report& r) { r.result(kind, m); });
-  }
-  void sign_off() override {
-    add([](Report& r) { r.sign_off(); });
+  void take(const Event& event) override {
+    std::visit(
+        overloaded{
+            [this](const Intro&) { add([](Report& r) { r.take(Intro{}); }); },
+            [this](const UnknownCommand&) { add([](Report& r) { r.take(UnknownCommand{}); }); },
+            [this](const PromptShown& e) { add([e](Report& r) { r.take(e); }); },
+            [this](const RowRefused& e) {
+              add([message = e.message](Report& r) { r.take(RowRefused{message}); });
+            },
+            [this](const CommandChosen& e) { add([e](Report& r) { r.take(e); }); },
+            [this](const MatrixRead& e) { add([m = e.m](Report& r) { r.take(MatrixRead{m}); }); },
+            [this](const InputComplete&) { add([](Report& r) { r.take(InputComplete{}); }); },
+            [this](const HeadingShown& e) {
+              if (e.m) {
+                add([h = e.heading, copy = *e.m](Report& r) { r.take(HeadingShown{h, &copy}); });
+              } else {
+                add([h = e.heading](Report& r) { r.take(HeadingShown{h, nullptr}); });
+              }
+            },
+            [this](const Scaling& e) {
+              add([row = e.row, factor = e.factor, m = e.m, console = e.console](Report& r) {
+                r.take(Scaling{row, factor, m, console});
+              });
+            },
+            [this](const Elimination& e) {
+              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m,
+                   console = e.console](Report& r) {
+                r.take(Elimination{changed, factor, pivot, m, console});
+              });
+            },
+            [this](const Exchange& e) {
+              add([row = e.row, other = e.other, m = e.m, console = e.console](Report& r) {
+                r.take(Exchange{row, other, m, console});
+              });
+            },
+            [this](const FactorOut& e) {
+              add([row = e.row, factor = e.factor, m = e.m](Report& r) {
+                r.take(FactorOut{row, factor, m});
+              });
+            },
+            [this](const Addition& e) {
+              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m](Report& r) {
+                r.take(Addition{changed, factor, pivot, m});
+              });
+            },
+            [this](const DeterminantMultiplier& e) {
+              add([c = e.multiplier](Report& r) { r.take(DeterminantMultiplier{c}); });
+            },
+            [this](const ZeroColumn& e) { add([e](Report& r) { r.take(e); }); },
+            [this](const DeterminantValue& e) {
+              add([value = e.value](Report& r) { r.take(DeterminantValue{value}); });
+            },
+            [this](const RankFound& e) {
+              add([rank = e.rank](Report& r) { r.take(RankFound{rank}); });
+            },
+            [this](const BasisFound& e) {
+              add([kept = held(e.basis)](Report& r) { r.take(BasisFound{as_basis(kept)}); });
+            },
+            [this](const PolynomialFound& e) {
+              add([p = e.p](Report& r) { r.take(PolynomialFound{p}); });
+            },
+            [this](const RootsSplit& e) {
+              add([split = e.split](Report& r) { r.take(RootsSplit{split}); });
+            },
+            [this](const EigenvalueFound& e) {
+              add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
+            },
+            [this](const Diagonalization& e) {
+              if (e.p && e.d) {
+                add([pm = *e.p, dm = *e.d](Report& r) { r.take(Diagonalization{&pm, &dm}); });
+              } else {
+                add([](Report& r) { r.take(Diagonalization{nullptr, nullptr}); });
+              }
+            },
+            [this](const MessageShown& e) { add([e](Report& r) { r.take(e); }); },
+            [this](const ResultShown& e) {
+              add([kind = e.result, m = e.m](Report& r) { r.take(ResultShown{kind, m}); });
+            },
+            [this](const RanksFound& e) {
+              add([ranks = e.ranks](Report& r) { r.take(RanksFound{ranks}); });
+            },
+            [this](const SolutionFound& e) {
+              add([solution = e.solution](Report& r) { r.take(SolutionFound{solution}); });
+            },
+            [this](const SignOff&) { add([](Report& r) { r.take(SignOff{}); }); },
+        },
+        event);
   }
 
  private:

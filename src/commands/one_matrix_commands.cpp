@@ -18,9 +18,9 @@ namespace {
 // determinant to speak of; nothing when it was refused.
 std::optional<Matrix> ask_for_rows(std::istream& in, Report& report) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
-  report.input_complete();
+  report.take(InputComplete{});
   if (m.rows.empty()) {
-    report.message(Message::kNoRows);
+    report.take(MessageShown{Message::kNoRows});
     return std::nullopt;
   }
   return m;
@@ -62,24 +62,24 @@ void run_determinant(std::istream& in, Report& report) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
   if (column_count(*m) != m->rows.size()) {
-    report.message(Message::kNoDeterminant);
+    report.take(MessageShown{Message::kNoDeterminant});
     return;
   }
-  report.heading(Heading::kForward, &*m);
+  report.take(HeadingShown{Heading::kForward, &*m});
   const std::optional<Rational> determinant = eliminate_for_determinant(report, *m);
   if (!determinant) {
-    report.determinant(Rational{0, 1, true});
+    report.take(DeterminantValue{Rational{0, 1, true}});
     return;
   }
-  report.heading(Heading::kTriangularReached, &*m);
-  report.determinant(*determinant);
+  report.take(HeadingShown{Heading::kTriangularReached, &*m});
+  report.take(DeterminantValue{*determinant});
 }
 
 void run_rank(std::istream& in, Report& report) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
   const std::vector<std::size_t> pivots = reach_echelon_form(report, *m);
-  report.rank({pivots.size(), column_count(*m), false, std::nullopt});
+  report.take(RankFound{{pivots.size(), column_count(*m), false, std::nullopt}});
 }
 
 void run_kernel(std::istream& in, Report& report) {
@@ -87,37 +87,37 @@ void run_kernel(std::istream& in, Report& report) {
   if (!m) return;
   const Matrix original = *m;
   const std::vector<std::size_t> pivots = reduce_for_kernel(report, *m, std::nullopt);
-  report.basis(kernel_basis(*m, pivots));
-  report.basis(image_basis(original, pivots));
+  report.take(BasisFound{kernel_basis(*m, pivots)});
+  report.take(BasisFound{image_basis(original, pivots)});
 }
 
 void run_eigen(std::istream& in, Report& report) {
   std::optional<Matrix> a = ask_for_rows(in, report);
   if (!a) return;
   if (column_count(*a) != a->rows.size()) {
-    report.message(Message::kNoEigenvalues);
+    report.take(MessageShown{Message::kNoEigenvalues});
     return;
   }
   const Polynomial p = characteristic_polynomial(*a);
-  report.characteristic_polynomial(p);
+  report.take(PolynomialFound{p});
   const RootSplit split = split_rational_roots(p);
   if (split.roots.empty()) {
-    report.message(Message::kNoRationalEigenvalue);
+    report.take(MessageShown{Message::kNoRationalEigenvalue});
     return;
   }
-  report.root_split(split);
+  report.take(RootsSplit{split});
   // Diagonalisable over the rationals: every root rational and as many
   // independent eigenvectors as its multiplicity.
   bool diagonalizable = split.rest.coefficients.size() == 1;
   std::vector<Row> eigenvectors;
   std::vector<Rational> eigenvalues;
   for (const RationalRoot& root : split.roots) {
-    report.eigenvalue(root);
+    report.take(EigenvalueFound{root});
     Matrix m = shifted(*a, root.value);
     const std::vector<std::size_t> pivots = reduce_for_kernel(report, m, root.value);
     Basis basis = kernel_basis(m, pivots);
     basis.of = Basis::Of::kEigenvectors;
-    report.basis(basis);
+    report.take(BasisFound{basis});
     if (basis.dimension != root.multiplicity) diagonalizable = false;
     // P needs them all; a basis of eigenvectors has at most n of n entries.
     for (Row& v : all_vectors(basis)) {
@@ -126,10 +126,10 @@ void run_eigen(std::istream& in, Report& report) {
     }
   }
   if (!diagonalizable) {
-    report.diagonalization(nullptr, nullptr);
+    report.take(Diagonalization{nullptr, nullptr});
     return;
   }
   const Matrix pm = from_columns(eigenvectors);
   const Matrix dm = diagonal(eigenvalues);
-  report.diagonalization(&pm, &dm);
+  report.take(Diagonalization{&pm, &dm});
 }

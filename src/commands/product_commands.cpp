@@ -8,7 +8,7 @@ namespace {
 // left * right, or the mismatch message, which ends the command.
 std::optional<Matrix> product_or_report(Report& report, const Matrix& left, const Matrix& right) {
   std::optional<Matrix> product = matrix_product(left, right);
-  if (!product) report.message(Message::kSizeMismatch);
+  if (!product) report.take(MessageShown{Message::kSizeMismatch});
   return product;
 }
 
@@ -17,29 +17,29 @@ std::optional<Matrix> product_or_report(Report& report, const Matrix& left, cons
 void run_product(std::istream& in, Report& report) {
   const Matrix left = ask_for_matrix(in, report, Prompt::kLeft);
   const Matrix right = ask_for_matrix(in, report, Prompt::kRight);
-  report.input_complete();
+  report.take(InputComplete{});
   const std::optional<Matrix> result = product_or_report(report, left, right);
   if (!result) return;
-  report.result(Result::kProduct, *result);
+  report.take(ResultShown{Result::kProduct, *result});
 }
 
 void run_linear_map(std::istream& in, Report& report) {
   const Matrix s = ask_for_matrix(in, report, Prompt::kSourceBasis);
   const Matrix a = ask_for_matrix(in, report, Prompt::kMap);
   Matrix t = ask_for_matrix(in, report, Prompt::kTargetBasis);
-  report.input_complete();
-  report.heading(Heading::kInvertingT, nullptr);
+  report.take(InputComplete{});
+  report.take(HeadingShown{Heading::kInvertingT, nullptr});
   if (!invert_matrix(report, t)) {
     // Without T^-1 there is no matrix of the map to show.
-    report.message(Message::kTNotInvertible);
+    report.take(MessageShown{Message::kTNotInvertible});
     return;
   }
-  report.heading(Heading::kTInverse, &t);
+  report.take(HeadingShown{Heading::kTInverse, &t});
   const std::optional<Matrix> ta = product_or_report(report, t, a);
   if (!ta) return;
-  report.heading(Heading::kTimesA, &*ta);
+  report.take(HeadingShown{Heading::kTimesA, &*ta});
   const std::optional<Matrix> tas = product_or_report(report, *ta, s);
   if (!tas) return;
-  report.heading(Heading::kTimesS, &*tas);
-  report.result(Result::kLinearMap, *tas);
+  report.take(HeadingShown{Heading::kTimesS, &*tas});
+  report.take(ResultShown{Result::kLinearMap, *tas});
 }

@@ -12,12 +12,12 @@ std::istream& read_matrix(std::istream& in, Report& report, Matrix& m) {
   while (true) {
     if (!read_line(in, line)) throw InputEndedError();
     if (is_end_line(line)) {
-      report.matrix_read(m);
+      report.take(MatrixRead{m});
       return in;
     }
     RowRead read = read_row(line, column_count(m));
     if (!read.ok()) {
-      report.row_refused(row_problem_text(read));
+      report.take(RowRefused{row_problem_text(read)});
     } else if (!read.row.empty()) {
       m.rows.push_back(std::move(read.row));
     }
@@ -25,7 +25,7 @@ std::istream& read_matrix(std::istream& in, Report& report, Matrix& m) {
 }
 
 Matrix ask_for_matrix(std::istream& in, Report& report, Prompt prompt) {
-  report.prompt(prompt);
+  report.take(PromptShown{prompt});
   Matrix m;
   read_matrix(in, report, m);
   return m;

@@ -11,14 +11,14 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
     std::size_t k = d;
     while (k < n && is_zero(m.rows[k][d])) ++k;
     if (k == n) {
-      report.zero_column(d);
+      report.take(ZeroColumn{d});
       return std::nullopt;
     }
     if (k != d) {
       std::swap(m.rows[d], m.rows[k]);
-      report.exchange(d, k, m, true);
+      report.take(Exchange{d, k, m, true});
       c = rational_negate(c);
-      report.determinant_multiplier(c);
+      report.take(DeterminantMultiplier{c});
     }
     const Rational& p = m.rows[d][d];
     if (!is_exactly_one(p)) {
@@ -26,16 +26,16 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
       // taken out is the pivot itself, in lowest terms.
       const Rational pivot = normalize(p.numerator, p.denominator);
       scale_row(m.rows[d], reciprocal(pivot));
-      report.factor_out(d, pivot, m);
+      report.take(FactorOut{d, pivot, m});
       c = rational_mul(c, pivot);
-      report.determinant_multiplier(c);
+      report.take(DeterminantMultiplier{c});
     }
     for (std::size_t i = d + 1; i < n; ++i) {
       const Rational& e = m.rows[i][d];
       if (is_zero(e)) continue;
       const Rational factor = rational_negate(e);
       add_scaled_row(m.rows[i], m.rows[d], factor);
-      report.addition(i, factor, d, m);
+      report.take(Addition{i, factor, d, m});
     }
   }
   return c;

@@ -15,7 +15,7 @@ std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::si
     if (k == m.rows.size()) continue;
     if (k != r) {
       std::swap(m.rows[r], m.rows[k]);
-      report.exchange(r, k, m, true);
+      report.take(Exchange{r, k, m, true});
     }
     scale_to_unit_pivot(report, m, r, c, true);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);
@@ -33,19 +33,19 @@ void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std
 }
 
 std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m) {
-  report.heading(Heading::kForward, &m);
+  report.take(HeadingShown{Heading::kForward, &m});
   std::vector<std::size_t> pivots = eliminate_to_echelon(report, m, column_count(m));
-  report.heading(Heading::kEchelonReached, &m);
+  report.take(HeadingShown{Heading::kEchelonReached, &m});
   return pivots;
 }
 
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
                                            const std::optional<Rational>& shift) {
   const std::vector<std::size_t> pivots = reach_echelon_form(report, m);
-  report.rank({pivots.size(), column_count(m), true, shift});
-  report.heading(Heading::kBackward, &m);
+  report.take(RankFound{{pivots.size(), column_count(m), true, shift}});
+  report.take(HeadingShown{Heading::kBackward, &m});
   eliminate_echelon_backward(report, m, pivots);
-  report.result(Result::kKernel, m);
+  report.take(ResultShown{Result::kKernel, m});
   return pivots;
 }
 

@@ -22,13 +22,13 @@ void forward_eliminate(Report& report, Matrix& m, std::size_t pivot_index, bool&
     singular = false;
     std::swap(rows[d], rows[k]);
     // The console does this exchange without a word; the other views show it.
-    report.exchange(d, k, m, false);
+    report.take(Exchange{d, k, m, false});
     forward_eliminate(report, m, d, singular, console);
     // Each pending exchange repeats the message of a failure further down.
-    if (singular) report.message(Message::kSingular);
+    if (singular) report.take(MessageShown{Message::kSingular});
     return;
   }
-  report.message(Message::kSingular);
+  report.take(MessageShown{Message::kSingular});
 }
 
 void backward_eliminate(Report& report, Matrix& m, std::size_t pivot_index, bool& singular,
@@ -51,8 +51,8 @@ void backward_eliminate(Report& report, Matrix& m, std::size_t pivot_index, bool
     // goes on from the row above j, leaving column j itself uncleared.
     singular = false;
     backward_eliminate(report, m, k, singular, console);
-    if (singular) return report.message(Message::kSingular);
+    if (singular) return report.take(MessageShown{Message::kSingular});
     return backward_eliminate(report, m, j - 1, singular, console);
   }
-  report.message(Message::kSingular);
+  report.take(MessageShown{Message::kSingular});
 }

@@ -25,22 +25,22 @@ bool invert_matrix(Report& report, Matrix& m) {
   assert(is_rectangular(m));
   const std::size_t n = m.rows.size();
   if (column_count(m) != n) {
-    report.message(Message::kNotSquare);
+    report.take(MessageShown{Message::kNotSquare});
     return false;
   }
   append_identity(m);
-  report.heading(Heading::kWidened, &m);
+  report.take(HeadingShown{Heading::kWidened, &m});
 
   bool singular = false;
   forward_eliminate(report, m, 0, singular, false);
-  report.heading(Heading::kWidenedForward, &m);
+  report.take(HeadingShown{Heading::kWidenedForward, &m});
   if (singular) return false;
 
   if (n > 0) backward_eliminate(report, m, n - 1, singular, false);
-  report.heading(Heading::kWidenedBackward, &m);
+  report.take(HeadingShown{Heading::kWidenedBackward, &m});
   if (singular) return false;
 
   keep_right_half(m);
-  report.result(Result::kInverse, m);
+  report.take(ResultShown{Result::kInverse, m});
   return true;
 }

@@ -9,7 +9,7 @@ void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t row, std::size_t
   if (is_exactly_one(p)) return;
   const Rational factor = reciprocal(p);
   scale_row(m.rows[row], factor);
-  report.scaling(row, factor, m, console);
+  report.take(Scaling{row, factor, m, console});
 }
 
 void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivot_row,
@@ -19,5 +19,5 @@ void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivo
   const Rational factor = negated_reciprocal(e);
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot_row]);
-  report.elimination(target, factor, pivot_row, m, console);
+  report.take(Elimination{target, factor, pivot_row, m, console});
 }

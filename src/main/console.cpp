@@ -58,7 +58,7 @@ void run_guarded(const CommandEntry& entry, std::istream& in, Report& report) {
   try {
     entry.run(in, report);
   } catch (const InputEndedError&) {
-    report.message(Message::kInputEnded);
+    report.take(MessageShown{Message::kInputEnded});
   }
 }
 
@@ -72,18 +72,18 @@ void command_loop(std::istream& in, Report& report) {
     const std::string_view text = first ? without_byte_order_mark(line) : std::string_view(line);
     first = false;
     if (const CommandEntry* entry = find_command(text)) {
-      report.command(entry->command);
+      report.take(CommandChosen{entry->command});
       run_guarded(*entry, in, report);
       return;
     }
-    report.unknown_command();
+    report.take(UnknownCommand{});
   }
 }
 
 void run_session(std::istream& in, Report& report) {
-  report.intro();
+  report.take(Intro{});
   command_loop(in, report);
-  report.sign_off();
+  report.take(SignOff{});
 }
 
 void run_session(std::istream& in, std::ostream& out) {

@@ -12,41 +12,37 @@
 // program (LaTeX, Markdown, JSON): the dialogue is not theirs, and the
 // prompt names the matrix that is read after it. Only numbers that passed
 // the row reader and the program's own texts reach the document.
-class DocumentView : public MatrixView {
+template <typename View>
+class DocumentView : public MatrixView<View> {
  public:
-  void unknown_command() override {}
-  void prompt(Prompt prompt) override { prompt_ = prompt; }
-  void row_refused(const std::string&) override {}
-  void input_complete() override {}
+  void on(const PromptShown& e) { prompt_ = e.prompt; }
+  // The dialogue's own kinds.
+  template <typename E>
+  requires one_of<E, UnknownCommand, RowRefused, InputComplete>
+  void on(const E&) {}
 
   // Every row operation as one RowOperation, for the views that write all
-  // steps alike; a view that writes each kind in its own form overrides
-  // these instead of show_step.
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                    bool console) override {
-    show_step({RowOperation::Kind::kScaling, row, row, &factor}, console, m);
+  // steps alike in View::show_step(op, console, m), console telling whether
+  // the console shows it without --all-steps; a view that writes each kind
+  // in its own form names these kinds itself.
+  void on(const Scaling& e) {
+    step({RowOperation::Kind::kScaling, e.row, e.row, &e.factor}, e.console, e.m);
   }
-  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m, bool console) override {
-    show_step({RowOperation::Kind::kElimination, changed, pivot, &factor}, console, m);
+  void on(const Elimination& e) {
+    step({RowOperation::Kind::kElimination, e.changed, e.pivot, &e.factor}, e.console, e.m);
   }
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override {
-    show_step({RowOperation::Kind::kExchange, row, other, nullptr}, console, m);
+  void on(const Exchange& e) {
+    step({RowOperation::Kind::kExchange, e.row, e.other, nullptr}, e.console, e.m);
   }
-  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override {
-    show_step({RowOperation::Kind::kFactorOut, row, row, &factor}, true, m);
+  void on(const FactorOut& e) {
+    step({RowOperation::Kind::kFactorOut, e.row, e.row, &e.factor}, true, e.m);
   }
-  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                     const Matrix& m) override {
-    show_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, true, m);
+  void on(const Addition& e) {
+    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, true, e.m);
   }
 
  protected:
   explicit DocumentView(std::ostream& out) : out_(out) {}
-
-  // A step and the matrix m after it; `console` tells whether the console
-  // shows it without --all-steps.
-  virtual void show_step(const RowOperation&, bool, const Matrix&) {}
 
   // Writes line_ and a line end, and empties line_.
   void flush_line() {
@@ -111,6 +107,10 @@ class DocumentView : public MatrixView {
   bool widened_ = false;
   const char* phase_title_ = nullptr;
   bool silent_step_seen_ = false;
+
+  void step(const RowOperation& op, bool console, const Matrix& m) {
+    static_cast<View&>(*this).show_step(op, console, m);
+  }
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

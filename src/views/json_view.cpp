@@ -38,22 +38,25 @@ void append_json_string(std::string& out, std::string_view text) {
   out += '"';
 }
 
-void JsonView::intro() {
+void JsonView::on(const Intro&) {
   write_line("{\"format\":\"matcalc-steps\",\"version\":" + std::to_string(kVersion) + "}");
 }
 
-void JsonView::command(Command command) {
+void JsonView::on(const CommandChosen& e) {
+  const auto& [command] = e;
   begin_event("command", "command", name_of(command), text_of(command));
   line_ += '}';
   flush_line();
 }
 
-void JsonView::show_matrix_read(const Matrix& m) {
+void JsonView::on(const MatrixRead& e) {
+  const auto& [m] = e;
   begin_event("matrix", "prompt", name_of(prompt_), text_of(prompt_));
   finish_with_matrix(m);
 }
 
-void JsonView::show_heading(Heading heading, const Matrix* m) {
+void JsonView::on(const HeadingShown& e) {
+  const auto& [heading, m] = e;
   begin_event("heading", "kind", name_of(heading), text_of(heading));
   if (m) {
     finish_with_matrix(*m);
@@ -63,8 +66,8 @@ void JsonView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void JsonView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                            bool console) {
+void JsonView::on(const Scaling& e) {
+  const auto& [row, factor, m, console] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
@@ -75,8 +78,8 @@ void JsonView::show_scaling(std::size_t row, const Rational& factor, const Matri
   finish_with_matrix(m);
 }
 
-void JsonView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m, bool console) {
+void JsonView::on(const Elimination& e) {
+  const auto& [changed, factor, pivot, m, console] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
@@ -88,7 +91,8 @@ void JsonView::show_elimination(std::size_t changed, const Rational& factor, std
   finish_with_matrix(m);
 }
 
-void JsonView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
+void JsonView::on(const Exchange& e) {
+  const auto& [row, other, m, console] = e;
   line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
   append_field("text", exchange_sentence(row, other));
@@ -97,7 +101,8 @@ void JsonView::show_exchange(std::size_t row, std::size_t other, const Matrix& m
   finish_with_matrix(m);
 }
 
-void JsonView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void JsonView::on(const FactorOut& e) {
+  const auto& [row, factor, m] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"factor-out\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
@@ -108,8 +113,8 @@ void JsonView::show_factor_out(std::size_t row, const Rational& factor, const Ma
   finish_with_matrix(m);
 }
 
-void JsonView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                             const Matrix& m) {
+void JsonView::on(const Addition& e) {
+  const auto& [changed, factor, pivot, m] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
@@ -121,7 +126,8 @@ void JsonView::show_addition(std::size_t changed, const Rational& factor, std::s
   finish_with_matrix(m);
 }
 
-void JsonView::determinant_multiplier(const Rational& multiplier) {
+void JsonView::on(const DeterminantMultiplier& e) {
+  const auto& [multiplier] = e;
   line_ += "{\"event\":\"determinant-multiplier\",";
   append_field("value", plain_text(multiplier));
   line_ += ',';
@@ -130,7 +136,8 @@ void JsonView::determinant_multiplier(const Rational& multiplier) {
   flush_line();
 }
 
-void JsonView::zero_column(std::size_t column) {
+void JsonView::on(const ZeroColumn& e) {
+  const auto& [column] = e;
   line_ +=
       "{\"event\":\"message\",\"kind\":\"zero-column\",\"column\":" + std::to_string(column + 1) +
       ',';
@@ -139,7 +146,8 @@ void JsonView::zero_column(std::size_t column) {
   flush_line();
 }
 
-void JsonView::determinant(const Rational& value) {
+void JsonView::on(const DeterminantValue& e) {
+  const auto& [value] = e;
   line_ += "{\"event\":\"result\",\"kind\":\"determinant\",";
   append_field("text", determinant_sentence(value));
   line_ += ',';
@@ -148,7 +156,8 @@ void JsonView::determinant(const Rational& value) {
   flush_line();
 }
 
-void JsonView::rank(const RankLine& rank) {
+void JsonView::on(const RankFound& e) {
+  const auto& [rank] = e;
   line_ += "{\"event\":\"rank\",\"value\":" + std::to_string(rank.rank);
   if (rank.with_columns) line_ += ",\"columns\":" + std::to_string(rank.columns);
   if (rank.shift) {
@@ -161,7 +170,8 @@ void JsonView::rank(const RankLine& rank) {
   flush_line();
 }
 
-void JsonView::basis(const Basis& basis) {
+void JsonView::on(const BasisFound& e) {
+  const auto& [basis] = e;
   line_ += "{\"event\":\"basis\",";
   append_field("of", name_of(basis.of));
   line_ += ',';
@@ -186,7 +196,8 @@ void JsonView::basis(const Basis& basis) {
   flush_line();
 }
 
-void JsonView::characteristic_polynomial(const Polynomial& p) {
+void JsonView::on(const PolynomialFound& e) {
+  const auto& [p] = e;
   line_ += "{\"event\":\"characteristic-polynomial\",";
   append_field("heading", kCharacteristicHeading);
   line_ += ',';
@@ -197,7 +208,8 @@ void JsonView::characteristic_polynomial(const Polynomial& p) {
   flush_line();
 }
 
-void JsonView::root_split(const RootSplit& split) {
+void JsonView::on(const RootsSplit& e) {
+  const auto& [split] = e;
   line_ += "{\"event\":\"factorization\",";
   append_field("text", factors_sentence(split));
   line_ += ",\"roots\":[";
@@ -213,7 +225,8 @@ void JsonView::root_split(const RootSplit& split) {
   flush_line();
 }
 
-void JsonView::eigenvalue(const RationalRoot& root) {
+void JsonView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
   line_ += "{\"event\":\"eigenvalue\",";
   append_field("value", plain_text(root.value));
   line_ += ",\"multiplicity\":" + std::to_string(root.multiplicity) + ',';
@@ -224,7 +237,8 @@ void JsonView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void JsonView::show_diagonalization(const Matrix* p, const Matrix* d) {
+void JsonView::on(const Diagonalization& e) {
+  const auto& [p, d] = e;
   line_ += "{\"event\":\"diagonalization\",";
   if (!p || !d) {
     line_ += "\"diagonalizable\":false,";
@@ -260,7 +274,8 @@ void JsonView::append_falling_coefficients(const Polynomial& p) {
   line_ += ']';
 }
 
-void JsonView::ranks(const Ranks& ranks) {
+void JsonView::on(const RanksFound& e) {
+  const auto& [ranks] = e;
   line_ += "{\"event\":\"ranks\",\"rank_a\":" + std::to_string(ranks.rank_a) +
            ",\"rank_ab\":" + std::to_string(ranks.rank_ab) +
            ",\"unknowns\":" + std::to_string(ranks.unknowns) + ',';
@@ -273,7 +288,8 @@ void JsonView::ranks(const Ranks& ranks) {
   flush_line();
 }
 
-void JsonView::solution(const Solution& solution) {
+void JsonView::on(const SolutionFound& e) {
+  const auto& [solution] = e;
   line_ += "{\"event\":\"solution\",";
   append_field("text", kSolutionHeading);
   line_ += ",\"unknowns\":[";
@@ -303,18 +319,20 @@ void JsonView::solution(const Solution& solution) {
   flush_line();
 }
 
-void JsonView::message(Message message) {
+void JsonView::on(const MessageShown& e) {
+  const auto& [message] = e;
   begin_event("message", "kind", name_of(message), text_of(message));
   line_ += '}';
   flush_line();
 }
 
-void JsonView::show_result(Result result, const Matrix& m) {
+void JsonView::on(const ResultShown& e) {
+  const auto& [result, m] = e;
   begin_event("result", "kind", name_of(result), text_of(result));
   finish_with_matrix(m);
 }
 
-void JsonView::sign_off() { write_line("{\"event\":\"end\"}"); }
+void JsonView::on(const SignOff&) { write_line("{\"event\":\"end\"}"); }
 
 void JsonView::begin_event(std::string_view event, std::string_view key, std::string_view name,
                            std::string_view text) {

@@ -15,39 +15,38 @@ void append_json_string(std::string& out, std::string_view text);
 // a cut run can be told from a finished one. Every number of a matrix is a
 // string in its stored form ("-3/4", "2/2"), never a JSON number; row numbers
 // count from 1, as shown.
-class JsonView : public DocumentView {
+class JsonView : public DocumentView<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
   static constexpr int kVersion = 2;
 
   explicit JsonView(std::ostream& out) : DocumentView(out) {}
 
-  void intro() override;
-  void command(Command command) override;
-  void show_matrix_read(const Matrix& m) override;
-  void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                    bool console) override;
-  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m, bool console) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
-  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                     const Matrix& m) override;
-  void determinant_multiplier(const Rational& multiplier) override;
-  void zero_column(std::size_t column) override;
-  void determinant(const Rational& value) override;
-  void rank(const RankLine& rank) override;
-  void basis(const Basis& basis) override;
-  void characteristic_polynomial(const Polynomial& p) override;
-  void root_split(const RootSplit& split) override;
-  void eigenvalue(const RationalRoot& root) override;
-  void show_diagonalization(const Matrix* p, const Matrix* d) override;
-  void message(Message message) override;
-  void show_result(Result result, const Matrix& m) override;
-  void ranks(const Ranks& ranks) override;
-  void solution(const Solution& solution) override;
-  void sign_off() override;
+  using DocumentView::on;
+
+  void on(const Intro& e);
+  void on(const CommandChosen& e);
+  void on(const MatrixRead& e);
+  void on(const HeadingShown& e);
+  void on(const Scaling& e);
+  void on(const Elimination& e);
+  void on(const Exchange& e);
+  void on(const FactorOut& e);
+  void on(const Addition& e);
+  void on(const DeterminantMultiplier& e);
+  void on(const ZeroColumn& e);
+  void on(const DeterminantValue& e);
+  void on(const RankFound& e);
+  void on(const BasisFound& e);
+  void on(const PolynomialFound& e);
+  void on(const RootsSplit& e);
+  void on(const EigenvalueFound& e);
+  void on(const Diagonalization& e);
+  void on(const MessageShown& e);
+  void on(const ResultShown& e);
+  void on(const RanksFound& e);
+  void on(const SolutionFound& e);
+  void on(const SignOff& e);
 
  private:
   // Opens an event's object: {"event":event,"key":name,"text":text.

@@ -67,41 +67,9 @@ class KeptReport : public Report {
   // Whether any of the view's output was left out.
   bool cut() const { return skipped_ || kept_.dropped_lines() > 0 || kept_.dropped_bytes() > 0; }
 
-  void intro() override;
-  void unknown_command() override;
-  void prompt(Prompt prompt) override;
-  void row_refused(const std::string& message) override;
-  void command(Command command) override;
-  void matrix_read(const Matrix& m) override;
-  void input_complete() override;
-  void heading(Heading heading, const Matrix* m) override;
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) override;
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
-                   bool console) override;
-  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) override;
-  void determinant_multiplier(const Rational& multiplier) override;
-  void zero_column(std::size_t column) override;
-  void determinant(const Rational& value) override;
-  void rank(const RankLine& rank) override;
-  void basis(const Basis& basis) override;
-  void characteristic_polynomial(const Polynomial& p) override;
-  void root_split(const RootSplit& split) override;
-  void eigenvalue(const RationalRoot& root) override;
-  void diagonalization(const Matrix* p, const Matrix* d) override;
-  void message(Message message) override;
-  void result(Result result, const Matrix& m) override;
-  void ranks(const Ranks& ranks) override;
-  void solution(const Solution& solution) override;
-  void sign_off() override;
+  void take(const Event& event) override;
 
  private:
-  // The view, or null where the event's output would be dropped whole.
-  Report* event();
-  Report* step();
-
   Report& to_;
   const KeptOutput& kept_;
   std::size_t dropped_steps_ = 0;

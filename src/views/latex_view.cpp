@@ -58,21 +58,24 @@ std::string font_size(std::size_t width) {
 
 }  // namespace
 
-void LatexView::intro() {
+void LatexView::on(const Intro&) {
   for (const char* line : kPreamble) write_line(line);
 }
 
-void LatexView::command(Command command) {
+void LatexView::on(const CommandChosen& e) {
+  const auto& [command] = e;
   follow_command(command);
   write_text_line("\\section*{", document_text_of(command), "}");
 }
 
-void LatexView::show_matrix_read(const Matrix& m) {
+void LatexView::on(const MatrixRead& e) {
+  const auto& [m] = e;
   write_text_line("\\textit{", document_text_of(prompt_), "}\\par");
   write_matrix(m, false);
 }
 
-void LatexView::show_heading(Heading heading, const Matrix* m) {
+void LatexView::on(const HeadingShown& e) {
+  const auto& [heading, m] = e;
   follow_heading(heading);
   line_ += "\\subsection*{";
   if (!append_tex_math_title(line_, heading)) append_tex_text(line_, document_text_of(heading));
@@ -98,17 +101,20 @@ void LatexView::show_step(const RowOperation& op, bool console, const Matrix& m)
   write_matrix(m, false);
 }
 
-void LatexView::determinant_multiplier(const Rational& multiplier) {
+void LatexView::on(const DeterminantMultiplier& e) {
+  const auto& [multiplier] = e;
   body_.clear();
   const std::size_t width = append_tex_multiplier(body_, multiplier);
   write_inline_math("", width, "\\par");
 }
 
-void LatexView::zero_column(std::size_t column) {
+void LatexView::on(const ZeroColumn& e) {
+  const auto& [column] = e;
   write_text_line("\\textbf{", document_zero_column_sentence(column), "}\\par");
 }
 
-void LatexView::determinant(const Rational& value) {
+void LatexView::on(const DeterminantValue& e) {
+  const auto& [value] = e;
   body_.clear();
   const std::size_t width = append_tex_determinant(body_, value);
   line_ += "\\matcalcformula{\\fbox}{" + font_size(width) + "}{";
@@ -117,7 +123,8 @@ void LatexView::determinant(const Rational& value) {
   write_line("}");
 }
 
-void LatexView::rank(const RankLine& rank) {
+void LatexView::on(const RankFound& e) {
+  const auto& [rank] = e;
   line_ += '$';
   append_tex_rank(line_, rank);
   line_ += '$';
@@ -132,7 +139,8 @@ void LatexView::rank(const RankLine& rank) {
   flush_line();
 }
 
-void LatexView::basis(const Basis& basis) {
+void LatexView::on(const BasisFound& e) {
+  const auto& [basis] = e;
   write_text_line("\\textbf{", document_basis_heading(basis.of), ":}\\par");
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     body_.assign(1, '$');
@@ -155,7 +163,8 @@ void LatexView::basis(const Basis& basis) {
   flush_line();
 }
 
-void LatexView::characteristic_polynomial(const Polynomial& p) {
+void LatexView::on(const PolynomialFound& e) {
+  const auto& [p] = e;
   write_text_line("", kDocumentCharacteristicHeading, ":\\par");
   // Inline math, so that a long polynomial breaks after a sign.
   body_.assign(1, '$');
@@ -164,14 +173,16 @@ void LatexView::characteristic_polynomial(const Polynomial& p) {
   write_math(body_);
 }
 
-void LatexView::root_split(const RootSplit& split) {
+void LatexView::on(const RootsSplit& e) {
+  const auto& [split] = e;
   body_.assign(1, '$');
   append_tex_factors(body_, split);
   body_ += "$\\par\n";
   write_math(body_);
 }
 
-void LatexView::eigenvalue(const RationalRoot& root) {
+void LatexView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
   line_ += "\\subsection*{$\\lambda = ";
   append_tex_number(line_, root.value);
   line_ += "$}";
@@ -187,7 +198,8 @@ void LatexView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void LatexView::show_diagonalization(const Matrix* p, const Matrix* d) {
+void LatexView::on(const Diagonalization& e) {
+  const auto& [p, d] = e;
   if (!p || !d) {
     write_text_line("\\textbf{", kDocumentNotDiagonalizable, "}\\par");
     return;
@@ -218,14 +230,16 @@ void LatexView::write_inline_math(std::string_view space, std::size_t width,
   flush_line();
 }
 
-void LatexView::ranks(const Ranks& ranks) {
+void LatexView::on(const RanksFound& e) {
+  const auto& [ranks] = e;
   append_tex_ranks(line_, ranks);
   line_ += "\\par";
   flush_line();
   write_text_line("\\fbox{\\textbf{", document_text_of(ranks.verdict), "}}\\par");
 }
 
-void LatexView::solution(const Solution& solution) {
+void LatexView::on(const SolutionFound& e) {
+  const auto& [solution] = e;
   write_text_line("\\subsection*{", kDocumentSolutionHeading, "}");
   // One framed column of equations, scaled down to the line where it is
   // wider; a free unknown's words are text inside the math.
@@ -249,17 +263,19 @@ void LatexView::solution(const Solution& solution) {
   write_line("}");
 }
 
-void LatexView::message(Message message) {
+void LatexView::on(const MessageShown& e) {
+  const auto& [message] = e;
   write_text_line("\\textbf{", document_text_of(message), "}\\par");
 }
 
-void LatexView::show_result(Result result, const Matrix& m) {
+void LatexView::on(const ResultShown& e) {
+  const auto& [result, m] = e;
   write_text_line("\\subsection*{", document_text_of(result), "}");
   follow_result();
   write_matrix(m, true);
 }
 
-void LatexView::sign_off() { write_line("\\end{document}"); }
+void LatexView::on(const SignOff&) { write_line("\\end{document}"); }
 
 void LatexView::write_text_line(std::string_view before, std::string_view text,
                                 std::string_view after) {

@@ -15,19 +15,22 @@ void append_markdown_text(std::string& out, std::string_view text) {
 
 }  // namespace
 
-void MarkdownView::intro() { write_line("# matcalc"); }
+void MarkdownView::on(const Intro&) { write_line("# matcalc"); }
 
-void MarkdownView::command(Command command) {
+void MarkdownView::on(const CommandChosen& e) {
+  const auto& [command] = e;
   follow_command(command);
   write_paragraph("## ", document_text_of(command), "");
 }
 
-void MarkdownView::show_matrix_read(const Matrix& m) {
+void MarkdownView::on(const MatrixRead& e) {
+  const auto& [m] = e;
   write_paragraph("*", document_text_of(prompt_), "*");
   write_matrix(m, false);
 }
 
-void MarkdownView::show_heading(Heading heading, const Matrix* m) {
+void MarkdownView::on(const HeadingShown& e) {
+  const auto& [heading, m] = e;
   follow_heading(heading);
   write_line("");
   line_ += "### ";
@@ -55,7 +58,8 @@ void MarkdownView::show_step(const RowOperation& op, bool console, const Matrix&
   write_matrix(m, false);
 }
 
-void MarkdownView::determinant_multiplier(const Rational& multiplier) {
+void MarkdownView::on(const DeterminantMultiplier& e) {
+  const auto& [multiplier] = e;
   write_line("");
   line_ += '$';
   append_tex_multiplier(line_, multiplier);
@@ -63,11 +67,13 @@ void MarkdownView::determinant_multiplier(const Rational& multiplier) {
   flush_line();
 }
 
-void MarkdownView::zero_column(std::size_t column) {
+void MarkdownView::on(const ZeroColumn& e) {
+  const auto& [column] = e;
   write_paragraph("> **", document_zero_column_sentence(column), "**");
 }
 
-void MarkdownView::determinant(const Rational& value) {
+void MarkdownView::on(const DeterminantValue& e) {
+  const auto& [value] = e;
   write_line("");
   write_line("$$");
   line_ += "\\boxed{";
@@ -77,7 +83,8 @@ void MarkdownView::determinant(const Rational& value) {
   write_line("$$");
 }
 
-void MarkdownView::rank(const RankLine& rank) {
+void MarkdownView::on(const RankFound& e) {
+  const auto& [rank] = e;
   write_line("");
   line_ += '$';
   append_tex_rank(line_, rank);
@@ -92,7 +99,8 @@ void MarkdownView::rank(const RankLine& rank) {
   flush_line();
 }
 
-void MarkdownView::basis(const Basis& basis) {
+void MarkdownView::on(const BasisFound& e) {
+  const auto& [basis] = e;
   write_paragraph("**", document_basis_heading(basis.of), ":**");
   write_line("");
   // One line each: a trailing backslash breaks the line in Markdown.
@@ -120,7 +128,8 @@ void MarkdownView::basis(const Basis& basis) {
   flush_line();
 }
 
-void MarkdownView::characteristic_polynomial(const Polynomial& p) {
+void MarkdownView::on(const PolynomialFound& e) {
+  const auto& [p] = e;
   write_paragraph("", kDocumentCharacteristicHeading, ":");
   write_line("");
   line_ += '$';
@@ -129,7 +138,8 @@ void MarkdownView::characteristic_polynomial(const Polynomial& p) {
   flush_line();
 }
 
-void MarkdownView::root_split(const RootSplit& split) {
+void MarkdownView::on(const RootsSplit& e) {
+  const auto& [split] = e;
   write_line("");
   line_ += '$';
   append_tex_factors(line_, split);
@@ -137,7 +147,8 @@ void MarkdownView::root_split(const RootSplit& split) {
   flush_line();
 }
 
-void MarkdownView::eigenvalue(const RationalRoot& root) {
+void MarkdownView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
   write_line("");
   line_ += "### $\\lambda = ";
   append_tex_number(line_, root.value);
@@ -156,7 +167,8 @@ void MarkdownView::eigenvalue(const RationalRoot& root) {
   flush_line();
 }
 
-void MarkdownView::show_diagonalization(const Matrix* p, const Matrix* d) {
+void MarkdownView::on(const Diagonalization& e) {
+  const auto& [p, d] = e;
   if (!p || !d) {
     write_paragraph("**", kDocumentNotDiagonalizable, "**");
     return;
@@ -170,14 +182,16 @@ void MarkdownView::show_diagonalization(const Matrix* p, const Matrix* d) {
   write_matrix(*d, true);
 }
 
-void MarkdownView::ranks(const Ranks& ranks) {
+void MarkdownView::on(const RanksFound& e) {
+  const auto& [ranks] = e;
   write_line("");
   append_tex_ranks(line_, ranks);
   flush_line();
   write_paragraph("> **", document_text_of(ranks.verdict), "**");
 }
 
-void MarkdownView::solution(const Solution& solution) {
+void MarkdownView::on(const SolutionFound& e) {
+  const auto& [solution] = e;
   write_paragraph("### ", kDocumentSolutionHeading, "");
   write_line("");
   write_line("$$");
@@ -196,11 +210,13 @@ void MarkdownView::solution(const Solution& solution) {
   write_line("$$");
 }
 
-void MarkdownView::message(Message message) {
+void MarkdownView::on(const MessageShown& e) {
+  const auto& [message] = e;
   write_paragraph("> **", document_text_of(message), "**");
 }
 
-void MarkdownView::show_result(Result result, const Matrix& m) {
+void MarkdownView::on(const ResultShown& e) {
+  const auto& [result, m] = e;
   write_line("");
   write_line("---");
   write_paragraph("### ", document_text_of(result), "");
@@ -208,7 +224,7 @@ void MarkdownView::show_result(Result result, const Matrix& m) {
   write_matrix(m, true);
 }
 
-void MarkdownView::sign_off() {}
+void MarkdownView::on(const SignOff&) {}
 
 void MarkdownView::write_paragraph(std::string_view before, std::string_view text,
                                    std::string_view after) {

@@ -2,72 +2,32 @@
 #define MATCALC_VIEWS_MATRIX_VIEW_H_
 
 #include <cstddef>
+#include <utility>
+#include <variant>
 
-#include "report/report.h"
+#include "report/events.h"
 #include "views/row_cache.h"
 
-// The ground of every view that shows matrices. It takes the events that
-// carry a matrix, keeps the formatted rows up to date for each (a step
-// changed only the row it names; any other matrix starts afresh, the one read
-// included, so that a view can serve any number of runs), then hands the
-// event on to the view's show_ function of the same name.
+// The ground of every view that shows matrices. It takes each event, keeps
+// the formatted rows up to date for the ones that carry a matrix (a step
+// changed only the row it names; any other matrix starts afresh, the one
+// read included, so that a view can serve any number of runs), then hands
+// the event to View::on. Each view names every kind of event there: the ones
+// it shows by an overload, the ones it leaves out in one list, with no
+// catch-all, so that a kind it forgot is a compile error.
+template <typename View>
 class MatrixView : public Report {
  public:
-  void matrix_read(const Matrix& m) final {
-    rows_.fresh(m);
-    show_matrix_read(m);
-  }
-  void heading(Heading heading, const Matrix* m) final {
-    if (m) rows_.fresh(*m);
-    show_heading(heading, m);
-  }
-  void scaling(std::size_t row, const Rational& factor, const Matrix& m, bool console) final {
-    rows_.step(m, row);
-    show_scaling(row, factor, m, console);
-  }
-  void elimination(std::size_t changed, const Rational& factor, std::size_t pivot, const Matrix& m,
-                   bool console) final {
-    rows_.step(m, changed);
-    show_elimination(changed, factor, pivot, m, console);
-  }
-  void exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) final {
-    rows_.exchange(m, row, other);
-    show_exchange(row, other, m, console);
-  }
-  void factor_out(std::size_t row, const Rational& factor, const Matrix& m) final {
-    rows_.step(m, row);
-    show_factor_out(row, factor, m);
-  }
-  void addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                const Matrix& m) final {
-    rows_.step(m, changed);
-    show_addition(changed, factor, pivot, m);
-  }
-  void result(Result result, const Matrix& m) final {
-    rows_.fresh(m);
-    show_result(result, m);
-  }
-  void diagonalization(const Matrix* p, const Matrix* d) final {
-    // Both matrices stay alive while they are shown, so their rows cannot
-    // be taken for each other's.
-    if (p) rows_.fresh(*p);
-    show_diagonalization(p, d);
+  void take(const Event& event) final {
+    std::visit(
+        [this](const auto& e) {
+          keep_rows(e);
+          static_cast<View&>(*this).on(e);
+        },
+        event);
   }
 
  protected:
-  virtual void show_matrix_read(const Matrix& m) = 0;
-  virtual void show_heading(Heading heading, const Matrix* m) = 0;
-  virtual void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                            bool console) = 0;
-  virtual void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m, bool console) = 0;
-  virtual void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) = 0;
-  virtual void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) = 0;
-  virtual void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                             const Matrix& m) = 0;
-  virtual void show_result(Result result, const Matrix& m) = 0;
-  virtual void show_diagonalization(const Matrix* p, const Matrix* d) = 0;
-
   // The text of a row of a matrix being shown, made by format(text, row) ->
   // width unless it is known.
   template <typename Format>
@@ -76,6 +36,29 @@ class MatrixView : public Report {
   }
 
  private:
+  void keep_rows(const MatrixRead& e) { rows_.fresh(e.m); }
+  void keep_rows(const HeadingShown& e) {
+    if (e.m) rows_.fresh(*e.m);
+  }
+  void keep_rows(const Scaling& e) { rows_.step(e.m, e.row); }
+  void keep_rows(const Elimination& e) { rows_.step(e.m, e.changed); }
+  void keep_rows(const Exchange& e) { rows_.exchange(e.m, e.row, e.other); }
+  void keep_rows(const FactorOut& e) { rows_.step(e.m, e.row); }
+  void keep_rows(const Addition& e) { rows_.step(e.m, e.changed); }
+  void keep_rows(const ResultShown& e) { rows_.fresh(e.m); }
+  void keep_rows(const Diagonalization& e) {
+    // Both matrices stay alive while they are shown, so their rows cannot
+    // be taken for each other's.
+    if (e.p) rows_.fresh(*e.p);
+  }
+  // The kinds that carry no matrix.
+  template <typename E>
+  requires one_of<E, Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, InputComplete,
+                  DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
+                  PolynomialFound, RootsSplit, EigenvalueFound, MessageShown, RanksFound,
+                  SolutionFound, SignOff>
+  void keep_rows(const E&) {}
+
   RowCache rows_;
 };
 

@@ -3,23 +3,32 @@
 #include "rational/rational_text.h"
 #include "views/console_text.h"
 
-void TextView::intro() {
+void TextView::on(const Intro&) {
   for (const std::string& line : intro_lines()) out_ << line << std::endl;
 }
 
-void TextView::unknown_command() { out_ << std::endl << kUnknownCommand << std::endl << std::endl; }
+void TextView::on(const UnknownCommand&) {
+  out_ << std::endl << kUnknownCommand << std::endl << std::endl;
+}
 
-void TextView::prompt(Prompt prompt) { out_ << std::endl << text_of(prompt) << std::endl; }
+void TextView::on(const PromptShown& e) {
+  const auto& [prompt] = e;
+  out_ << std::endl << text_of(prompt) << std::endl;
+}
 
-void TextView::row_refused(const std::string& message) {
+void TextView::on(const RowRefused& e) {
+  const auto& [message] = e;
   out_ << message << std::endl << kTypeRowAgain << std::endl;
 }
 
-void TextView::command(Command command) { command_ = command; }
+void TextView::on(const CommandChosen& e) {
+  const auto& [command] = e;
+  command_ = command;
+}
 
-void TextView::show_matrix_read(const Matrix&) {}
+void TextView::on(const MatrixRead&) {}
 
-void TextView::input_complete() {
+void TextView::on(const InputComplete&) {
   if (!steps_shown()) return;
   out_ << std::endl;
   // Gauss, and the commands that start as it does, leave one more empty
@@ -37,7 +46,8 @@ void TextView::input_complete() {
   }
 }
 
-void TextView::show_heading(Heading heading, const Matrix* m) {
+void TextView::on(const HeadingShown& e) {
+  const auto& [heading, m] = e;
   if (!steps_shown()) return;
   if (heading == Heading::kTimesA || heading == Heading::kTimesS) {
     // These stand on the line that the matrix display starts by ending.
@@ -50,82 +60,93 @@ void TextView::show_heading(Heading heading, const Matrix* m) {
   }
 }
 
-void TextView::show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                            bool console) {
+void TextView::on(const Scaling& e) {
+  const auto& [row, factor, m, console] = e;
   if (!step_shown(console)) return;
   write_step_line(scaling_words(row), factor);
   show(m);
 }
 
-void TextView::show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                                const Matrix& m, bool console) {
+void TextView::on(const Elimination& e) {
+  const auto& [changed, factor, pivot, m, console] = e;
   if (!step_shown(console)) return;
   write_step_line(elimination_words(changed, pivot), factor);
   show(m);
 }
 
-void TextView::show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) {
+void TextView::on(const Exchange& e) {
+  const auto& [row, other, m, console] = e;
   if (!step_shown(console)) return;
   out_ << exchange_sentence(row, other) << std::endl;
   show(m);
 }
 
-void TextView::show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) {
+void TextView::on(const FactorOut& e) {
+  const auto& [row, factor, m] = e;
   if (!steps_shown()) return;
   out_ << sentence(factor_out_words(row), plain_text(factor)) << std::endl;
   show(m);
 }
 
-void TextView::show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                             const Matrix& m) {
+void TextView::on(const Addition& e) {
+  const auto& [changed, factor, pivot, m] = e;
   if (!steps_shown()) return;
   out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
   show(m);
 }
 
-void TextView::determinant_multiplier(const Rational& multiplier) {
+void TextView::on(const DeterminantMultiplier& e) {
+  const auto& [multiplier] = e;
   if (!steps_shown()) return;
   out_ << multiplier_sentence(multiplier) << std::endl;
 }
 
-void TextView::zero_column(std::size_t column) {
+void TextView::on(const ZeroColumn& e) {
+  const auto& [column] = e;
   if (!steps_shown()) return;
   out_ << zero_column_sentence(column) << std::endl;
 }
 
-void TextView::determinant(const Rational& value) {
+void TextView::on(const DeterminantValue& e) {
+  const auto& [value] = e;
   if (!steps_shown()) return;
   out_ << determinant_sentence(value) << std::endl;
 }
 
-void TextView::rank(const RankLine& rank) {
+void TextView::on(const RankFound& e) {
+  const auto& [rank] = e;
   if (!steps_shown()) return;
   out_ << rank_sentence(rank) << std::endl;
 }
 
-void TextView::basis(const Basis& basis) {
+void TextView::on(const BasisFound& e) {
+  const auto& [basis] = e;
   if (!steps_shown()) return;
   out_ << basis_heading(basis.of) << std::endl;
   for_each_basis_line(basis, [this](const std::string& line) { out_ << line << std::endl; });
 }
 
-void TextView::characteristic_polynomial(const Polynomial& p) {
+void TextView::on(const PolynomialFound& e) {
+  const auto& [p] = e;
   if (!steps_shown()) return;
   out_ << kCharacteristicHeading << std::endl << characteristic_sentence(p) << std::endl;
 }
 
-void TextView::root_split(const RootSplit& split) {
+void TextView::on(const RootsSplit& e) {
+  const auto& [split] = e;
   if (!steps_shown()) return;
   out_ << factors_sentence(split) << std::endl;
 }
 
-void TextView::eigenvalue(const RationalRoot& root) {
+void TextView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
   if (!steps_shown()) return;
   out_ << eigenvalue_sentence(root) << std::endl
        << shifted_matrix_name(root.value) << ':' << std::endl;
 }
 
-void TextView::show_diagonalization(const Matrix* p, const Matrix* d) {
+void TextView::on(const Diagonalization& e) {
+  const auto& [p, d] = e;
   if (!steps_shown()) return;
   if (!p || !d) {
     out_ << kNotDiagonalizable << std::endl;
@@ -137,12 +158,14 @@ void TextView::show_diagonalization(const Matrix* p, const Matrix* d) {
   show(*d);
 }
 
-void TextView::ranks(const Ranks& ranks) {
+void TextView::on(const RanksFound& e) {
+  const auto& [ranks] = e;
   if (!steps_shown()) return;
   out_ << ranks_sentence(ranks) << std::endl << text_of(ranks.verdict) << std::endl;
 }
 
-void TextView::solution(const Solution& solution) {
+void TextView::on(const SolutionFound& e) {
+  const auto& [solution] = e;
   if (!steps_shown()) return;
   out_ << kSolutionHeading << std::endl;
   for (std::size_t j = 0; j < solution.size(); ++j) {
@@ -150,12 +173,14 @@ void TextView::solution(const Solution& solution) {
   }
 }
 
-void TextView::message(Message message) {
+void TextView::on(const MessageShown& e) {
+  const auto& [message] = e;
   if (!steps_shown()) return;
   out_ << text_of(message) << std::endl;
 }
 
-void TextView::show_result(Result result, const Matrix& m) {
+void TextView::on(const ResultShown& e) {
+  const auto& [result, m] = e;
   if (!steps_shown()) return;
   out_ << text_of(result) << std::endl;
   // The inverse is the right half of the matrix shown just before.
@@ -181,7 +206,7 @@ void TextView::show(const Matrix& m) {
   out_ << std::endl << std::endl;
 }
 
-void TextView::sign_off() {
+void TextView::on(const SignOff&) {
   if (!steps_shown()) return;
   out_ << std::endl << "R.Ko." << std::endl;
 }

@@ -8,7 +8,7 @@
 
 // The console text: the dialogue and every step, each line ended with a
 // newline and a flush, matrices in padded columns.
-class TextView : public MatrixView {
+class TextView : public MatrixView<TextView> {
  public:
   enum class Part {
     kAll,           // the whole run
@@ -18,36 +18,33 @@ class TextView : public MatrixView {
 
   explicit TextView(std::ostream& out, Part part = Part::kAll) : out_(out), part_(part) {}
 
-  void intro() override;
-  void unknown_command() override;
-  void prompt(Prompt prompt) override;
-  void row_refused(const std::string& message) override;
-  void command(Command command) override;
-  void show_matrix_read(const Matrix& m) override;
-  void input_complete() override;
-  void show_heading(Heading heading, const Matrix* m) override;
-  void show_scaling(std::size_t row, const Rational& factor, const Matrix& m,
-                    bool console) override;
-  void show_elimination(std::size_t changed, const Rational& factor, std::size_t pivot,
-                        const Matrix& m, bool console) override;
-  void show_exchange(std::size_t row, std::size_t other, const Matrix& m, bool console) override;
-  void show_factor_out(std::size_t row, const Rational& factor, const Matrix& m) override;
-  void show_addition(std::size_t changed, const Rational& factor, std::size_t pivot,
-                     const Matrix& m) override;
-  void determinant_multiplier(const Rational& multiplier) override;
-  void zero_column(std::size_t column) override;
-  void determinant(const Rational& value) override;
-  void rank(const RankLine& rank) override;
-  void basis(const Basis& basis) override;
-  void characteristic_polynomial(const Polynomial& p) override;
-  void root_split(const RootSplit& split) override;
-  void eigenvalue(const RationalRoot& root) override;
-  void show_diagonalization(const Matrix* p, const Matrix* d) override;
-  void message(Message message) override;
-  void show_result(Result result, const Matrix& m) override;
-  void ranks(const Ranks& ranks) override;
-  void solution(const Solution& solution) override;
-  void sign_off() override;
+  void on(const Intro& e);
+  void on(const UnknownCommand& e);
+  void on(const PromptShown& e);
+  void on(const RowRefused& e);
+  void on(const CommandChosen& e);
+  void on(const MatrixRead& e);
+  void on(const InputComplete& e);
+  void on(const HeadingShown& e);
+  void on(const Scaling& e);
+  void on(const Elimination& e);
+  void on(const Exchange& e);
+  void on(const FactorOut& e);
+  void on(const Addition& e);
+  void on(const DeterminantMultiplier& e);
+  void on(const ZeroColumn& e);
+  void on(const DeterminantValue& e);
+  void on(const RankFound& e);
+  void on(const BasisFound& e);
+  void on(const PolynomialFound& e);
+  void on(const RootsSplit& e);
+  void on(const EigenvalueFound& e);
+  void on(const Diagonalization& e);
+  void on(const MessageShown& e);
+  void on(const ResultShown& e);
+  void on(const RanksFound& e);
+  void on(const SolutionFound& e);
+  void on(const SignOff& e);
 
  private:
   bool steps_shown() const { return part_ != Part::kDialogueOnly; }

@@ -1,0 +1,266 @@
+#ifndef MATCALC_REPORT_EVENTS_H_
+#define MATCALC_REPORT_EVENTS_H_
+
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "matrix/matrix.h"
+#include "polynomial/polynomial.h"
+#include "report/values.h"
+
+// What a run tells of itself, as events in the order they happen. The
+// dialogue, the commands and the elimination report events and never format
+// anything; each view (console text, LaTeX, Markdown, JSON) renders the
+// events as they come, so nothing holds the whole run.
+
+// The operations of the menu.
+enum class Command {
+  kGauss,
+  kGaussJordan,
+  kProduct,
+  kInverse,
+  kLinearMap,
+  kLinearSystem,
+  kDeterminant,
+  kRank,
+  kKernel,
+  kEigen,
+};
+
+// Each request for a matrix, in the words of its prompt.
+enum class Prompt {
+  kMatrix,
+  kMatrixToReduce,
+  kLeft,
+  kRight,
+  kSourceBasis,
+  kMap,
+  kTargetBasis,
+  kAugmented,
+};
+
+// The stages of an operation that the console announces; all but
+// kInvertingT show the matrix that the stage starts from.
+enum class Heading {
+  kForward,            // GAUSSOLOM
+  kDiagonalReached,    // MEGVAN A FOATLO
+  kBackward,           // JORDANELEM
+  kWidened,            // kibovitem egysegmatrixxal
+  kWidenedForward,     // Gaussolom
+  kWidenedBackward,    // Jordanelem
+  kInvertingT,         // Invertalom T-t (no matrix)
+  kTInverse,           // T^-1, shown without words
+  kTimesA,             // szorzom A-val
+  kTimesS,             // szorzom S-sel
+  kEchelonReached,     // MEGVAN A LEPCSOS ALAK
+  kTriangularReached,  // MEGVAN A FELSO HAROMSZOG ALAK
+};
+
+// Messages that qualify or end an operation.
+enum class Message {
+  kSingular,
+  kNotSquare,
+  kTNotInvertible,
+  kSizeMismatch,
+  kInputEnded,
+  kSystemShape,
+  kNoRows,
+  kNoDeterminant,
+  kNoEigenvalues,
+  kNoRationalEigenvalue,
+};
+
+// The outcome of an operation.
+enum class Result {
+  kGauss,
+  kGaussJordan,
+  kProduct,
+  kInverse,
+  kLinearMap,
+  kLinearSystem,
+  kKernel,  // the reduced form from which the kernel is read
+};
+
+// The events, one struct each. An event refers to what it tells of (the
+// matrix, the factor) and never copies it: a step shows the very Matrix
+// object that the computation changes. Rows are counted from 0.
+//
+// The steps (Scaling, Elimination, Exchange, FactorOut, Addition) each
+// report one row operation on the matrix of the event before: the same
+// Matrix object, changed in the row the step names and nowhere else. Rows
+// may have been exchanged in between, silently or by an Exchange, but only
+// as whole rows that keep their storage (std::swap). Views rely on it to
+// format only the named row again; debug builds check it. Any other change
+// of a matrix is shown through an event that is not a step, as a heading or
+// a result.
+
+// The dialogue: what a person at the keyboard needs to see.
+struct Intro {};
+struct UnknownCommand {};
+struct PromptShown {
+  Prompt prompt;
+};
+// The reader's complaint about a typed line, which quotes it.
+struct RowRefused {
+  const std::string& message;
+};
+
+// The operation.
+struct CommandChosen {
+  Command command;
+};
+// A matrix as read, after the prompt that asked for it.
+struct MatrixRead {
+  const Matrix& m;
+};
+// Every matrix of the command has been read; the work starts.
+struct InputComplete {};
+// m is the matrix at that stage; null for kInvertingT, which shows none.
+struct HeadingShown {
+  Heading heading;
+  const Matrix* m;
+};
+// Row `row` was multiplied by factor; m is the matrix after it. `console`
+// tells whether the console shows the step (without --all-steps): the
+// inversion's steps and the exchanges of the Gauss elimination are done
+// silently there, yet every view that shows all steps gets them.
+struct Scaling {
+  std::size_t row;
+  const Rational& factor;
+  const Matrix& m;
+  bool console;
+};
+// Row `changed` was multiplied by factor, then row `pivot` was added to it.
+struct Elimination {
+  std::size_t changed;
+  const Rational& factor;
+  std::size_t pivot;
+  const Matrix& m;
+  bool console;
+};
+// Rows `row` and `other` (row < other) were exchanged.
+struct Exchange {
+  std::size_t row;
+  std::size_t other;
+  const Matrix& m;
+  bool console;
+};
+// Row `row` was divided by factor, which the determinant keeps outside.
+struct FactorOut {
+  std::size_t row;
+  const Rational& factor;
+  const Matrix& m;
+};
+// Row `changed` became itself plus factor times row `pivot`.
+struct Addition {
+  std::size_t changed;
+  const Rational& factor;
+  std::size_t pivot;
+  const Matrix& m;
+};
+// The determinant is multiplier times that of the matrix shown last.
+struct DeterminantMultiplier {
+  const Rational& multiplier;
+};
+// Column `column` is 0 on and below the diagonal: the determinant is 0.
+struct ZeroColumn {
+  std::size_t column;
+};
+struct DeterminantValue {
+  const Rational& value;
+};
+// The rank of the matrix shown last.
+struct RankFound {
+  const RankLine& rank;
+};
+struct BasisFound {
+  const Basis& basis;
+};
+// The characteristic polynomial det(t*I - A).
+struct PolynomialFound {
+  const Polynomial& p;
+};
+// That polynomial split over its rational roots, which it has.
+struct RootsSplit {
+  const RootSplit& split;
+};
+// An eigenvalue and its algebraic multiplicity; the elimination of
+// A - value*I follows.
+struct EigenvalueFound {
+  const RationalRoot& root;
+};
+// p and d with p^-1 * A * p = d, d diagonal; both null when A is not
+// diagonalisable over the rationals.
+struct Diagonalization {
+  const Matrix* p;
+  const Matrix* d;
+};
+struct MessageShown {
+  Message message;
+};
+struct ResultShown {
+  Result result;
+  const Matrix& m;
+};
+// The ranks of a linear system and what they say.
+struct RanksFound {
+  const Ranks& ranks;
+};
+// The values of a solved system's unknowns.
+struct SolutionFound {
+  const Solution& solution;
+};
+// The run is over; nothing follows.
+struct SignOff {};
+
+using Event =
+    std::variant<Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, MatrixRead,
+                 InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
+                 DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
+                 PolynomialFound, RootsSplit, EigenvalueFound, Diagonalization, MessageShown,
+                 ResultShown, RanksFound, SolutionFound, SignOff>;
+
+// True for the five row operations.
+inline bool is_step(const Event& event) {
+  return std::holds_alternative<Scaling>(event) || std::holds_alternative<Elimination>(event) ||
+         std::holds_alternative<Exchange>(event) || std::holds_alternative<FactorOut>(event) ||
+         std::holds_alternative<Addition>(event);
+}
+
+// The receiver of a run's events.
+class Report {
+ public:
+  virtual ~Report() = default;
+  virtual void take(const Event& event) = 0;
+};
+
+// Passes every event on to each of its reports, in order.
+class ReportTee : public Report {
+ public:
+  explicit ReportTee(std::vector<Report*> reports) : reports_(std::move(reports)) {}
+  void take(const Event& event) override {
+    for (Report* r : reports_) r->take(event);
+  }
+
+ private:
+  std::vector<Report*> reports_;
+};
+
+// True when E is one of Kinds: a view's list of the kinds it leaves out.
+template <typename E, typename... Kinds>
+concept one_of = (std::same_as<E, Kinds> || ...);
+
+// A visitor made of lambdas, one per kind: overloaded{[](const A&) {...},
+// [](const B&) {...}}.
+template <typename... Cases>
+struct overloaded : Cases... {
+  using Cases::operator()...;
+};
+template <typename... Cases>
+overloaded(Cases...) -> overloaded<Cases...>;
+
+#endif  // MATCALC_REPORT_EVENTS_H_

@@ -1,4 +1,5 @@
 #include "main/console.h"
+#include "commands/catalogue.h"
 #include "views/text_view.h"
 
 #include <gtest/gtest.h>
@@ -144,11 +145,11 @@ class PromptRecorder : public ReportTee {
 };
 
 TEST(ConsoleTest, EachCommandAsksForTheMatricesItsTableNames) {
-  for (const Command command : kAllCommands) {
-    std::istringstream in(std::string(text_of(command)) + "\nend\nend\nend\n");
+  for (const CommandEntry& entry : catalogue()) {
+    std::istringstream in(std::string(entry.text) + "\nend\nend\nend\n");
     PromptRecorder recorder;
     command_loop(in, recorder);
-    EXPECT_EQ(recorder.prompts, prompts_of(command)) << text_of(command);
+    EXPECT_EQ(recorder.prompts, entry.prompts) << entry.text;
   }
 }
 

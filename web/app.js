@@ -14,31 +14,6 @@
 'use strict';
 
 (function () {
-  const TEST_IDS = {
-    'gauss': 'command-gauss',
-    'gauss-jordan': 'command-gauss-jordan',
-    'product': 'command-product',
-    'inverse': 'command-inverse',
-    'linear-map': 'command-linear-map',
-    'linear-system': 'command-system',
-    'determinant': 'command-determinant',
-    'rank': 'command-rank',
-    'kernel': 'command-kernel',
-    'eigen': 'command-eigen',
-  };
-  // One exercise per command, filled in by its example button.
-  const EXAMPLES = {
-    'gauss': ['2 1 -1\n-3 -1 2\n-2 1 2'],
-    'gauss-jordan': ['0 1 2\n1 2 3\n2 1 1'],
-    'product': ['1 2\n3 4', '5 6\n7 8'],
-    'inverse': ['2 1 1\n1 3 2\n1 0 0'],
-    'linear-map': ['1 0\n0 1', '1 2\n3 4', '1 1\n0 1'],
-    'linear-system': ['1 2 -1 3\n2 4 1 3\n0 0 1 -1'],
-    'determinant': ['2 1 3\n0 -1 4\n1 2 0'],
-    'rank': ['1 2 3\n2 4 6\n1 0 1'],
-    'kernel': ['1 2 3\n2 4 7'],
-    'eigen': ['2 1\n1 2'],
-  };
   const FORMATS = { text: 0, latex: 1, markdown: 2, json: 3 };
   const EXTENSIONS = { text: 'txt', latex: 'tex', markdown: 'md', json: 'jsonl' };
   const STORAGE_KEY = 'matcalc-exercise';
@@ -259,7 +234,7 @@
     for (const command of commands) {
       const button = document.createElement('button');
       button.type = 'button';
-      button.dataset.testid = TEST_IDS[command.name];
+      button.dataset.testid = command.testid;
       button.setAttribute('aria-pressed', 'false');
       const title = document.createElement('span');
       title.textContent = command.text;
@@ -314,7 +289,7 @@
 
   function fillExample() {
     if (!current) return;
-    const example = EXAMPLES[current.name] || [];
+    const example = current.example;
     boxes.forEach((box, i) => {
       box.textarea.value = example[i] || '';
       check(box);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/catalogue.h"
 #include "main/console.h"
 #include "main/failures.h"
 #include "matrix/matrix_io.h"
@@ -207,19 +208,25 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int require
 EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
   std::string& json = answer();
   json = "[";
-  for (const Command command : kAllCommands) {
+  for (const CommandEntry& entry : catalogue()) {
     if (json.size() > 1) json += ',';
     json += "{\"name\":";
-    append_json_string(json, name_of(command));
+    append_json_string(json, entry.name);
     json += ",\"text\":";
-    append_json_string(json, text_of(command));
+    append_json_string(json, entry.text);
     json += ",\"description\":";
-    append_json_string(json, description_of(command));
+    append_json_string(json, entry.description);
+    json += ",\"testid\":";
+    append_json_string(json, entry.test_id);
     json += ",\"prompts\":[";
-    const std::vector<Prompt> prompts = prompts_of(command);
-    for (std::size_t i = 0; i < prompts.size(); ++i) {
+    for (std::size_t i = 0; i < entry.prompts.size(); ++i) {
       if (i > 0) json += ',';
-      append_json_string(json, text_of(prompts[i]));
+      append_json_string(json, text_of(entry.prompts[i]));
+    }
+    json += "],\"example\":[";
+    for (std::size_t i = 0; i < entry.example.size(); ++i) {
+      if (i > 0) json += ',';
+      append_json_string(json, entry.example[i]);
     }
     json += "]}";
   }

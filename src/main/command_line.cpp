@@ -1,5 +1,6 @@
 #include "main/command_line.h"
 
+#include "commands/catalogue.h"
 #include "rational/rational_text.h"
 
 namespace {
@@ -99,11 +100,11 @@ std::ostream& print_usage(std::ostream& out) {
       "invertalas lepeseit es a tobbi sorcseret a --all-steps kapcsoloval.",
   };
   for (const char* line : kBefore) out << line << std::endl;
-  for (const Command command : kAllCommands) {
+  for (const CommandEntry& entry : catalogue()) {
     std::string line = "  ";
-    line += text_of(command);
+    line += entry.text;
     line.resize(23, ' ');
-    out << line << description_of(command) << std::endl;
+    out << line << entry.description << std::endl;
   }
   for (const char* line : kAfter) out << line << std::endl;
   return out;

@@ -3,32 +3,13 @@
 #include <iterator>
 #include <string>
 
-#include "commands/commands.h"
+#include "commands/catalogue.h"
 #include "commands/read_matrix.h"
 #include "main/command_readings.h"
 #include "matrix/matrix_io.h"
 #include "views/text_view.h"
 
 namespace {
-
-struct CommandEntry {
-  Command command;  // its text is text_of(command)
-  void (*run)(std::istream& in, Report& report);
-};
-
-const CommandEntry kCommands[] = {
-    {Command::kGauss, run_gauss},
-    {Command::kGaussJordan, run_gauss_jordan},
-    {Command::kProduct, run_product},
-    {Command::kInverse, run_inverse},
-    {Command::kLinearMap, run_linear_map},
-    {Command::kLinearSystem, run_linear_system},
-    {Command::kDeterminant, run_determinant},
-    {Command::kRank, run_rank},
-    {Command::kKernel, run_kernel},
-    {Command::kEigen, run_eigen},
-};
-static_assert(std::size(kCommands) == std::size(kAllCommands), "every command of the menu runs");
 
 // The line as it is compared with the command texts: its words joined by
 // single spaces, in small letters.
@@ -45,8 +26,8 @@ std::string command_key(std::string_view line) {
 const CommandEntry* find_command(std::string_view line) {
   for (const std::string& reading : plain_readings(line)) {
     const std::string key = command_key(reading);
-    for (const CommandEntry& entry : kCommands) {
-      if (key == lower_ascii(text_of(entry.command))) return &entry;
+    for (const CommandEntry& entry : catalogue()) {
+      if (key == lower_ascii(entry.text)) return &entry;
     }
   }
   return nullptr;

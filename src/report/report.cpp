@@ -14,28 +14,7 @@ struct Words {
   const char* document;  // the documents' words: Hungarian with accents, UTF-8
 };
 
-struct CommandWords {
-  const char* text;
-  const char* name;
-  const char* description;
-  const char* document;
-};
 
-// Indexed by the enumerators, in their order.
-const CommandWords kCommands[] = {
-    {"Gauss", "gauss", "eliminacio felso haromszog alakra", "Gauss-elimináció"},
-    {"Gauss-Jordan", "gauss-jordan", "eliminacio redukalt alakra", "Gauss–Jordan-elimináció"},
-    {"matrix szorzas", "product", "ket matrix szorzata", "Mátrixszorzás"},
-    {"matrix invertalas", "inverse", "negyzetes matrix inverze", "Mátrixinvertálás"},
-    {"linearis lekepezes", "linear-map", "a lekepezes matrixa a ket bazisban: T^-1 * A * S",
-     "Lineáris leképezés"},
-    {"egyenletrendszer", "linear-system", "az [A | b] egyenletrendszer megoldasa",
-     "Egyenletrendszer"},
-    {"determinans", "determinant", "a negyzetes matrix determinansa", "Determináns"},
-    {"rang", "rank", "a matrix rangja", "Rang"},
-    {"magter", "kernel", "a magter es a kepter bazisa", "Magtér és képtér"},
-    {"sajatertekek", "eigen", "sajatertekek, sajatvektorok, diagonalizalas", "Sajátértékek"},
-};
 
 const Words kPrompts[] = {
     {"add meg a matrixot", "matrix", "A mátrix"},
@@ -121,9 +100,6 @@ const Entry& words(const Entry (&table)[N], Kind kind) {
 
 }  // namespace
 
-const char* text_of(Command command) { return words(kCommands, command).text; }
-const char* name_of(Command command) { return words(kCommands, command).name; }
-const char* description_of(Command command) { return words(kCommands, command).description; }
 
 std::string quote_token(std::string_view token) {
   constexpr std::size_t kShown = 40;
@@ -163,50 +139,6 @@ const char kMenuQuestion[] = "melyik muveletet hajtsam vegre?";
 const char kUnknownCommand[] = "nem ertelmezheto a parancs";
 const char kTypeRowAgain[] = "add meg ujra ezt a sort";
 
-std::vector<std::string> intro_lines() {
-  return {kBanner,
-          "",
-          "a matrixok bevitele (egesz szam, tort vagy tizedes tort)",
-          "",
-          "1 2 3      2/2 4/2 6/2",
-          "4 5 6      4/1 5/1 6/1",
-          "7 8 9      7/1 8/1 9/1",
-          "end        end",
-          "",
-          kMenuQuestion,
-          menu_line(),
-          ""};
-}
-
-std::string menu_line() {
-  std::string line;
-  for (const Command command : kAllCommands) {
-    if (!line.empty()) line += ' ';
-    line.append(1, '\'').append(text_of(command)).append(1, '\'');
-  }
-  return line;
-}
-
-std::vector<Prompt> prompts_of(Command command) {
-  switch (command) {
-    case Command::kGauss:
-    case Command::kInverse:
-    case Command::kDeterminant:
-    case Command::kRank:
-    case Command::kKernel:
-    case Command::kEigen:
-      return {Prompt::kMatrix};
-    case Command::kGaussJordan:
-      return {Prompt::kMatrixToReduce};
-    case Command::kProduct:
-      return {Prompt::kLeft, Prompt::kRight};
-    case Command::kLinearMap:
-      return {Prompt::kSourceBasis, Prompt::kMap, Prompt::kTargetBasis};
-    case Command::kLinearSystem:
-      return {Prompt::kAugmented};
-  }
-  return {};
-}
 const char* text_of(Prompt prompt) { return words(kPrompts, prompt).text; }
 const char* name_of(Prompt prompt) { return words(kPrompts, prompt).name; }
 const char* text_of(Heading heading) { return words(kHeadings, heading).text; }
@@ -221,7 +153,6 @@ const char* name_of(Result result) { return words(kResults, result).name; }
 const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
 const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
 
-const char* document_text_of(Command command) { return words(kCommands, command).document; }
 const char* document_text_of(Prompt prompt) { return words(kPrompts, prompt).document; }
 const char* document_text_of(Heading heading) { return words(kHeadings, heading).document; }
 const char* document_text_of(Message message) { return words(kMessages, message).document; }

@@ -18,18 +18,6 @@
 // every view: text_of() gives the words that the console prints for each
 // kind.
 
-// The menu's text of a command ("Gauss-Jordan") and its stable name for
-// programs ("gauss-jordan").
-const char* text_of(Command command);
-const char* name_of(Command command);
-
-// The commands in the menu's order.
-inline constexpr Command kAllCommands[] = {
-    Command::kGauss,     Command::kGaussJordan,  Command::kProduct,     Command::kInverse,
-    Command::kLinearMap, Command::kLinearSystem, Command::kDeterminant, Command::kRank,
-    Command::kKernel,    Command::kEigen,
-};
-
 // The token as an error message shows it, safe for any terminal: every byte
 // outside 0x21..0x7e is written as \xhh, and of a token longer than 40 bytes
 // only the first 40 are shown, followed by "...".
@@ -46,14 +34,6 @@ std::string token_problem_text(TokenProblem problem, std::string_view token);
 // REQUIRES: !read.ok().
 std::string row_problem_text(const RowRead& read);
 
-// The menu's line: every command text in single quotes, in order, separated
-// by one space.
-std::string menu_line();
-
-// The introduction of a run, line by line ("" for an empty line): the
-// banner, how matrices are typed, the question and the menu line.
-std::vector<std::string> intro_lines();
-
 // The banner and the question before the menu, which the page shows too.
 extern const char kBanner[];
 extern const char kMenuQuestion[];
@@ -62,12 +42,6 @@ extern const char kMenuQuestion[];
 // refused matrix line.
 extern const char kUnknownCommand[];
 extern const char kTypeRowAgain[];
-
-// The one-line description of a command, as --help gives it.
-const char* description_of(Command command);
-
-// The matrices a command asks for, in the order it asks.
-std::vector<Prompt> prompts_of(Command command);
 
 // The console's words for each kind, exactly as printed, trailing blanks
 // included; name_of gives a stable lower-case name for programs. title_of
@@ -221,7 +195,6 @@ std::string unknown_sentence(std::size_t index, const UnknownValue& value);
 // The documents' words (LaTeX, Markdown): correct Hungarian with accents, in
 // UTF-8, each beside the console's accent-free text in the same table. The
 // console and the JSON's "text" keep the console's words.
-const char* document_text_of(Command command);
 const char* document_text_of(Prompt prompt);
 const char* document_text_of(Heading heading);  // "" for kTInverse, titled in math
 const char* document_text_of(Message message);

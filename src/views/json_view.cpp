@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "commands/catalogue.h"
 #include "rational/rational_text.h"
 
 namespace {
@@ -44,7 +45,7 @@ void JsonView::on(const Intro&) {
 
 void JsonView::on(const CommandChosen& e) {
   const auto& [command] = e;
-  begin_event("command", "command", name_of(command), text_of(command));
+  begin_event("command", "command", entry_of(command).name, entry_of(command).text);
   line_ += '}';
   flush_line();
 }

@@ -1,5 +1,6 @@
 #include "views/latex_view.h"
 
+#include "commands/catalogue.h"
 #include "rational/rational_text.h"
 #include "views/tex.h"
 
@@ -65,7 +66,7 @@ void LatexView::on(const Intro&) {
 void LatexView::on(const CommandChosen& e) {
   const auto& [command] = e;
   follow_command(command);
-  write_text_line("\\section*{", document_text_of(command), "}");
+  write_text_line("\\section*{", entry_of(command).document, "}");
 }
 
 void LatexView::on(const MatrixRead& e) {

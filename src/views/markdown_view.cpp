@@ -1,5 +1,6 @@
 #include "views/markdown_view.h"
 
+#include "commands/catalogue.h"
 #include "views/tex.h"
 
 namespace {
@@ -20,7 +21,7 @@ void MarkdownView::on(const Intro&) { write_line("# matcalc"); }
 void MarkdownView::on(const CommandChosen& e) {
   const auto& [command] = e;
   follow_command(command);
-  write_paragraph("## ", document_text_of(command), "");
+  write_paragraph("## ", entry_of(command).document, "");
 }
 
 void MarkdownView::on(const MatrixRead& e) {

@@ -1,7 +1,40 @@
 #include "views/text_view.h"
 
+#include "commands/catalogue.h"
 #include "rational/rational_text.h"
 #include "views/console_text.h"
+
+namespace {
+
+// The menu's line: every command's text in single quotes, in order,
+// separated by one space.
+std::string menu_line() {
+  std::string line;
+  for (const CommandEntry& entry : catalogue()) {
+    if (!line.empty()) line += ' ';
+    line.append(1, '\'').append(entry.text).append(1, '\'');
+  }
+  return line;
+}
+
+// The introduction of a run, line by line ("" for an empty line): the
+// banner, how matrices are typed, the question and the menu line.
+std::vector<std::string> intro_lines() {
+  return {kBanner,
+          "",
+          "a matrixok bevitele (egesz szam, tort vagy tizedes tort)",
+          "",
+          "1 2 3      2/2 4/2 6/2",
+          "4 5 6      4/1 5/1 6/1",
+          "7 8 9      7/1 8/1 9/1",
+          "end        end",
+          "",
+          kMenuQuestion,
+          menu_line(),
+          ""};
+}
+
+}  // namespace
 
 void TextView::on(const Intro&) {
   for (const std::string& line : intro_lines()) out_ << line << std::endl;

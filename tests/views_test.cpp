@@ -9,7 +9,7 @@
 
 #include "main/console.h"
 #include "test_util.h"
-#include "views/kept_output.h"
+#include "web/kept_output.h"
 #include "views/row_cache.h"
 #include "views/tex.h"
 #include "views/views.h"

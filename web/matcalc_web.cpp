@@ -16,7 +16,7 @@
 #include "main/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
-#include "views/kept_output.h"
+#include "web/kept_output.h"
 #include "views/text_view.h"
 #include "views/views.h"
 

@@ -1,4 +1,4 @@
-#include "views/kept_output.h"
+#include "web/kept_output.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#ifndef MATCALC_VIEWS_KEPT_OUTPUT_H_
-#define MATCALC_VIEWS_KEPT_OUTPUT_H_
+#ifndef MATCALC_WEB_KEPT_OUTPUT_H_
+#define MATCALC_WEB_KEPT_OUTPUT_H_
 
 #include <cstddef>
 #include <streambuf>
 #include <string>
 #include <string_view>
 
-#include "report/report.h"
+#include "report/events.h"
 
 // Passes on to another buffer what a reader with limited room keeps of a
 // run, and counts the rest, which is never copied:
@@ -76,4 +76,4 @@ class KeptReport : public Report {
   bool skipped_ = false;
 };
 
-#endif  // MATCALC_VIEWS_KEPT_OUTPUT_H_
+#endif  // MATCALC_WEB_KEPT_OUTPUT_H_

@@ -57,7 +57,7 @@ class Recorder : public Report {
             [this](const UnknownCommand&) { add([](Report& r) { r.take(UnknownCommand{}); }); },
             [this](const PromptShown& e) { add([e](Report& r) { r.take(e); }); },
             [this](const RowRefused& e) {
-              add([message = e.message](Report& r) { r.take(RowRefused{message}); });
+              add([read = e.read](Report& r) { r.take(RowRefused{read}); });
             },
             [this](const CommandChosen& e) { add([e](Report& r) { r.take(e); }); },
             [this](const MatrixRead& e) { add([m = e.m](Report& r) { r.take(MatrixRead{m}); }); },

@@ -17,7 +17,7 @@ std::istream& read_matrix(std::istream& in, Report& report, Matrix& m) {
     }
     RowRead read = read_row(line, column_count(m));
     if (!read.ok()) {
-      report.take(RowRefused{row_problem_text(read)});
+      report.take(RowRefused{read});
     } else if (!read.row.empty()) {
       m.rows.push_back(std::move(read.row));
     }

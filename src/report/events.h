@@ -3,12 +3,12 @@
 
 #include <concepts>
 #include <cstddef>
-#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
 #include "report/values.h"
 
@@ -104,9 +104,9 @@ struct UnknownCommand {};
 struct PromptShown {
   Prompt prompt;
 };
-// The reader's complaint about a typed line, which quotes it.
+// A typed line that the reader refused, with the problem it found.
 struct RowRefused {
-  const std::string& message;
+  const RowRead& read;
 };
 
 // The operation.

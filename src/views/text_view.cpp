@@ -50,8 +50,7 @@ void TextView::on(const PromptShown& e) {
 }
 
 void TextView::on(const RowRefused& e) {
-  const auto& [message] = e;
-  out_ << message << std::endl << kTypeRowAgain << std::endl;
+  out_ << row_problem_text(e.read) << std::endl << kTypeRowAgain << std::endl;
 }
 
 void TextView::on(const CommandChosen& e) {

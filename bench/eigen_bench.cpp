@@ -12,9 +12,9 @@
 #include "commands/commands.h"
 #include "matrix/product.h"
 #include "rational/rational_text.h"
-#include "report/report.h"
 #include "sink.h"
 #include "views/text_view.h"
+#include "words/words.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/rational_roots.h"
 #include "rational/rational_text.h"
-#include "report/report.h"
 #include "test_util.h"
 #include "views/text_view.h"
+#include "words/words.h"
 
 namespace {
 

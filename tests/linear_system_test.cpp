@@ -8,8 +8,8 @@
 
 #include "main/console.h"
 #include "rational/rational_text.h"
-#include "report/report.h"
 #include "test_util.h"
+#include "words/words.h"
 
 namespace {
 

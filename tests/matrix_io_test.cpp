@@ -1,6 +1,6 @@
 #include "matrix/matrix_io.h"
 #include "commands/read_matrix.h"
-#include "report/report.h"
+#include "words/words.h"
 
 #include <gtest/gtest.h>
 

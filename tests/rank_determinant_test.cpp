@@ -7,9 +7,9 @@
 
 #include "main/console.h"
 #include "rational/rational_text.h"
-#include "report/report.h"
 #include "test_util.h"
 #include "views/text_view.h"
+#include "words/words.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rational/rational_text.h"
-#include "report/report.h"
 #include "views/console_text.h"
+#include "words/words.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "report/report.h"
 #include "test_util.h"
+#include "words/words.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "matrix/matrix_io.h"
-#include "report/report.h"
 #include "views/console_text.h"
+#include "words/words.h"
 
 // A matrix typed as lines, the way a user types it.
 inline Matrix parse_matrix(std::initializer_list<const char*> lines) {

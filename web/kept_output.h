@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/events.h"
+#include "events/events.h"
 
 // Passes on to another buffer what a reader with limited room keeps of a
 // run, and counts the rest, which is never copied:

@@ -4,7 +4,7 @@
 #include <istream>
 #include <vector>
 
-#include "report/events.h"
+#include "events/events.h"
 
 // The one table of the commands: the menu, --help, the dispatch, the
 // documents' titles and the page's buttons and examples are all made from

@@ -3,7 +3,7 @@
 
 #include <istream>
 
-#include "report/report.h"
+#include "events/events.h"
 
 // The operations of the menu. Each asks for its matrices, reads them
 // from in, works and reports its stages, steps and result, then returns.

@@ -4,8 +4,8 @@
 #include <istream>
 #include <stdexcept>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // The dialogue of typing a matrix, as every command holds it.
 

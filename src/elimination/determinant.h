@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // Brings the square m to upper triangular form with unit pivots by the row
 // operations of a determinant course, keeping det(A) = c * det(m) in view:

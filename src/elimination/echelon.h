@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // Row echelon and reduced row echelon forms, for a matrix of any shape, and
 // the subspaces that they show.

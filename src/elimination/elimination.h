@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // The Gauss and Jordan steps of the first commands, on the square part of a
 // matrix, pivots on the diagonal.

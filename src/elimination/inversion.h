@@ -1,8 +1,8 @@
 #ifndef MATCALC_ELIMINATION_INVERSION_H_
 #define MATCALC_ELIMINATION_INVERSION_H_
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // Replaces the square matrix m by its inverse: widens it with the identity,
 // runs the forward and the backward step silently and keeps the right half,

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "elimination/echelon.h"
-#include "report/report.h"
+#include "events/events.h"
 
 std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m) {
   assert(is_rectangular(m) && column_count(m) >= 2);

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "events/values.h"
 #include "matrix/matrix.h"
-#include "report/values.h"
 
 class Report;
 

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
-#include "report/report.h"
 
 // The two row operations of every elimination, each reported with the matrix
 // after it; `console` tells whether the console shows it.

@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "report/report.h"
+#include "events/events.h"
 
 // Reads lines from in until one names a command, runs that command once and
 // returns. A line names a command when the words of one of its plain

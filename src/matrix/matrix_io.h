@@ -27,7 +27,7 @@ std::vector<std::string_view> split_at_blanks(std::string_view line);
 std::string lower_ascii(std::string_view text);
 
 // The outcome of reading one matrix line: a row, or the first problem found
-// (report/ words it for the user).
+// (words/ words it for the user).
 struct RowRead {
   enum class Problem {
     kNone,

@@ -7,7 +7,7 @@
 
 #include "rational/rational.h"
 
-// Why a token is not a number; report/ words it for the user.
+// Why a token is not a number; words/ words it for the user.
 enum class TokenProblem {
   kNone,
   kNotANumber,       // not an integer, a fraction or a decimal

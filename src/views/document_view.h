@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "report/report.h"
 #include "views/matrix_view.h"
+#include "words/words.h"
 
 // The common ground of the views that write a document for a reader or a
 // program (LaTeX, Markdown, JSON): the dialogue is not theirs, and the

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "report/events.h"
+#include "events/events.h"
 #include "views/row_cache.h"
 
 // The ground of every view that shows matrices. It takes each event, keeps

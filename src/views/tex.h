@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "matrix/matrix.h"
-#include "report/report.h"
+#include "words/words.h"
 
 // What the LaTeX and the Markdown view share: numbers and matrix rows in TeX
 // math, which both LaTeX and KaTeX read.

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "report/report.h"
 #include "views/matrix_view.h"
+#include "words/words.h"
 
 // The console text: the dialogue and every step, each line ended with a
 // newline and a flush, matrices in padded columns.

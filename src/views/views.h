@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "report/report.h"
+#include "words/words.h"
 
 // The forms in which a run can be written.
 enum class Format { kText, kLatex, kMarkdown, kJson };

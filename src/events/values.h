@@ -1,5 +1,5 @@
-#ifndef MATCALC_REPORT_VALUES_H_
-#define MATCALC_REPORT_VALUES_H_
+#ifndef MATCALC_EVENTS_VALUES_H_
+#define MATCALC_EVENTS_VALUES_H_
 
 #include <cstddef>
 #include <functional>
@@ -64,4 +64,4 @@ inline std::vector<Row> all_vectors(const Basis& basis) {
   return vectors;
 }
 
-#endif  // MATCALC_REPORT_VALUES_H_
+#endif  // MATCALC_EVENTS_VALUES_H_

@@ -1,5 +1,5 @@
-#ifndef MATCALC_REPORT_REPORT_H_
-#define MATCALC_REPORT_REPORT_H_
+#ifndef MATCALC_WORDS_WORDS_H_
+#define MATCALC_WORDS_WORDS_H_
 
 #include <cstddef>
 #include <string>
@@ -8,13 +8,13 @@
 
 #include <optional>
 
+#include "events/events.h"
+#include "events/values.h"
 #include "matrix/matrix.h"
 #include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
-#include "report/events.h"
-#include "report/values.h"
 
-// The program's words for the events of a run (report/events.h), shared by
+// The program's words for the events of a run (events/events.h), shared by
 // every view: text_of() gives the words that the console prints for each
 // kind.
 
@@ -252,4 +252,4 @@ const char* document_zero_space_sentence(Basis::Of of);
 // "A 2. oszlopban a főátlón és alatta minden elem 0."
 std::string document_zero_column_sentence(std::size_t column);
 
-#endif  // MATCALC_REPORT_REPORT_H_
+#endif  // MATCALC_WORDS_WORDS_H_

@@ -1,5 +1,5 @@
-#ifndef MATCALC_REPORT_EVENTS_H_
-#define MATCALC_REPORT_EVENTS_H_
+#ifndef MATCALC_EVENTS_EVENTS_H_
+#define MATCALC_EVENTS_EVENTS_H_
 
 #include <concepts>
 #include <cstddef>
@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "events/values.h"
 #include "matrix/matrix.h"
 #include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
-#include "report/values.h"
 
 // What a run tells of itself, as events in the order they happen. The
 // dialogue, the commands and the elimination report events and never format
@@ -263,4 +263,4 @@ struct overloaded : Cases... {
 template <typename... Cases>
 overloaded(Cases...) -> overloaded<Cases...>;
 
-#endif  // MATCALC_REPORT_EVENTS_H_
+#endif  // MATCALC_EVENTS_EVENTS_H_

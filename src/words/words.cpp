@@ -1,4 +1,4 @@
-#include "report/report.h"
+#include "words/words.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,8 +13,6 @@ struct Words {
   const char* name;
   const char* document;  // the documents' words: Hungarian with accents, UTF-8
 };
-
-
 
 const Words kPrompts[] = {
     {"add meg a matrixot", "matrix", "A mátrix"},
@@ -99,7 +97,6 @@ const Entry& words(const Entry (&table)[N], Kind kind) {
 }
 
 }  // namespace
-
 
 std::string quote_token(std::string_view token) {
   constexpr std::size_t kShown = 40;

@@ -110,7 +110,11 @@ void BM_EigenRandomTwoDigits(benchmark::State& state) {
 }
 
 Integer power_of_ten(int exponent) {
-  return Integer::from_decimal("1" + std::string(exponent, '0'));
+  // Built in place: g++ 12 at -O3 mistakes a literal joined to a string for
+  // an overlapping copy.
+  std::string digits(static_cast<std::size_t>(exponent) + 1, '0');
+  digits[0] = '1';
+  return Integer::from_decimal(digits);
 }
 
 // diag(10^e, 10^e + 1): two roots next to each other, far out.

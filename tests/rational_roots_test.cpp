@@ -13,17 +13,6 @@
 
 namespace {
 
-Polynomial times_linear(const Polynomial& p, const Rational& root) {
-  Polynomial next;
-  next.coefficients.assign(p.coefficients.size() + 1, Rational{0, 1, true});
-  for (std::size_t k = 0; k < p.coefficients.size(); ++k) {
-    next.coefficients[k + 1] = rational_add(next.coefficients[k + 1], p.coefficients[k]);
-    next.coefficients[k] =
-        rational_sub(next.coefficients[k], rational_mul(root, p.coefficients[k]));
-  }
-  return next;
-}
-
 Polynomial product(const Polynomial& a, const Polynomial& b) {
   Polynomial c;
   c.coefficients.assign(a.coefficients.size() + b.coefficients.size() - 1, Rational{0, 1, true});
@@ -35,6 +24,11 @@ Polynomial product(const Polynomial& a, const Polynomial& b) {
   }
   trim(c);
   return c;
+}
+
+// p (t - root).
+Polynomial times_linear(const Polynomial& p, const Rational& root) {
+  return product(p, Polynomial{{rational_negate(root), Rational{1, 1, true}}});
 }
 
 Polynomial from_coefficients(const std::vector<std::string>& coefficients) {
@@ -166,6 +160,34 @@ TEST(RationalRootsTest, RootsOnTheSplitPointsOfABisectionAreFound) {
       {"0", "0", "1", "1", "2"},
       {"2", "2", "2", "1/2", "1/2"},
       {"65536", "-65536", "65537/65536"},
+  };
+  std::vector<std::vector<std::string>> rests = irreducible_factors();
+  rests.push_back({"1"});
+  for (const std::vector<std::string>& roots : root_sets) {
+    for (const std::vector<std::string>& rest : rests) {
+      const Polynomial p = with_roots(roots, rest);
+      std::vector<Rational> values;
+      for (const std::string& r : roots) values.push_back(value_of(r));
+      EXPECT_EQ(described(split_rational_roots(p)), expected_split(values, from_coefficients(rest)))
+          << polynomial_text(p);
+    }
+  }
+}
+
+// The primes that the search tries first are 2147483647, 2147483629 and
+// 2147483587. Roots that meet modulo the first two (1 and 1 + their
+// product), or whose denominators are those primes, leave the polynomial
+// not square-free, or short of its degree, modulo both: the search goes on
+// to the third prime. Roots that are 0 modulo the first prime, and roots
+// near the bound of the reconstruction, are lifted like any other.
+TEST(RationalRootsTest, RootsThatMeetModuloTheFirstPrimesAreFound) {
+  const std::vector<std::vector<std::string>> root_sets = {
+      {"1", "4611685975477714964"},
+      {"1", "4611685975477714964", "4611685975477714964"},
+      {"1/2147483647", "2/2147483629"},
+      {"-1/2147483647", "1/2147483647", "3/2147483587"},
+      {"2147483647", "-2147483647", "4611685975477714963"},
+      {"0", "2147483647/2147483629", "2147483629/2147483647"},
   };
   std::vector<std::vector<std::string>> rests = irreducible_factors();
   rests.push_back({"1"});

@@ -293,6 +293,28 @@ std::optional<ModPolynomial> square_free_image(const IntegerPolynomial& f, Word 
   return image;
 }
 
+// A prime modulo which f keeps its degree and stays square-free, and f's
+// image there.
+struct SquareFreeImage {
+  Word prime;
+  ModPolynomial image;
+};
+
+// The first such prime from 2^31 down, trying at most `tries` primes, or
+// every one while `tries` is 0. Only the finitely many primes that divide
+// f's leading coefficient or discriminant fail, so the search without a
+// limit ends for a square-free f; one with a repeated factor fails every
+// prime.
+std::optional<SquareFreeImage> square_free_prime(const IntegerPolynomial& f, int tries) {
+  Word prime = Word{1} << 31;
+  for (int tried = 0; tries == 0 || tried < tries; ++tried) {
+    prime = prime_below(prime);
+    if (std::optional<ModPolynomial> image = square_free_image(f, prime))
+      return SquareFreeImage{prime, std::move(*image)};
+  }
+  return std::nullopt;
+}
+
 // f(x) modulo m, from 0 to m - 1.
 Integer value_modulo(const IntegerPolynomial& f, const Integer& x, const Integer& m) {
   Integer value = 0;
@@ -311,11 +333,12 @@ Integer power(const Integer& base, std::size_t exponent) {
 }
 
 // The moduli prime^e through which a root modulo the prime is lifted to one
-// modulo prime^k, smallest first: each exponent at most twice the one
-// before, which is as far as one Newton step reaches.
+// modulo prime^k, from the prime itself up: each exponent at most twice the
+// one before, which is as far as one Newton step reaches.
 std::vector<Integer> lifting_moduli(Word prime, std::size_t k) {
   std::vector<std::size_t> exponents;
   for (std::size_t e = k; e > 1; e = (e + 1) / 2) exponents.push_back(e);
+  exponents.push_back(1);
   std::vector<Integer> moduli;
   const Integer p(static_cast<std::int64_t>(prime));
   for (std::size_t i = exponents.size(); i-- > 0;) moduli.push_back(power(p, exponents[i]));
@@ -323,17 +346,16 @@ std::vector<Integer> lifting_moduli(Word prime, std::size_t k) {
 }
 
 // The root of f modulo the last of the moduli that is `root` modulo the
-// prime. Newton's step x - f(x) / f'(x) doubles the digits (base prime) that
-// are right, and so does v (2 - f'(x) v) for the inverse v of f'(x); both
-// need only the digits of the step before.
+// first, the prime. Newton's step x - f(x) / f'(x) doubles the digits (base
+// prime) that are right, and so does v (2 - f'(x) v) for the inverse v of
+// f'(x); both need only the digits of the step before.
 // REQUIRES: root is a simple root of f modulo the prime.
 Integer lifted_root(const IntegerPolynomial& f, const IntegerPolynomial& f_derivative, Word root,
                     Word prime, const std::vector<Integer>& moduli) {
-  const Integer p(static_cast<std::int64_t>(prime));
   Integer x(static_cast<std::int64_t>(root));
-  const Integer slope = value_modulo(f_derivative, x, p);
+  const Integer slope = value_modulo(f_derivative, x, moduli.front());
   Integer v(static_cast<std::int64_t>(inverse_mod(static_cast<Word>(*to_word(slope)), prime)));
-  for (std::size_t i = 0; i < moduli.size(); ++i) {
+  for (std::size_t i = 1; i < moduli.size(); ++i) {
     const Integer& m = moduli[i];
     x = floor_remainder(x - value_modulo(f, x, m) * v, m);
     if (i + 1 < moduli.size())
@@ -390,7 +412,7 @@ std::vector<Rational> rational_roots_of(const IntegerPolynomial& f, const ModPol
   const std::size_t needed = a_bits + static_cast<std::size_t>(lead_bits) + 2;
   // prime > 2^30, so 30 bits a power.
   const std::vector<Integer> moduli = lifting_moduli(prime, (needed + 29) / 30);
-  const Integer& m = moduli.empty() ? Integer(static_cast<std::int64_t>(prime)) : moduli.back();
+  const Integer& m = moduli.back();
   const Integer a_bound = power(Integer(2), a_bits);
   const IntegerPolynomial f_derivative = derivative(f);
   std::vector<Rational> roots;
@@ -408,26 +430,15 @@ std::vector<Rational> rational_roots_of(IntegerPolynomial q) {
   // A square-free q is nearly always so modulo the first prime or the
   // second; one with a repeated factor is so modulo none, and is replaced by
   // its square-free part, which has the same roots.
-  Word prime = Word{1} << 31;
-  std::optional<ModPolynomial> image;
-  for (int tries = 0; tries < 2 && !image; ++tries) {
-    prime = prime_below(prime);
-    image = square_free_image(q, prime);
-  }
-  if (!image) {
+  std::optional<SquareFreeImage> found = square_free_prime(q, 2);
+  if (!found) {
     const IntegerPolynomial repeated = polynomial_gcd(q, derivative(q));
     q = exact_quotient(std::move(q), repeated);
     make_primitive(q);
     if (q.size() == 2) return {normalize(-q[0], q[1])};
-    // Only the finitely many primes that divide the leading coefficient or
-    // the discriminant fail.
-    prime = Word{1} << 31;
-    do {
-      prime = prime_below(prime);
-      image = square_free_image(q, prime);
-    } while (!image);
+    found = square_free_prime(q, 0);
   }
-  return rational_roots_of(q, *image, prime);
+  return rational_roots_of(q, found->image, found->prime);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "main/console.h"
+#include "dialogue/console.h"
 #include "matrix/matrix_io.h"
 #include "matrix/product.h"
 #include "polynomial/polynomial.h"

@@ -1,4 +1,4 @@
-#include "main/console.h"
+#include "dialogue/console.h"
 #include "commands/catalogue.h"
 #include "views/text_view.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/console.h"
+#include "dialogue/console.h"
 #include "matrix/product.h"
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/rational_roots.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "main/console.h"
+#include "dialogue/console.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
 #include "words/words.h"

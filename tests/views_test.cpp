@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "main/console.h"
+#include "dialogue/console.h"
 #include "test_util.h"
 #include "web/kept_output.h"
 #include "views/row_cache.h"

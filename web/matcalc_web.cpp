@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "commands/catalogue.h"
-#include "main/console.h"
-#include "main/failures.h"
+#include "dialogue/console.h"
+#include "dialogue/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
 #include "web/kept_output.h"

@@ -16,8 +16,8 @@
 #endif
 
 #include "main/command_line.h"
-#include "main/console.h"
-#include "main/failures.h"
+#include "dialogue/console.h"
+#include "dialogue/failures.h"
 #include "views/views.h"
 
 namespace {

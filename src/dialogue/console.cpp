@@ -1,11 +1,11 @@
-#include "main/console.h"
+#include "dialogue/console.h"
 
 #include <iterator>
 #include <string>
 
 #include "commands/catalogue.h"
 #include "commands/read_matrix.h"
-#include "main/command_readings.h"
+#include "dialogue/command_readings.h"
 #include "matrix/matrix_io.h"
 #include "views/text_view.h"
 

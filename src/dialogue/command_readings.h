@@ -1,5 +1,5 @@
-#ifndef MATCALC_MAIN_COMMAND_READINGS_H_
-#define MATCALC_MAIN_COMMAND_READINGS_H_
+#ifndef MATCALC_DIALOGUE_COMMAND_READINGS_H_
+#define MATCALC_DIALOGUE_COMMAND_READINGS_H_
 
 #include <string>
 #include <string_view>
@@ -21,4 +21,4 @@ std::vector<std::string> plain_readings(std::string_view line);
 // line without a UTF-8 byte-order mark at its start.
 std::string_view without_byte_order_mark(std::string_view line);
 
-#endif  // MATCALC_MAIN_COMMAND_READINGS_H_
+#endif  // MATCALC_DIALOGUE_COMMAND_READINGS_H_

@@ -1,5 +1,5 @@
-#ifndef MATCALC_MAIN_CONSOLE_H_
-#define MATCALC_MAIN_CONSOLE_H_
+#ifndef MATCALC_DIALOGUE_CONSOLE_H_
+#define MATCALC_DIALOGUE_CONSOLE_H_
 
 #include <istream>
 #include <ostream>
@@ -23,4 +23,4 @@ void run_session(std::istream& in, Report& report);
 // The same run as console text on out.
 void run_session(std::istream& in, std::ostream& out);
 
-#endif  // MATCALC_MAIN_CONSOLE_H_
+#endif  // MATCALC_DIALOGUE_CONSOLE_H_

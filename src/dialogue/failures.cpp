@@ -1,4 +1,4 @@
-#include "main/failures.h"
+#include "dialogue/failures.h"
 
 #include <cstdio>
 #include <cstdlib>

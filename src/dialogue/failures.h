@@ -1,5 +1,5 @@
-#ifndef MATCALC_MAIN_FAILURES_H_
-#define MATCALC_MAIN_FAILURES_H_
+#ifndef MATCALC_DIALOGUE_FAILURES_H_
+#define MATCALC_DIALOGUE_FAILURES_H_
 
 #include <exception>
 #include <ostream>
@@ -25,4 +25,4 @@ int report_failure(std::exception_ptr failure, int error_number, std::ostream& e
 // True when out has taken every byte written to it: flushes it first.
 bool output_written(std::ostream& out);
 
-#endif  // MATCALC_MAIN_FAILURES_H_
+#endif  // MATCALC_DIALOGUE_FAILURES_H_

@@ -1,4 +1,4 @@
-#include "main/command_readings.h"
+#include "dialogue/command_readings.h"
 
 #include <algorithm>
 #include <cstdint>

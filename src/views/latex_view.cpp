@@ -97,7 +97,7 @@ void LatexView::show_step(const RowOperation& op, bool console, const Matrix& m)
   append_tex_text(line_, document_step_sentence(op));
   line_ += ": ";
   body_.clear();
-  const std::size_t width = append_tex_operation(body_, op);
+  const std::size_t width = append_operation(body_, op, kTex);
   write_inline_math("", width, "\\par");
   write_matrix(m, false);
 }
@@ -105,7 +105,7 @@ void LatexView::show_step(const RowOperation& op, bool console, const Matrix& m)
 void LatexView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
   body_.clear();
-  const std::size_t width = append_tex_multiplier(body_, multiplier);
+  const std::size_t width = append_multiplier(body_, multiplier, kDocumentAboveMatrix, kTex);
   write_inline_math("", width, "\\par");
 }
 
@@ -117,7 +117,7 @@ void LatexView::on(const ZeroColumn& e) {
 void LatexView::on(const DeterminantValue& e) {
   const auto& [value] = e;
   body_.clear();
-  const std::size_t width = append_tex_determinant(body_, value);
+  const std::size_t width = append_determinant(body_, value, kTex);
   line_ += "\\matcalcformula{\\fbox}{" + font_size(width) + "}{";
   flush_line();
   write_math(body_ + "\n");
@@ -127,7 +127,7 @@ void LatexView::on(const DeterminantValue& e) {
 void LatexView::on(const RankFound& e) {
   const auto& [rank] = e;
   line_ += '$';
-  append_tex_rank(line_, rank);
+  append_rank(line_, rank, kTex);
   line_ += '$';
   if (rank.with_columns) {
     line_ += ", ";
@@ -145,7 +145,7 @@ void LatexView::on(const BasisFound& e) {
   write_text_line("\\textbf{", document_basis_heading(basis.of), ":}\\par");
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     body_.assign(1, '$');
-    append_tex_vector(body_, basis.of, k, basis.vector(k));
+    append_vector(body_, basis.of, k, basis.vector(k), kTex);
     body_ += "$\\par\n";
     write_math(body_);
   }
@@ -159,7 +159,7 @@ void LatexView::on(const BasisFound& e) {
     return;
   }
   line_ += '$';
-  append_tex_dimension(line_, basis.of, basis.dimension);
+  append_dimension(line_, basis.of, basis.dimension, kTex);
   line_ += "$\\par";
   flush_line();
 }
@@ -169,7 +169,7 @@ void LatexView::on(const PolynomialFound& e) {
   write_text_line("", kDocumentCharacteristicHeading, ":\\par");
   // Inline math, so that a long polynomial breaks after a sign.
   body_.assign(1, '$');
-  append_tex_characteristic(body_, p);
+  append_characteristic(body_, p, kTex);
   body_ += "$\\par\n";
   write_math(body_);
 }
@@ -177,7 +177,7 @@ void LatexView::on(const PolynomialFound& e) {
 void LatexView::on(const RootsSplit& e) {
   const auto& [split] = e;
   body_.assign(1, '$');
-  append_tex_factors(body_, split);
+  append_factors(body_, split, kTex);
   body_ += "$\\par\n";
   write_math(body_);
 }
@@ -185,7 +185,7 @@ void LatexView::on(const RootsSplit& e) {
 void LatexView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   line_ += "\\subsection*{$\\lambda = ";
-  append_tex_number(line_, root.value);
+  append_number(line_, root.value, kTex);
   line_ += "$}";
   flush_line();
   line_ += kDocumentAlgebraicMultiplicity;
@@ -194,7 +194,7 @@ void LatexView::on(const EigenvalueFound& e) {
   line_ += "$\\par";
   flush_line();
   line_ += '$';
-  append_tex_shifted_matrix(line_, root.value);
+  append_shifted_matrix(line_, root.value, kTex);
   line_ += "$:\\par";
   flush_line();
 }
@@ -248,7 +248,7 @@ void LatexView::on(const SolutionFound& e) {
   std::size_t width = 0;
   for (std::size_t j = 0; j < solution.size(); ++j) {
     const std::size_t start = body_.size();
-    append_tex_unknown(body_, j, solution[j]);
+    append_unknown(body_, j, solution[j], kTex);
     if (solution[j].free) {
       body_ += "\\ \\text{";
       body_ += kDocumentFreeUnknown;

@@ -53,7 +53,7 @@ void MarkdownView::show_step(const RowOperation& op, bool console, const Matrix&
   line_ += ":** ";
   append_markdown_text(line_, document_step_sentence(op));
   line_ += ": $";
-  append_tex_operation(line_, op);
+  append_operation(line_, op, kTex);
   line_ += '$';
   flush_line();
   write_matrix(m, false);
@@ -63,7 +63,7 @@ void MarkdownView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
   write_line("");
   line_ += '$';
-  append_tex_multiplier(line_, multiplier);
+  append_multiplier(line_, multiplier, kDocumentAboveMatrix, kTex);
   line_ += '$';
   flush_line();
 }
@@ -78,7 +78,7 @@ void MarkdownView::on(const DeterminantValue& e) {
   write_line("");
   write_line("$$");
   line_ += "\\boxed{";
-  append_tex_determinant(line_, value);
+  append_determinant(line_, value, kTex);
   line_ += '}';
   flush_line();
   write_line("$$");
@@ -88,7 +88,7 @@ void MarkdownView::on(const RankFound& e) {
   const auto& [rank] = e;
   write_line("");
   line_ += '$';
-  append_tex_rank(line_, rank);
+  append_rank(line_, rank, kTex);
   line_ += '$';
   if (rank.with_columns) {
     line_ += ", ";
@@ -107,7 +107,7 @@ void MarkdownView::on(const BasisFound& e) {
   // One line each: a trailing backslash breaks the line in Markdown.
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     line_ += '$';
-    append_tex_vector(line_, basis.of, k, basis.vector(k));
+    append_vector(line_, basis.of, k, basis.vector(k), kTex);
     line_ += "$\\";
     flush_line();
   }
@@ -123,7 +123,7 @@ void MarkdownView::on(const BasisFound& e) {
     line_ += '$';
   } else {
     line_ += '$';
-    append_tex_dimension(line_, basis.of, basis.dimension);
+    append_dimension(line_, basis.of, basis.dimension, kTex);
     line_ += '$';
   }
   flush_line();
@@ -134,7 +134,7 @@ void MarkdownView::on(const PolynomialFound& e) {
   write_paragraph("", kDocumentCharacteristicHeading, ":");
   write_line("");
   line_ += '$';
-  append_tex_characteristic(line_, p);
+  append_characteristic(line_, p, kTex);
   line_ += '$';
   flush_line();
 }
@@ -143,7 +143,7 @@ void MarkdownView::on(const RootsSplit& e) {
   const auto& [split] = e;
   write_line("");
   line_ += '$';
-  append_tex_factors(line_, split);
+  append_factors(line_, split, kTex);
   line_ += '$';
   flush_line();
 }
@@ -152,7 +152,7 @@ void MarkdownView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   write_line("");
   line_ += "### $\\lambda = ";
-  append_tex_number(line_, root.value);
+  append_number(line_, root.value, kTex);
   line_ += '$';
   flush_line();
   write_line("");
@@ -163,7 +163,7 @@ void MarkdownView::on(const EigenvalueFound& e) {
   flush_line();
   write_line("");
   line_ += '$';
-  append_tex_shifted_matrix(line_, root.value);
+  append_shifted_matrix(line_, root.value, kTex);
   line_ += "$:";
   flush_line();
 }
@@ -198,7 +198,7 @@ void MarkdownView::on(const SolutionFound& e) {
   write_line("$$");
   write_line("\\boxed{\\begin{array}{l}");
   for (std::size_t j = 0; j < solution.size(); ++j) {
-    append_tex_unknown(line_, j, solution[j]);
+    append_unknown(line_, j, solution[j], kTex);
     if (solution[j].free) {
       line_ += "\\ \\text{";
       line_ += kDocumentFreeUnknown;

@@ -188,24 +188,30 @@ std::string exchange_sentence(std::size_t row, std::size_t other) {
 }
 
 std::string ranks_sentence(const Ranks& ranks) {
-  return "rang(A) = " + std::to_string(ranks.rank_a) +
-         ", rang(A|b) = " + std::to_string(ranks.rank_ab) +
-         ", ismeretlenek: " + std::to_string(ranks.unknowns);
+  std::string text;
+  append_ranks(text, ranks, ", ", kPlain);
+  return text + ", ismeretlenek: " + std::to_string(ranks.unknowns);
 }
 
 std::string multiplier_sentence(const Rational& multiplier) {
-  return "det(A) = " + plain_text(multiplier) + " * det(a fenti matrix)";
+  std::string text;
+  append_multiplier(text, multiplier, "a fenti matrix", kPlain);
+  return text;
 }
 
-std::string determinant_sentence(const Rational& value) { return "det(A) = " + plain_text(value); }
+std::string determinant_sentence(const Rational& value) {
+  std::string text;
+  append_determinant(text, value, kPlain);
+  return text;
+}
 
 std::string zero_column_sentence(std::size_t column) {
   return numbered("a ", column + 1, ". oszlopban a foatlon es alatta minden elem 0");
 }
 
 std::string rank_sentence(const RankLine& rank) {
-  const std::string name = rank.shift ? shifted_matrix_name(*rank.shift) : "A";
-  std::string text = "rang(" + name + ") = " + std::to_string(rank.rank);
+  std::string text;
+  append_rank(text, rank, kPlain);
   if (rank.with_columns) text += ", oszlopok szama: " + std::to_string(rank.columns);
   return text;
 }
@@ -234,17 +240,10 @@ const char* name_of(Basis::Of of) {
   return "";
 }
 
-char vector_letter(Basis::Of of) { return of == Basis::Of::kImage ? 'w' : 'v'; }
-
 std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector) {
-  std::string text(1, vector_letter(of));
-  text += std::to_string(index + 1);
-  text += " = (";
-  for (std::size_t j = 0; j < vector.size(); ++j) {
-    if (j > 0) text += ", ";
-    append_plain(text, vector[j]);
-  }
-  return text += ')';
+  std::string text;
+  append_vector(text, of, index, vector, kPlain);
+  return text;
 }
 
 const char* zero_space_sentence(Basis::Of of) {
@@ -252,73 +251,30 @@ const char* zero_space_sentence(Basis::Of of) {
 }
 
 std::string dimension_sentence(Basis::Of of, std::size_t dimension) {
-  const char* before = "geometriai multiplicitas: ";
-  if (of == Basis::Of::kKernel) before = "dim Ker(A) = ";
-  if (of == Basis::Of::kImage) before = "dim Im(A) = ";
-  return before + std::to_string(dimension);
-}
-
-std::vector<PolynomialTerm> written_terms(const Polynomial& p) {
-  std::vector<PolynomialTerm> terms;
-  for (std::size_t k = p.coefficients.size(); k-- > 0;) {
-    const Rational& c = p.coefficients[k];
-    if (is_zero(c)) continue;
-    PolynomialTerm term;
-    term.negative = sign(c.numerator) < 0;
-    term.magnitude = term.negative ? rational_negate(c) : c;
-    term.power = k;
-    term.show_coefficient = k == 0 || !is_exactly_one(term.magnitude);
-    terms.push_back(std::move(term));
-  }
-  return terms;
+  if (of == Basis::Of::kEigenvectors)
+    return "geometriai multiplicitas: " + std::to_string(dimension);
+  std::string text;
+  append_dimension(text, of, dimension, kPlain);
+  return text;
 }
 
 std::string polynomial_text(const Polynomial& p) {
   std::string text;
-  for (const PolynomialTerm& term : written_terms(p)) {
-    if (text.empty()) {
-      if (term.negative) text += '-';
-    } else {
-      text += term.negative ? " - " : " + ";
-    }
-    if (term.show_coefficient) {
-      append_plain(text, term.magnitude);
-      if (term.power > 0) text += '*';
-    }
-    if (term.power > 0) text += 't';
-    if (term.power > 1) text += '^' + std::to_string(term.power);
-  }
-  return text.empty() ? "0" : text;
+  append_polynomial(text, p, kPlain);
+  return text;
 }
 
 const char kCharacteristicHeading[] = "a karakterisztikus polinom:";
 
 std::string characteristic_sentence(const Polynomial& p) {
-  return "p(t) = det(t*I - A) = " + polynomial_text(p);
+  std::string text;
+  append_characteristic(text, p, kPlain);
+  return text;
 }
 
 std::string factors_sentence(const RootSplit& split) {
-  std::string text = "p(t) = ";
-  bool first = true;
-  const auto join = [&] {
-    if (!first) text += '*';
-    first = false;
-  };
-  for (const RationalRoot& root : split.roots) {
-    join();
-    if (is_zero(root.value)) {
-      text += 't';
-    } else if (sign(root.value.numerator) > 0) {
-      text += "(t - " + plain_text(root.value) + ')';
-    } else {
-      text += "(t + " + plain_text(rational_negate(root.value)) + ')';
-    }
-    if (root.multiplicity > 1) text += '^' + std::to_string(root.multiplicity);
-  }
-  if (split.rest.coefficients.size() > 1) {
-    join();
-    text += '(' + polynomial_text(split.rest) + ')';
-  }
+  std::string text;
+  append_factors(text, split, kPlain);
   return text;
 }
 
@@ -328,9 +284,9 @@ std::string eigenvalue_sentence(const RationalRoot& root) {
 }
 
 std::string shifted_matrix_name(const Rational& value) {
-  if (is_zero(value)) return "A";
-  if (sign(value.numerator) > 0) return "A - " + plain_text(value) + "*I";
-  return "A + " + plain_text(rational_negate(value)) + "*I";
+  std::string text;
+  append_shifted_matrix(text, value, kPlain);
+  return text;
 }
 
 const char kDiagonalizable[] = "diagonalizalhato: P^-1 * A * P = D";
@@ -341,29 +297,16 @@ const char kNotDiagonalizable[] = "nem diagonalizalhato a racionalis szamok fele
 const char kSolutionHeading[] = "a megoldas:";
 
 std::string unknown_name(std::size_t index) {
-  std::string name(1, 'x');
-  name += std::to_string(index + 1);
+  std::string name;
+  append_unknown_name(name, index, kPlain);
   return name;
 }
 
 std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
-  std::string sentence = unknown_name(index);
-  if (value.free) return sentence + " tetszoleges";
-  sentence += " = ";
-  std::string expression;
-  if (!is_zero(value.constant)) expression = plain_text(value.constant);
-  for (const auto& [unknown, coefficient] : value.terms) {
-    const bool negative = sign(coefficient.numerator) < 0;
-    if (expression.empty()) {
-      if (negative) expression += '-';
-    } else {
-      expression += negative ? " - " : " + ";
-    }
-    const Rational magnitude = negative ? rational_negate(coefficient) : coefficient;
-    if (!is_exactly_one(magnitude)) expression.append(plain_text(magnitude)).append(1, '*');
-    expression += unknown_name(unknown);
-  }
-  return sentence + (expression.empty() ? "0" : expression);
+  std::string sentence;
+  append_unknown(sentence, index, value, kPlain);
+  if (value.free) sentence += " tetszoleges";
+  return sentence;
 }
 
 const char* document_phase_title(Heading heading) {
@@ -424,53 +367,10 @@ std::string document_step_sentence(const RowOperation& op) {
   return {};
 }
 
-namespace {
-
-// "S₁₂": S and the row number from 1 in subscript digits.
-std::string row_symbol(std::size_t row) {
-  static const char* const kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
-  std::string text = "S";
-  for (const char digit : std::to_string(row + 1)) text += kSubscripts[digit - '0'];
-  return text;
-}
-
-// The number as plain text with U+2212 for its minus sign; in parentheses
-// where it follows an operator and is negative or a fraction (`grouped`).
-std::string notation_number(const Rational& r, bool grouped) {
-  std::string text = plain_text(r);
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.replace(0, 1, "−");
-  if (grouped && (negative || text.find('/') != std::string::npos)) return '(' + text + ')';
-  return text;
-}
-
-// The factor before a row, "−1/2·"; nothing for 1, as one writes S₁ + S₂.
-std::string coefficient(const Rational& r) {
-  return is_exactly_one(r) ? std::string() : notation_number(r, false) + "·";
-}
-
-}  // namespace
-
 std::string operation_notation(const RowOperation& op) {
-  assert(op.kind == RowOperation::Kind::kExchange || op.factor);
-  const std::string row = row_symbol(op.row);
-  const std::string other = row_symbol(op.other);
-  switch (op.kind) {
-    case RowOperation::Kind::kScaling:
-      return row + " ← " + coefficient(*op.factor) + row;
-    case RowOperation::Kind::kElimination:
-      return row + " ← " + coefficient(*op.factor) + row + " + " + other;
-    case RowOperation::Kind::kExchange:
-      return row + " ↔ " + other;
-    case RowOperation::Kind::kFactorOut:
-      return row + " ← " + row + " : " + notation_number(*op.factor, true);
-    case RowOperation::Kind::kAddition: {
-      const bool negative = sign(op.factor->numerator) < 0;
-      const Rational magnitude = negative ? rational_negate(*op.factor) : *op.factor;
-      return row + " ← " + row + (negative ? " − " : " + ") + coefficient(magnitude) + other;
-    }
-  }
-  return {};
+  std::string text;
+  append_operation(text, op, kUnicode);
+  return text;
 }
 
 const char kSilentStepMark[] = "†";

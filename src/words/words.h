@@ -13,6 +13,7 @@
 #include "matrix/matrix.h"
 #include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
+#include "words/notation.h"
 
 // The program's words for the events of a run (events/events.h), shared by
 // every view: text_of() gives the words that the console prints for each
@@ -116,10 +117,6 @@ const char* basis_heading(Basis::Of of);
 // The stable name of the space: "kernel", "image".
 const char* name_of(Basis::Of of);
 
-// The letter that names the basis's vectors: 'v' for the kernel, 'w' for
-// the image.
-char vector_letter(Basis::Of of);
-
 // The line of the vector at index: "v1 = (-2, 1, 0)" for the kernel, "w1 =
 // (1, 4)" for the image; entries in plain form.
 std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector);
@@ -140,19 +137,6 @@ void for_each_basis_line(const Basis& basis, Each each) {
   if (basis.dimension == 0) each(std::string(zero_space_sentence(basis.of)));
   each(dimension_sentence(basis.of, basis.dimension));
 }
-
-// One term of a polynomial as it is written: its sign, the absolute value
-// of its coefficient, which is left out (show_coefficient false) where it is
-// 1 before a power of t, and the power.
-struct PolynomialTerm {
-  bool negative = false;
-  Rational magnitude;
-  std::size_t power = 0;
-  bool show_coefficient = true;
-};
-
-// The terms of p in falling powers, zero terms left out.
-std::vector<PolynomialTerm> written_terms(const Polynomial& p);
 
 // "t^3 - 6*t^2 + 11*t - 6", "t^2 + 1", "-1/2*t"; "0" for the zero
 // polynomial.
@@ -205,15 +189,6 @@ const char* document_text_of(Verdict verdict);
 // phase only after it (the inversion's "Gaussolom" and "Jordanelem"): "A
 // Gauss-elimináció lépései" after kWidened; null for any other heading.
 const char* document_phase_title(Heading heading);
-
-// The row operation of a step, for the views that write it in notation.
-struct RowOperation {
-  enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition };
-  Kind kind = Kind::kScaling;
-  std::size_t row = 0;               // the row that changes; the upper row of an exchange
-  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
-  const Rational* factor = nullptr;  // null for an exchange
-};
 
 // "Skálázás", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás".
 const char* document_label(RowOperation::Kind kind);

@@ -1,0 +1,334 @@
+#include "words/notation.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "rational/rational_text.h"
+
+const Notation kPlain = {
+    Notation::Form::kPlain, "-", " + ", " - ", "*", "*", " * ", "*", "(", ")", true,
+    " <- ", " <-> ", " : ", "det", "dim ", ", ", "A|b",
+};
+
+const Notation kUnicode = {
+    Notation::Form::kUnicode, "−", " + ", " − ", "·", "·", "·", "", "(", ")", true,
+    " ← ", " ↔ ", " : ", "det", "dim ", ", ", "A|b",
+};
+
+const Notation kTex = {
+    Notation::Form::kTex, "-", " + ", " - ", "", "\\cdot ", "\\cdot", "\\allowbreak ",
+    "\\left(", "\\right)", false, " \\leftarrow ", " \\leftrightarrow ", " : ", "\\det", "\\dim",
+    ",\\ \\allowbreak ", "A\\,|\\,b",
+};
+
+namespace {
+
+std::size_t append_tex_fraction(std::string& out, const Rational& r) {
+  const bool sign_in_front = sign(r.numerator) < 0 && sign(r.denominator) > 0;
+  out += sign_in_front ? "-\\dfrac{" : "\\dfrac{";
+  std::size_t start = out.size();
+  append_integer(out, sign_in_front ? -r.numerator : r.numerator);
+  const std::size_t numerator = out.size() - start;
+  out += "}{";
+  start = out.size();
+  append_integer(out, r.denominator);
+  const std::size_t denominator = out.size() - start;
+  out += '}';
+  return std::max(numerator, denominator) + (sign_in_front ? 1 : 0);
+}
+
+// The digits of n in the small figures of Unicode: subscripts for an index,
+// superscripts for a power.
+void append_small_digits(std::string& out, std::size_t n, const char* const (&figures)[10]) {
+  for (const char digit : std::to_string(n)) out += figures[digit - '0'];
+}
+
+const char* const kSubscripts[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+const char* const kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+// "x1", "x₁", "x_{1}": a letter with a number from 1.
+void append_indexed(std::string& out, char letter, std::size_t number, const Notation& n) {
+  out += letter;
+  switch (n.form) {
+    case Notation::Form::kPlain:
+      out += std::to_string(number);
+      break;
+    case Notation::Form::kUnicode:
+      append_small_digits(out, number, kSubscripts);
+      break;
+    case Notation::Form::kTex:
+      out += "_{" + std::to_string(number) + '}';
+      break;
+  }
+}
+
+// "^2", "²", "^{2}".
+void append_power(std::string& out, std::size_t power, const Notation& n) {
+  switch (n.form) {
+    case Notation::Form::kPlain:
+      out += '^' + std::to_string(power);
+      break;
+    case Notation::Form::kUnicode:
+      append_small_digits(out, power, kSuperscripts);
+      break;
+    case Notation::Form::kTex:
+      out += "^{" + std::to_string(power) + '}';
+      break;
+  }
+}
+
+// "rang", "\operatorname{rang}": the name of an operator without a symbol
+// of its own.
+void append_operator(std::string& out, std::string_view name, const Notation& n) {
+  if (n.form != Notation::Form::kTex) {
+    out += name;
+    return;
+  }
+  out += "\\operatorname{";
+  out += name;
+  out += '}';
+}
+
+// The number after an operator: in parentheses where negative, and where
+// a fraction that the form writes on one line.
+std::size_t append_operand(std::string& out, const Rational& r, const Notation& n) {
+  const bool grouped = sign(r.numerator) < 0 || (n.group_fractions && r.denominator != 1);
+  if (grouped) out += n.open;
+  const std::size_t width = append_number(out, r, n);
+  if (grouped) out += n.close;
+  return width;
+}
+
+// The coefficient before a row or a letter, with the sign that joins it to
+// what is before: " - 2*x2" or "-2*x2" first; nothing of the number where
+// it is 1. Returns its width, 0 where it is left out.
+std::size_t append_signed_coefficient(std::string& out, const Rational& c, bool first,
+                                      const char* times, const Notation& n) {
+  const bool negative = sign(c.numerator) < 0;
+  if (first) {
+    if (negative) out += n.minus;
+  } else {
+    out += negative ? n.minus_between : n.plus_between;
+  }
+  const Rational magnitude = negative ? rational_negate(c) : c;
+  if (is_exactly_one(magnitude)) return 0;
+  const std::size_t width = append_number(out, magnitude, n);
+  out += times;
+  return width;
+}
+
+void append_row(std::string& out, std::size_t row, const Notation& n) {
+  append_indexed(out, 'S', row + 1, n);
+}
+
+// "t - 2", "t + 1/2", "t": the linear factor of a root.
+void append_root_factor(std::string& out, const Rational& root, const Notation& n) {
+  if (is_zero(root)) {
+    out += 't';
+    return;
+  }
+  const bool positive = sign(root.numerator) > 0;
+  out += "(t";
+  out += positive ? n.minus_between : n.plus_between;
+  append_number(out, positive ? root : rational_negate(root), n);
+  out += ')';
+}
+
+}  // namespace
+
+std::size_t append_number(std::string& out, const Rational& r, const Notation& n) {
+  const std::size_t start = out.size();
+  if (n.form == Notation::Form::kTex && r.denominator != 1) return append_tex_fraction(out, r);
+  append_plain(out, r);
+  if (n.form == Notation::Form::kUnicode && out[start] == '-') out.replace(start, 1, n.minus);
+  return out.size() - start;
+}
+
+std::size_t append_operation(std::string& out, const RowOperation& op, const Notation& n) {
+  assert(op.kind == RowOperation::Kind::kExchange || op.factor);
+  append_row(out, op.row, n);
+  if (op.kind == RowOperation::Kind::kExchange) {
+    out += n.exchange;
+    append_row(out, op.other, n);
+    return 0;
+  }
+  out += n.assign;
+  std::size_t width = 0;
+  switch (op.kind) {
+    case RowOperation::Kind::kScaling:
+    case RowOperation::Kind::kElimination:
+      if (!is_exactly_one(*op.factor)) {
+        width = append_number(out, *op.factor, n);
+        out += n.row_times;
+      }
+      append_row(out, op.row, n);
+      if (op.kind == RowOperation::Kind::kElimination) {
+        out += n.plus_between;
+        append_row(out, op.other, n);
+      }
+      break;
+    case RowOperation::Kind::kFactorOut:
+      append_row(out, op.row, n);
+      out += n.divide;
+      width = append_operand(out, *op.factor, n);
+      break;
+    case RowOperation::Kind::kAddition:
+      append_row(out, op.row, n);
+      width = append_signed_coefficient(out, *op.factor, false, n.row_times, n);
+      append_row(out, op.other, n);
+      break;
+    case RowOperation::Kind::kExchange:
+      break;
+  }
+  return width;
+}
+
+void append_polynomial(std::string& out, const Polynomial& p, const Notation& n) {
+  bool first = true;
+  for (std::size_t k = p.coefficients.size(); k-- > 0;) {
+    const Rational& c = p.coefficients[k];
+    if (is_zero(c)) continue;
+    if (k == 0) {
+      // The constant term keeps its 1.
+      const bool negative = sign(c.numerator) < 0;
+      if (first) {
+        if (negative) out += n.minus;
+      } else {
+        out += negative ? n.minus_between : n.plus_between;
+      }
+      append_number(out, negative ? rational_negate(c) : c, n);
+    } else {
+      append_signed_coefficient(out, c, first, n.times, n);
+      out += 't';
+      if (k > 1) append_power(out, k, n);
+    }
+    first = false;
+  }
+  if (first) out += '0';
+}
+
+void append_characteristic(std::string& out, const Polynomial& p, const Notation& n) {
+  out += "p(t) = ";
+  out += n.det;
+  out += "(t";
+  out += n.times;
+  out += 'I';
+  out += n.minus_between;
+  out += "A) = ";
+  append_polynomial(out, p, n);
+}
+
+void append_factors(std::string& out, const RootSplit& split, const Notation& n) {
+  out += "p(t) = ";
+  bool first = true;
+  const auto join = [&] {
+    if (!first) out += n.factor_join;
+    first = false;
+  };
+  for (const RationalRoot& root : split.roots) {
+    join();
+    append_root_factor(out, root.value, n);
+    if (root.multiplicity > 1) append_power(out, root.multiplicity, n);
+  }
+  if (split.rest.coefficients.size() > 1) {
+    join();
+    out += '(';
+    append_polynomial(out, split.rest, n);
+    out += ')';
+  }
+}
+
+void append_shifted_matrix(std::string& out, const Rational& value, const Notation& n) {
+  out += 'A';
+  if (is_zero(value)) return;
+  const bool positive = sign(value.numerator) > 0;
+  out += positive ? n.minus_between : n.plus_between;
+  append_number(out, positive ? value : rational_negate(value), n);
+  out += n.times;
+  out += 'I';
+}
+
+void append_unknown_name(std::string& out, std::size_t index, const Notation& n) {
+  append_indexed(out, 'x', index + 1, n);
+}
+
+void append_unknown(std::string& out, std::size_t index, const UnknownValue& value,
+                    const Notation& n) {
+  append_unknown_name(out, index, n);
+  if (value.free) return;
+  out += " = ";
+  bool first = true;
+  if (!is_zero(value.constant)) {
+    append_number(out, value.constant, n);
+    first = false;
+  }
+  for (const auto& [unknown, coefficient] : value.terms) {
+    append_signed_coefficient(out, coefficient, first, n.times, n);
+    append_unknown_name(out, unknown, n);
+    first = false;
+  }
+  if (first) out += '0';
+}
+
+void append_vector(std::string& out, Basis::Of of, std::size_t index, const Row& vector,
+                   const Notation& n) {
+  append_indexed(out, of == Basis::Of::kImage ? 'w' : 'v', index + 1, n);
+  out += " = (";
+  for (std::size_t j = 0; j < vector.size(); ++j) {
+    if (j > 0) out += n.separator;
+    append_number(out, vector[j], n);
+  }
+  out += ')';
+}
+
+void append_dimension(std::string& out, Basis::Of of, std::size_t dimension, const Notation& n) {
+  assert(of != Basis::Of::kEigenvectors);
+  out += n.dim;
+  append_operator(out, of == Basis::Of::kKernel ? "Ker" : "Im", n);
+  out += "(A) = ";
+  out += std::to_string(dimension);
+}
+
+void append_rank(std::string& out, const RankLine& rank, const Notation& n) {
+  append_operator(out, "rang", n);
+  out += '(';
+  if (rank.shift) {
+    append_shifted_matrix(out, *rank.shift, n);
+  } else {
+    out += 'A';
+  }
+  out += ") = ";
+  out += std::to_string(rank.rank);
+}
+
+void append_ranks(std::string& out, const Ranks& ranks, std::string_view separator,
+                  const Notation& n) {
+  append_operator(out, "rang", n);
+  out += "(A) = ";
+  out += std::to_string(ranks.rank_a);
+  out += separator;
+  append_operator(out, "rang", n);
+  out += '(';
+  out += n.augmented;
+  out += ") = ";
+  out += std::to_string(ranks.rank_ab);
+}
+
+std::size_t append_determinant(std::string& out, const Rational& value, const Notation& n) {
+  out += n.det;
+  out += "(A) = ";
+  return append_number(out, value, n);
+}
+
+std::size_t append_multiplier(std::string& out, const Rational& multiplier,
+                              std::string_view above_matrix, const Notation& n) {
+  out += n.det;
+  out += "(A) = ";
+  const std::size_t width = append_number(out, multiplier, n);
+  out += n.product;
+  out += n.det;
+  out += n.form == Notation::Form::kTex ? "(\\text{" : "(";
+  out += above_matrix;
+  out += n.form == Notation::Form::kTex ? "})" : ")";
+  return width;
+}

@@ -19,7 +19,7 @@ struct Forms {
 template <typename Write>
 void expect_forms(const Forms& expected, Write write, const std::string& name) {
   const std::pair<const Notation*, const char*> forms[] = {
-      {&kPlain, expected.plain}, {&kUnicode, expected.unicode}, {&kTex, expected.tex}};
+      {&kPlainText, expected.plain}, {&kUnicodeText, expected.unicode}, {&kTexMath, expected.tex}};
   for (const auto& [notation, text] : forms) {
     std::string out;
     write(out, *notation);
@@ -76,7 +76,7 @@ TEST(NotationTest, EachOperationIsWrittenInEveryForm) {
         c.forms, [&](std::string& out, const Notation& n) { append_operation(out, op, n); },
         c.forms.plain);
     std::string tex;
-    EXPECT_EQ(append_operation(tex, op, kTex), c.tex_width) << c.forms.plain;
+    EXPECT_EQ(append_operation(tex, op, kTexMath), c.tex_width) << c.forms.plain;
   }
 }
 

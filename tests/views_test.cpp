@@ -36,7 +36,7 @@ TEST(ViewsTest, TexNumbersAreSetAsStored) {
   for (const Case& c : cases) {
     std::string tex;
     const Matrix m = parse_matrix({c.typed});
-    EXPECT_EQ(append_number(tex, m.rows[0][0], kTex), c.width) << c.typed;
+    EXPECT_EQ(append_number(tex, m.rows[0][0], kTexMath), c.width) << c.typed;
     EXPECT_EQ(tex, c.tex) << c.typed;
   }
 }

@@ -1,116 +1,69 @@
 #ifndef MATCALC_VIEWS_DOCUMENT_VIEW_H_
 #define MATCALC_VIEWS_DOCUMENT_VIEW_H_
 
-#include <ostream>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
-#include "views/matrix_view.h"
-#include "words/words.h"
+#include "views/document_base.h"
+#include "views/markup.h"
 
-// The common ground of the views that write a document for a reader or a
-// program (LaTeX, Markdown, JSON): the dialogue is not theirs, and the
-// prompt names the matrix that is read after it. Only numbers that passed
-// the row reader and the program's own texts reach the document.
-template <typename View>
-class DocumentView : public MatrixView<View> {
+// The run as a document for a reader: the command and its stages as
+// headings, each step as a paragraph with its label, its sentence and its
+// notation, followed by the matrix; the result framed. What the document
+// says is written here once; the markup (LaTeX or Markdown) says how.
+class DocumentView : public DocumentBase<DocumentView> {
  public:
-  void on(const PromptShown& e) { prompt_ = e.prompt; }
-  // The dialogue's own kinds.
-  template <typename E>
-  requires one_of<E, UnknownCommand, RowRefused, InputComplete>
-  void on(const E&) {}
+  DocumentView(std::ostream& out, const Markup& markup) : DocumentBase(out), markup_(markup) {}
 
-  // Every row operation as one RowOperation, for the views that write all
-  // steps alike in View::show_step(op, console, m), console telling whether
-  // the console shows it without --all-steps; a view that writes each kind
-  // in its own form names these kinds itself.
-  void on(const Scaling& e) {
-    step({RowOperation::Kind::kScaling, e.row, e.row, &e.factor}, e.console, e.m);
-  }
-  void on(const Elimination& e) {
-    step({RowOperation::Kind::kElimination, e.changed, e.pivot, &e.factor}, e.console, e.m);
-  }
-  void on(const Exchange& e) {
-    step({RowOperation::Kind::kExchange, e.row, e.other, nullptr}, e.console, e.m);
-  }
-  void on(const FactorOut& e) {
-    step({RowOperation::Kind::kFactorOut, e.row, e.row, &e.factor}, true, e.m);
-  }
-  void on(const Addition& e) {
-    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, true, e.m);
-  }
+  using DocumentBase::on;
 
- protected:
-  explicit DocumentView(std::ostream& out) : out_(out) {}
-
-  // Writes line_ and a line end, and empties line_.
-  void flush_line() {
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size())) << std::endl;
-    line_.clear();
-  }
-  // Writes out what line_ holds once it is long, the line going on, so that
-  // a line of hundreds of megabytes is never held whole.
-  void write_if_long() {
-    if (line_.size() < (std::size_t{1} << 16)) return;
-    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
-    line_.clear();
-  }
-  // Writes text and a line end.
-  void write_line(std::string_view text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size())) << std::endl;
-  }
-
-  // What a document needs to know of the run so far, kept by calling these
-  // from command, show_heading and show_result.
-  void follow_command(Command command) {
-    command_ = command;
-    widened_ = false;
-    phase_title_ = nullptr;
-    silent_step_seen_ = false;
-  }
-  void follow_heading(Heading heading) {
-    if (heading == Heading::kWidened) widened_ = true;
-    if (heading == Heading::kTInverse) widened_ = false;
-    phase_title_ = document_phase_title(heading);
-  }
-  void follow_result() {
-    widened_ = false;
-    phase_title_ = nullptr;
-  }
-  // The title of the phase whose first step comes next, once: null after it
-  // has been taken and where the headings name the phase themselves.
-  const char* take_phase_title() { return std::exchange(phase_title_, nullptr); }
-  // True for the first step of the run that the console does not show,
-  // before which the mark is explained.
-  bool first_silent_step(bool console) {
-    if (console || silent_step_seen_) return false;
-    silent_step_seen_ = true;
-    return true;
-  }
-  // The number of columns left of a vertical rule in m: the A of [A | b]
-  // throughout a system, of [A | I] and [T | I] from the widening on; 0 for
-  // no rule.
-  std::size_t rule_after(const Matrix& m) const {
-    const std::size_t columns = column_count(m);
-    if (widened_ && columns == 2 * m.rows.size()) return m.rows.size();
-    if (command_ == Command::kLinearSystem && columns >= 2) return columns - 1;
-    return 0;
-  }
-
-  std::ostream& out_;
-  std::string line_;  // the line being built; reused, so rows cost no allocation
-  Prompt prompt_ = Prompt::kMatrix;
+  void on(const Intro& e);
+  void on(const CommandChosen& e);
+  void on(const MatrixRead& e);
+  void on(const HeadingShown& e);
+  void on(const DeterminantMultiplier& e);
+  void on(const ZeroColumn& e);
+  void on(const DeterminantValue& e);
+  void on(const RankFound& e);
+  void on(const BasisFound& e);
+  void on(const PolynomialFound& e);
+  void on(const RootsSplit& e);
+  void on(const EigenvalueFound& e);
+  void on(const Diagonalization& e);
+  void on(const MessageShown& e);
+  void on(const ResultShown& e);
+  void on(const RanksFound& e);
+  void on(const SolutionFound& e);
+  void on(const SignOff& e);
 
  private:
-  Command command_ = Command::kGauss;
-  bool widened_ = false;
-  const char* phase_title_ = nullptr;
-  bool silent_step_seen_ = false;
+  friend class DocumentBase<DocumentView>;
 
-  void step(const RowOperation& op, bool console, const Matrix& m) {
-    static_cast<View&>(*this).show_step(op, console, m);
-  }
+  // The step's label and sentence, its notation in math, a note where the
+  // console does not show it, and the matrix after it.
+  void show_step(const RowOperation& op, bool console, const Matrix& m);
+
+  // A heading of the given level (0 the command's, 1 a stage's, 2 a
+  // phase's): begin_heading, its content on line_, end_heading.
+  void begin_heading(int level);
+  void end_heading(int level);
+  void heading(int level, std::string_view text, std::string_view math_after = {});
+  // A paragraph: begin_paragraph, its content on line_, end_paragraph; or
+  // one of text in a style, with math_after inside the style.
+  void begin_paragraph();
+  void end_paragraph();
+  void paragraph(Markup::Style style, std::string_view text, std::string_view math_after = {});
+  // Lines that belong together (a basis's vectors): begin_lines, then each
+  // line's content on line_ and end_group_line, last telling the last one.
+  void begin_lines();
+  void end_group_line(bool last);
+  void write_rule();
+  void write_matrix(const Matrix& m, bool framed);
+
+  const Markup& markup_;
+  std::string body_;                     // math being set before it is written
+  MatrixText matrix_;                    // reused, so rows cost no allocation
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "views/document_view.h"
+#include "views/document_base.h"
 
 // Appends text as a JSON string, quotes included: a quote and a backslash
 // escaped, a control byte as \u00hh, other bytes as they are.
@@ -15,14 +15,14 @@ void append_json_string(std::string& out, std::string_view text);
 // a cut run can be told from a finished one. Every number of a matrix is a
 // string in its stored form ("-3/4", "2/2"), never a JSON number; row numbers
 // count from 1, as shown.
-class JsonView : public DocumentView<JsonView> {
+class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
   static constexpr int kVersion = 2;
 
-  explicit JsonView(std::ostream& out) : DocumentView(out) {}
+  explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
-  using DocumentView::on;
+  using DocumentBase::on;
 
   void on(const Intro& e);
   void on(const CommandChosen& e);

@@ -8,7 +8,7 @@ std::size_t append_tex_row(std::string& text, const Row& row) {
   std::size_t width = 0;
   for (std::size_t j = 0; j < row.size(); ++j) {
     if (j > 0) text += " & ";
-    width += append_number(text, row[j], kTex) + 2;
+    width += append_number(text, row[j], kTexMath) + 2;
   }
   return width;
 }
@@ -74,14 +74,10 @@ bool append_tex_math_title(std::string& text, Heading heading) {
   return true;
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-}
 
 void append_tex_ranks(std::string& text, const Ranks& ranks) {
   text += '$';
-  append_ranks(text, ranks, ",\\quad ", kTex);
+  append_ranks(text, ranks, ",\\quad ", kTexMath);
   text += "$, ";
   text += kDocumentUnknowns;
   text += ": $";

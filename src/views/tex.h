@@ -36,7 +36,4 @@ bool append_tex_math_title(std::string& text, Heading heading);
 // hyphens, "†" is the math dagger).
 void append_tex_text(std::string& out, std::string_view text);
 
-// text without its trailing blanks, which a document does not show.
-std::string_view trimmed(std::string_view text);
-
 #endif  // MATCALC_VIEWS_TEX_H_

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "views/json_view.h"
-#include "views/latex_view.h"
-#include "views/markdown_view.h"
+#include "views/document_view.h"
 #include "views/text_view.h"
 
 namespace {
@@ -26,9 +25,9 @@ class OwningTee : public ReportTee {
 std::unique_ptr<Report> make_document(Format format, std::ostream& out) {
   switch (format) {
     case Format::kLatex:
-      return std::make_unique<LatexView>(out);
+      return std::make_unique<DocumentView>(out, kLatexMarkup);
     case Format::kMarkdown:
-      return std::make_unique<MarkdownView>(out);
+      return std::make_unique<DocumentView>(out, kMarkdownMarkup);
     case Format::kJson:
       return std::make_unique<JsonView>(out);
     case Format::kText:

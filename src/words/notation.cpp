@@ -5,17 +5,17 @@
 
 #include "rational/rational_text.h"
 
-const Notation kPlain = {
+const Notation kPlainText = {
     Notation::Form::kPlain, "-", " + ", " - ", "*", "*", " * ", "*", "(", ")", true,
     " <- ", " <-> ", " : ", "det", "dim ", ", ", "A|b",
 };
 
-const Notation kUnicode = {
+const Notation kUnicodeText = {
     Notation::Form::kUnicode, "−", " + ", " − ", "·", "·", "·", "", "(", ")", true,
     " ← ", " ↔ ", " : ", "det", "dim ", ", ", "A|b",
 };
 
-const Notation kTex = {
+const Notation kTexMath = {
     Notation::Form::kTex, "-", " + ", " - ", "", "\\cdot ", "\\cdot", "\\allowbreak ",
     "\\left(", "\\right)", false, " \\leftarrow ", " \\leftrightarrow ", " : ", "\\det", "\\dim",
     ",\\ \\allowbreak ", "A\\,|\\,b",

@@ -41,9 +41,9 @@ struct Notation {
   const char* augmented;      // the augmented matrix: "A|b", "A\,|\,b"
 };
 
-extern const Notation kPlain;
-extern const Notation kUnicode;
-extern const Notation kTex;
+extern const Notation kPlainText;
+extern const Notation kUnicodeText;
+extern const Notation kTexMath;
 
 // The row operation of a step, as the notation writes it.
 struct RowOperation {

@@ -189,19 +189,19 @@ std::string exchange_sentence(std::size_t row, std::size_t other) {
 
 std::string ranks_sentence(const Ranks& ranks) {
   std::string text;
-  append_ranks(text, ranks, ", ", kPlain);
+  append_ranks(text, ranks, ", ", kPlainText);
   return text + ", ismeretlenek: " + std::to_string(ranks.unknowns);
 }
 
 std::string multiplier_sentence(const Rational& multiplier) {
   std::string text;
-  append_multiplier(text, multiplier, "a fenti matrix", kPlain);
+  append_multiplier(text, multiplier, "a fenti matrix", kPlainText);
   return text;
 }
 
 std::string determinant_sentence(const Rational& value) {
   std::string text;
-  append_determinant(text, value, kPlain);
+  append_determinant(text, value, kPlainText);
   return text;
 }
 
@@ -211,7 +211,7 @@ std::string zero_column_sentence(std::size_t column) {
 
 std::string rank_sentence(const RankLine& rank) {
   std::string text;
-  append_rank(text, rank, kPlain);
+  append_rank(text, rank, kPlainText);
   if (rank.with_columns) text += ", oszlopok szama: " + std::to_string(rank.columns);
   return text;
 }
@@ -242,7 +242,7 @@ const char* name_of(Basis::Of of) {
 
 std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& vector) {
   std::string text;
-  append_vector(text, of, index, vector, kPlain);
+  append_vector(text, of, index, vector, kPlainText);
   return text;
 }
 
@@ -254,13 +254,13 @@ std::string dimension_sentence(Basis::Of of, std::size_t dimension) {
   if (of == Basis::Of::kEigenvectors)
     return "geometriai multiplicitas: " + std::to_string(dimension);
   std::string text;
-  append_dimension(text, of, dimension, kPlain);
+  append_dimension(text, of, dimension, kPlainText);
   return text;
 }
 
 std::string polynomial_text(const Polynomial& p) {
   std::string text;
-  append_polynomial(text, p, kPlain);
+  append_polynomial(text, p, kPlainText);
   return text;
 }
 
@@ -268,13 +268,13 @@ const char kCharacteristicHeading[] = "a karakterisztikus polinom:";
 
 std::string characteristic_sentence(const Polynomial& p) {
   std::string text;
-  append_characteristic(text, p, kPlain);
+  append_characteristic(text, p, kPlainText);
   return text;
 }
 
 std::string factors_sentence(const RootSplit& split) {
   std::string text;
-  append_factors(text, split, kPlain);
+  append_factors(text, split, kPlainText);
   return text;
 }
 
@@ -285,7 +285,7 @@ std::string eigenvalue_sentence(const RationalRoot& root) {
 
 std::string shifted_matrix_name(const Rational& value) {
   std::string text;
-  append_shifted_matrix(text, value, kPlain);
+  append_shifted_matrix(text, value, kPlainText);
   return text;
 }
 
@@ -298,13 +298,13 @@ const char kSolutionHeading[] = "a megoldas:";
 
 std::string unknown_name(std::size_t index) {
   std::string name;
-  append_unknown_name(name, index, kPlain);
+  append_unknown_name(name, index, kPlainText);
   return name;
 }
 
 std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
   std::string sentence;
-  append_unknown(sentence, index, value, kPlain);
+  append_unknown(sentence, index, value, kPlainText);
   if (value.free) sentence += " tetszoleges";
   return sentence;
 }
@@ -369,7 +369,7 @@ std::string document_step_sentence(const RowOperation& op) {
 
 std::string operation_notation(const RowOperation& op) {
   std::string text;
-  append_operation(text, op, kUnicode);
+  append_operation(text, op, kUnicodeText);
   return text;
 }
 

@@ -1,0 +1,132 @@
+#ifndef MATCALC_VIEWS_DOCUMENT_BASE_H_
+#define MATCALC_VIEWS_DOCUMENT_BASE_H_
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "views/matrix_view.h"
+#include "words/words.h"
+
+// A document being written a line at a time: the line being built, and the
+// stream it goes to.
+struct DocumentLines {
+  explicit DocumentLines(std::ostream& to) : out(to) {}
+
+  // Writes line and a line end, and empties line.
+  void flush() {
+    out.write(line.data(), static_cast<std::streamsize>(line.size())) << std::endl;
+    line.clear();
+  }
+  // Writes out what line holds once it is long, the line going on, so that
+  // a line of hundreds of megabytes is never held whole.
+  void write_if_long() {
+    if (line.size() < (std::size_t{1} << 16)) return;
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    line.clear();
+  }
+  // Writes text and a line end.
+  void write(std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size())) << std::endl;
+  }
+
+  std::ostream& out;
+  std::string line;  // reused, so that rows cost no allocation
+};
+
+// The common ground of the views that write a document for a reader or a
+// program (the LaTeX and Markdown document, JSON): the dialogue is not
+// theirs, and the prompt names the matrix that is read after it. Only
+// numbers that passed the row reader and the program's own texts reach the
+// document.
+template <typename View>
+class DocumentBase : public MatrixView<View> {
+ public:
+  void on(const PromptShown& e) { prompt_ = e.prompt; }
+  // The dialogue's own kinds.
+  template <typename E>
+  requires one_of<E, UnknownCommand, RowRefused, InputComplete>
+  void on(const E&) {}
+
+  // Every row operation as one RowOperation, for the views that write all
+  // steps alike in View::show_step(op, console, m), console telling whether
+  // the console shows it without --all-steps; a view that writes each kind
+  // in its own form names these kinds itself.
+  void on(const Scaling& e) {
+    step({RowOperation::Kind::kScaling, e.row, e.row, &e.factor}, e.console, e.m);
+  }
+  void on(const Elimination& e) {
+    step({RowOperation::Kind::kElimination, e.changed, e.pivot, &e.factor}, e.console, e.m);
+  }
+  void on(const Exchange& e) {
+    step({RowOperation::Kind::kExchange, e.row, e.other, nullptr}, e.console, e.m);
+  }
+  void on(const FactorOut& e) {
+    step({RowOperation::Kind::kFactorOut, e.row, e.row, &e.factor}, true, e.m);
+  }
+  void on(const Addition& e) {
+    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, true, e.m);
+  }
+
+ protected:
+  explicit DocumentBase(std::ostream& out) : lines_(out) {}
+
+  void flush_line() { lines_.flush(); }
+  void write_if_long() { lines_.write_if_long(); }
+  void write_line(std::string_view text) { lines_.write(text); }
+
+  // What a document needs to know of the run so far, kept by calling these
+  // from command, show_heading and show_result.
+  void follow_command(Command command) {
+    command_ = command;
+    widened_ = false;
+    phase_title_ = nullptr;
+    silent_step_seen_ = false;
+  }
+  void follow_heading(Heading heading) {
+    if (heading == Heading::kWidened) widened_ = true;
+    if (heading == Heading::kTInverse) widened_ = false;
+    phase_title_ = document_phase_title(heading);
+  }
+  void follow_result() {
+    widened_ = false;
+    phase_title_ = nullptr;
+  }
+  // The title of the phase whose first step comes next, once: null after it
+  // has been taken and where the headings name the phase themselves.
+  const char* take_phase_title() { return std::exchange(phase_title_, nullptr); }
+  // True for the first step of the run that the console does not show,
+  // before which the mark is explained.
+  bool first_silent_step(bool console) {
+    if (console || silent_step_seen_) return false;
+    silent_step_seen_ = true;
+    return true;
+  }
+  // The number of columns left of a vertical rule in m: the A of [A | b]
+  // throughout a system, of [A | I] and [T | I] from the widening on; 0 for
+  // no rule.
+  std::size_t rule_after(const Matrix& m) const {
+    const std::size_t columns = column_count(m);
+    if (widened_ && columns == 2 * m.rows.size()) return m.rows.size();
+    if (command_ == Command::kLinearSystem && columns >= 2) return columns - 1;
+    return 0;
+  }
+
+  DocumentLines lines_;
+  std::string& line_ = lines_.line;  // the line being built
+  Prompt prompt_ = Prompt::kMatrix;
+
+ private:
+  Command command_ = Command::kGauss;
+  bool widened_ = false;
+  const char* phase_title_ = nullptr;
+  bool silent_step_seen_ = false;
+
+  void step(const RowOperation& op, bool console, const Matrix& m) {
+    static_cast<View&>(*this).show_step(op, console, m);
+  }
+};
+
+#endif  // MATCALC_VIEWS_DOCUMENT_BASE_H_

@@ -1,0 +1,287 @@
+#include "views/document_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "commands/catalogue.h"
+#include "views/tex.h"
+
+void DocumentView::on(const Intro&) { markup_.begin(lines_); }
+
+void DocumentView::on(const CommandChosen& e) {
+  const auto& [command] = e;
+  follow_command(command);
+  heading(0, entry_of(command).document);
+}
+
+void DocumentView::on(const MatrixRead& e) {
+  const auto& [m] = e;
+  paragraph(Markup::Style::kEmphasis, document_text_of(prompt_));
+  write_matrix(m, false);
+}
+
+void DocumentView::on(const HeadingShown& e) {
+  const auto& [heading, m] = e;
+  follow_heading(heading);
+  begin_heading(1);
+  if (!append_tex_math_title(line_, heading)) markup_.append_text(line_, document_text_of(heading));
+  end_heading(1);
+  if (m) write_matrix(*m, false);
+}
+
+void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m) {
+  if (const char* title = take_phase_title()) heading(2, title);
+  if (first_silent_step(console)) paragraph(Markup::Style::kEmphasis, kSilentStepNote);
+  const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
+  begin_paragraph();
+  line_ += strong.open;
+  markup_.append_text(line_, document_label(op.kind));
+  if (!console) line_ += markup_.silent_mark;
+  line_ += ':';
+  line_ += strong.close;
+  line_ += ' ';
+  markup_.append_text(line_, document_step_sentence(op));
+  line_ += ": ";
+  body_.clear();
+  const std::size_t width = append_operation(body_, op, kTexMath);
+  markup_.append_inline_math(lines_, body_, width);
+  end_paragraph();
+  write_matrix(m, false);
+}
+
+void DocumentView::on(const DeterminantMultiplier& e) {
+  const auto& [multiplier] = e;
+  body_.clear();
+  const std::size_t width = append_multiplier(body_, multiplier, kDocumentAboveMatrix, kTexMath);
+  begin_paragraph();
+  markup_.append_inline_math(lines_, body_, width);
+  end_paragraph();
+}
+
+void DocumentView::on(const ZeroColumn& e) {
+  const auto& [column] = e;
+  paragraph(Markup::Style::kNotice, document_zero_column_sentence(column));
+}
+
+void DocumentView::on(const DeterminantValue& e) {
+  const auto& [value] = e;
+  body_.clear();
+  const std::size_t width = append_determinant(body_, value, kTexMath);
+  markup_.write_display(lines_, body_, width);
+}
+
+void DocumentView::on(const RankFound& e) {
+  const auto& [rank] = e;
+  begin_paragraph();
+  line_ += '$';
+  append_rank(line_, rank, kTexMath);
+  line_ += '$';
+  if (rank.with_columns) {
+    line_ += ", ";
+    markup_.append_text(line_, kDocumentColumns);
+    line_ += ": $";
+    line_ += std::to_string(rank.columns);
+    line_ += '$';
+  }
+  end_paragraph();
+}
+
+void DocumentView::on(const BasisFound& e) {
+  const auto& [basis] = e;
+  paragraph(Markup::Style::kStrong, document_basis_heading(basis.of), ":");
+  begin_lines();
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
+    line_ += '$';
+    append_vector(line_, basis.of, k, basis.vector(k), kTexMath);
+    line_ += '$';
+    end_group_line(false);
+  }
+  if (basis.dimension == 0) {
+    markup_.append_text(line_, document_zero_space_sentence(basis.of));
+    end_group_line(false);
+  }
+  if (basis.of == Basis::Of::kEigenvectors) {
+    markup_.append_text(line_, kDocumentGeometricMultiplicity);
+    line_ += ": $";
+    line_ += std::to_string(basis.dimension);
+    line_ += '$';
+  } else {
+    line_ += '$';
+    append_dimension(line_, basis.of, basis.dimension, kTexMath);
+    line_ += '$';
+  }
+  end_group_line(true);
+}
+
+void DocumentView::on(const PolynomialFound& e) {
+  const auto& [p] = e;
+  paragraph(Markup::Style::kPlain, kDocumentCharacteristicHeading, ":");
+  // Inline math, so that a long polynomial breaks after a sign.
+  begin_paragraph();
+  line_ += '$';
+  append_characteristic(line_, p, kTexMath);
+  line_ += '$';
+  end_paragraph();
+}
+
+void DocumentView::on(const RootsSplit& e) {
+  const auto& [split] = e;
+  begin_paragraph();
+  line_ += '$';
+  append_factors(line_, split, kTexMath);
+  line_ += '$';
+  end_paragraph();
+}
+
+void DocumentView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
+  begin_heading(1);
+  line_ += "$\\lambda = ";
+  append_number(line_, root.value, kTexMath);
+  line_ += '$';
+  end_heading(1);
+  begin_paragraph();
+  markup_.append_text(line_, kDocumentAlgebraicMultiplicity);
+  line_ += ": $";
+  line_ += std::to_string(root.multiplicity);
+  line_ += '$';
+  end_paragraph();
+  begin_paragraph();
+  line_ += '$';
+  append_shifted_matrix(line_, root.value, kTexMath);
+  line_ += "$:";
+  end_paragraph();
+}
+
+void DocumentView::on(const Diagonalization& e) {
+  const auto& [p, d] = e;
+  if (!p || !d) {
+    paragraph(Markup::Style::kStrong, kDocumentNotDiagonalizable);
+    return;
+  }
+  write_rule();
+  heading(1, kDocumentDiagonalizable, ": $P^{-1}AP = D$");
+  paragraph(Markup::Style::kPlain, "", "$P$:");
+  write_matrix(*p, true);
+  paragraph(Markup::Style::kPlain, "", "$D$:");
+  write_matrix(*d, true);
+}
+
+void DocumentView::on(const RanksFound& e) {
+  const auto& [ranks] = e;
+  begin_paragraph();
+  append_tex_ranks(line_, ranks);
+  end_paragraph();
+  paragraph(Markup::Style::kVerdict, document_text_of(ranks.verdict));
+}
+
+void DocumentView::on(const SolutionFound& e) {
+  const auto& [solution] = e;
+  heading(1, kDocumentSolutionHeading);
+  // One framed column of equations, scaled down to the line where it is
+  // wider; a free unknown's words are text inside the math.
+  body_ = "\\begin{array}{l}\n";
+  std::size_t width = 0;
+  for (std::size_t j = 0; j < solution.size(); ++j) {
+    const std::size_t start = body_.size();
+    append_unknown(body_, j, solution[j], kTexMath);
+    if (solution[j].free) {
+      body_ += "\\ \\text{";
+      body_ += kDocumentFreeUnknown;
+      body_ += '}';
+    }
+    width = std::max(width, body_.size() - start);
+    body_ += j + 1 < solution.size() ? " \\\\[1ex]\n" : "\n";
+  }
+  body_ += "\\end{array}";
+  markup_.write_display(lines_, body_, width);
+}
+
+void DocumentView::on(const MessageShown& e) {
+  const auto& [message] = e;
+  paragraph(Markup::Style::kNotice, document_text_of(message));
+}
+
+void DocumentView::on(const ResultShown& e) {
+  const auto& [result, m] = e;
+  write_rule();
+  heading(1, document_text_of(result));
+  follow_result();
+  write_matrix(m, true);
+}
+
+void DocumentView::on(const SignOff&) { markup_.end(lines_); }
+
+void DocumentView::begin_heading(int level) {
+  if (markup_.blank_before) write_line("");
+  line_ += markup_.headings[level].open;
+}
+
+void DocumentView::end_heading(int level) {
+  line_ += markup_.headings[level].close;
+  markup_.end_line(lines_);
+}
+
+void DocumentView::heading(int level, std::string_view text, std::string_view math_after) {
+  begin_heading(level);
+  markup_.append_text(line_, text);
+  line_ += math_after;
+  end_heading(level);
+}
+
+void DocumentView::begin_paragraph() {
+  if (markup_.blank_before) write_line("");
+}
+
+void DocumentView::end_paragraph() {
+  line_ += markup_.paragraph_end;
+  markup_.end_line(lines_);
+}
+
+void DocumentView::paragraph(Markup::Style style, std::string_view text,
+                             std::string_view math_after) {
+  const Markup::Span& span = markup_.styles[static_cast<int>(style)];
+  begin_paragraph();
+  line_ += span.open;
+  markup_.append_text(line_, text);
+  line_ += math_after;
+  line_ += span.close;
+  end_paragraph();
+}
+
+void DocumentView::begin_lines() {
+  if (markup_.blank_before) write_line("");
+}
+
+void DocumentView::end_group_line(bool last) {
+  if (!markup_.line_break) {
+    end_paragraph();
+    return;
+  }
+  if (!last) line_ += markup_.line_break;
+  markup_.end_line(lines_);
+}
+
+void DocumentView::write_rule() {
+  if (!markup_.rule) return;
+  if (markup_.blank_before) write_line("");
+  write_line(markup_.rule);
+}
+
+void DocumentView::write_matrix(const Matrix& m, bool framed) {
+  // The rows are set before the markup starts the matrix, which may need
+  // their width.
+  matrix_.rows.clear();
+  matrix_.columns = column_count(m);
+  matrix_.rule = rule_after(m);
+  matrix_.width = 0;
+  matrix_.fractions = false;
+  matrix_.framed = framed;
+  for (const Row& row : m.rows) {
+    const RowCache::Text& text = row_text(row, append_tex_row);
+    matrix_.rows.push_back(text.text);
+    matrix_.width = std::max(matrix_.width, text.width);
+    matrix_.fractions = matrix_.fractions || has_tex_fraction(text.text);
+  }
+  markup_.write_matrix(lines_, matrix_);
+}

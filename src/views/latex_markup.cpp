@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "rational/rational_text.h"
+#include "views/markup.h"
+#include "views/tex.h"
+
+namespace {
+
+// The matrix environments keep their contents in a box, so that a matrix
+// wider than the text can be scaled down to its width; a framed one leaves
+// room for the frame.
+// fix-cm lets the fonts take any size: a matrix too wide for TeX's largest
+// dimension is set small first and then scaled.
+const char* const kPreamble[] = {
+    "\\RequirePackage{fix-cm}",
+    "\\documentclass[a4paper]{article}",
+    "\\usepackage[utf8]{inputenc}",
+    "\\usepackage[margin=2cm]{geometry}",
+    "\\usepackage{amsmath}",
+    "\\usepackage{graphicx}",
+    "\\setlength{\\parindent}{0pt}",
+    "\\setlength{\\parskip}{0.5\\baselineskip}",
+    "\\renewcommand{\\arraystretch}{1.3}",
+    "\\newsavebox{\\matcalcbox}",
+    "\\newlength{\\matcalcroom}",
+    "\\newcommand{\\matcalcshow}[1]{\\setlength{\\matcalcroom}{\\linewidth}%",
+    "  \\addtolength{\\matcalcroom}{-2\\fboxsep}\\addtolength{\\matcalcroom}{-2\\fboxrule}%",
+    "  \\par\\begin{center}#1{\\resizebox{\\ifdim\\wd\\matcalcbox>\\matcalcroom"
+    "\\matcalcroom\\else\\wd\\matcalcbox\\fi}{!}{\\usebox{\\matcalcbox}}}\\end{center}}",
+    "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
+    "$\\displaystyle\\left(\\begin{array}{#1}}",
+    "\\newcommand{\\matcalcend}{\\end{array}\\right)$\\end{lrbox}}",
+    "\\newenvironment{matcalcmatrix}[2]{\\matcalcbegin{#1}{#2}}{\\matcalcend\\matcalcshow{\\mbox}}",
+    "\\newenvironment{matcalcresult}[2]{\\matcalcbegin{#1}{#2}}{\\matcalcend\\matcalcshow{\\fbox}}",
+    "\\newcommand{\\matcalcfactor}[2]{\\sbox{\\matcalcbox}{\\fontsize{#1}{#1}\\selectfont$#2$}%",
+    "  \\resizebox{\\ifdim\\wd\\matcalcbox>0.5\\linewidth0.5\\linewidth\\else\\wd\\matcalcbox\\fi}"
+    "{!}{\\usebox{\\matcalcbox}}}",
+    "\\newcommand{\\matcalcformula}[3]{\\sbox{\\matcalcbox}{\\fontsize{#2}{#2}\\selectfont"
+    "$\\displaystyle #3$}\\matcalcshow{#1}}",
+    "\\begin{document}",
+    "\\section*{matcalc}",
+};
+
+// The font size in points at which a row `width` digits wide stays well
+// within TeX's largest dimension (about 16,000pt): the normal 10pt up to
+// 2,400 digits, proportionally smaller beyond.
+std::string font_size(std::size_t width) {
+  constexpr double kNormal = 10;
+  constexpr double kWidest = 2400;
+  const double size = width <= kWidest ? kNormal : kNormal * kWidest / static_cast<double>(width);
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%.4fpt", std::max(size, 0.0001));
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
+// Writes text, a line end after each of its lines. TeX reads lines of at
+// most some 100,000 characters, so a long line is broken between two
+// digits, where math mode ignores the line end; only math is ever that long.
+void write_lines(DocumentLines& lines, std::string_view text) {
+  constexpr std::size_t kLongest = 2000;
+  while (!text.empty()) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    while (line.size() > kLongest) {
+      std::size_t cut = kLongest;
+      while (cut + 1 < line.size() && !(is_ascii_digit(line[cut - 1]) && is_ascii_digit(line[cut])))
+        ++cut;
+      if (cut + 1 >= line.size()) break;
+      lines.write(line.substr(0, cut));
+      line.remove_prefix(cut);
+    }
+    lines.write(line);
+  }
+}
+
+void begin(DocumentLines& lines) {
+  for (const char* line : kPreamble) lines.write(line);
+}
+
+void end(DocumentLines& lines) { lines.write("\\end{document}"); }
+
+void end_line(DocumentLines& lines) {
+  write_lines(lines, lines.line);
+  lines.line.clear();
+}
+
+void append_inline_math(DocumentLines& lines, std::string_view body, std::size_t width) {
+  // A long number cannot break across lines; it is set in a box that is
+  // scaled down to half the line.
+  if (width <= 40) {
+    lines.line += '$';
+    lines.line += body;
+    lines.line += '$';
+    return;
+  }
+  lines.line += "\\matcalcfactor{" + font_size(width) + "}{";
+  lines.flush();
+  write_lines(lines, body);
+  lines.line += '}';
+}
+
+void write_display(DocumentLines& lines, std::string_view content, std::size_t width) {
+  lines.line += "\\matcalcformula{\\fbox}{" + font_size(width) + "}{";
+  lines.flush();
+  write_lines(lines, content);
+  lines.write("}");
+}
+
+void write_matrix(DocumentLines& lines, const MatrixText& m) {
+  if (m.rows.empty() || m.columns == 0) {
+    lines.write("\\[\\left(\\;\\right)\\]");
+    return;
+  }
+  // The environment names the font size that the rows' width needs.
+  const char* environment = m.framed ? "matcalcresult" : "matcalcmatrix";
+  std::string& line = lines.line;
+  line += "\\begin{";
+  line += environment;
+  line += "}{";
+  line.append(m.rule, 'r');
+  if (m.rule > 0) line += '|';
+  line.append(m.columns - m.rule, 'r');
+  line += "}{";
+  line += font_size(m.width);
+  line += '}';
+  lines.flush();
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    line += m.rows[i];
+    if (i + 1 < m.rows.size()) line += m.fractions ? kFractionRowBreak : " \\\\";
+    end_line(lines);
+  }
+  line += "\\end{";
+  line += environment;
+  line += '}';
+  lines.flush();
+}
+
+}  // namespace
+
+const Markup kLatexMarkup = {
+    begin,
+    end,
+    append_tex_text,
+    {{"\\section*{", "}"}, {"\\subsection*{", "}"}, {"\\subsubsection*{", "}"}},
+    false,
+    "\\par",
+    {{"", ""},
+     {"\\textit{", "}"},
+     {"\\textbf{", "}"},
+     {"\\textbf{", "}"},
+     {"\\fbox{\\textbf{", "}}"}},
+    nullptr,
+    "$^{\\dagger}$",
+    nullptr,
+    append_inline_math,
+    write_display,
+    write_matrix,
+    end_line,
+};

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "views/markup.h"
+#include "views/tex.h"
+#include "words/words.h"
+
+namespace {
+
+// text with every character that Markdown may read as markup escaped by a
+// backslash, so that it shows as it reads.
+void append_markdown_text(std::string& out, std::string_view text) {
+  for (const char c : text) {
+    if (std::string_view("\\`*_[]<>#|$~").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+}
+
+void begin(DocumentLines& lines) { lines.write("# matcalc"); }
+
+void end(DocumentLines&) {}
+
+void end_line(DocumentLines& lines) { lines.flush(); }
+
+void append_inline_math(DocumentLines& lines, std::string_view body, std::size_t) {
+  lines.line += '$';
+  lines.line += body;
+  lines.line += '$';
+}
+
+void write_display(DocumentLines& lines, std::string_view content, std::size_t) {
+  lines.write("");
+  lines.write("$$");
+  lines.line += "\\boxed{";
+  lines.line += content;
+  lines.line += '}';
+  lines.flush();
+  lines.write("$$");
+}
+
+void write_matrix(DocumentLines& lines, const MatrixText& m) {
+  lines.write("");
+  lines.write("$$");
+  if (m.rows.empty()) {
+    lines.write(m.framed ? "\\boxed{\\left(\\;\\right)}" : "\\left(\\;\\right)");
+    lines.write("$$");
+    return;
+  }
+  std::string& line = lines.line;
+  if (m.framed) line += "\\boxed{";
+  line += "\\left(\\begin{array}{";
+  line.append(m.rule, 'r');
+  if (m.rule > 0) line += '|';
+  line.append(m.columns - m.rule, 'r');
+  line += '}';
+  lines.flush();
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    line += m.rows[i];
+    if (i + 1 < m.rows.size()) line += m.fractions ? kFractionRowBreak : " \\\\";
+    lines.flush();
+  }
+  lines.write(m.framed ? "\\end{array}\\right)}" : "\\end{array}\\right)");
+  lines.write("$$");
+}
+
+}  // namespace
+
+const Markup kMarkdownMarkup = {
+    begin,
+    end,
+    append_markdown_text,
+    {{"## ", ""}, {"### ", ""}, {"#### ", ""}},
+    true,
+    "",
+    {{"", ""}, {"*", "*"}, {"**", "**"}, {"> **", "**"}, {"> **", "**"}},
+    "\\",
+    kSilentStepMark,
+    "---",
+    append_inline_math,
+    write_display,
+    write_matrix,
+    end_line,
+};

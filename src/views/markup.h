@@ -1,0 +1,78 @@
+#ifndef MATCALC_VIEWS_MARKUP_H_
+#define MATCALC_VIEWS_MARKUP_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "views/document_base.h"
+
+// A matrix as the document view hands it to the markup: its rows already set
+// in TeX math (append_tex_row), and what the markup needs to know of them.
+struct MatrixText {
+  std::vector<std::string_view> rows;
+  std::size_t columns = 0;
+  std::size_t rule = 0;        // columns left of a vertical rule; 0 for none
+  std::size_t width = 0;       // the widest row's width in digits
+  bool fractions = false;      // some row holds a fraction
+  bool framed = false;         // a result, set in a frame
+};
+
+// What differs between the LaTeX and the Markdown document: how each part of
+// the document is marked up. The document view writes every event once in
+// these parts; the mathematics is TeX in both. Every function writes to the
+// document's lines and leaves the line empty unless it says otherwise.
+struct Markup {
+  // A span of text in a paragraph or heading: what opens and closes it.
+  struct Span {
+    const char* open;
+    const char* close;
+  };
+  // The kinds of paragraph: the prompt's italic, a heading of lines in bold,
+  // a notice (bold, and a quote in Markdown), the verdict of a system.
+  enum class Style { kPlain, kEmphasis, kStrong, kNotice, kVerdict };
+
+  // Writes what comes before the first event, and after the last.
+  void (*begin)(DocumentLines& lines);
+  void (*end)(DocumentLines& lines);
+  // Appends text, every character that the markup would read as markup
+  // escaped so that it shows as it reads.
+  void (*append_text)(std::string& out, std::string_view text);
+  // The command's section, a stage's subsection and a phase's subsubsection.
+  Span headings[3];
+  // True where a blank line comes before each paragraph, heading, rule and
+  // group of lines (Markdown); LaTeX ends a paragraph instead.
+  bool blank_before;
+  const char* paragraph_end;
+  Span styles[5];  // by Style
+  // Between two lines of a group (a basis's vectors), where the markup
+  // breaks lines itself; null where each line ends as a paragraph.
+  const char* line_break;
+  // Beside the label of a step that the console shows only with --all-steps.
+  const char* silent_mark;
+  // The line before a result and a diagonalisation; null for none.
+  const char* rule;
+  // Appends math that stands in a line of text: "$body$"; a markup may set
+  // a wide one (width digits) in a scaled box over lines of its own, ending
+  // the line, and appends what closes the box to the line.
+  void (*append_inline_math)(DocumentLines& lines, std::string_view body, std::size_t width);
+  // Writes a framed formula on lines of its own; content may hold line ends.
+  void (*write_display)(DocumentLines& lines, std::string_view content, std::size_t width);
+  // Writes a matrix in parentheses, with its rule, on lines of its own.
+  void (*write_matrix)(DocumentLines& lines, const MatrixText& m);
+  // Writes the line and a line end and empties it.
+  void (*end_line)(DocumentLines& lines);
+};
+
+// A complete LaTeX document for pdflatex with the base and the recommended
+// packages only: the command as a section, its stages as subsections, the
+// result framed; a matrix or number wider than the text is scaled down.
+extern const Markup kLatexMarkup;
+
+// Markdown for notes apps and repositories: headings, paragraphs, each
+// matrix as a $$ block (TeX math as KaTeX reads it), the result after a
+// rule.
+extern const Markup kMarkdownMarkup;
+
+#endif  // MATCALC_VIEWS_MARKUP_H_

@@ -204,7 +204,8 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int require
   return answer().c_str();
 }
 
-// The menu as JSON: [{"name","text","description","prompts":[...]}, ...].
+// The menu as JSON: [{"name","text","description","testid","prompts":[...],
+// "example":[...],"augmented"}, ...].
 EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
   std::string& json = answer();
   json = "[";
@@ -228,7 +229,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
       if (i > 0) json += ',';
       append_json_string(json, entry.example[i]);
     }
-    json += "]}";
+    json += entry.augmented ? "],\"augmented\":true}" : "],\"augmented\":false}";
   }
   json += ']';
   return json.c_str();

@@ -59,7 +59,7 @@ const std::vector<CommandEntry>& catalogue() {
        "command-system",
        {Prompt::kAugmented},
        {"1 2 -1 3\n2 4 1 3\n0 0 1 -1"},
-       run_linear_system},
+       run_linear_system, true},
       {Command::kDeterminant,
        "determinans",
        "determinant",

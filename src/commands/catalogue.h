@@ -19,6 +19,9 @@ struct CommandEntry {
   std::vector<Prompt> prompts;       // the matrices it asks for, in order
   std::vector<const char*> example;  // an exercise: a matrix per prompt
   void (*run)(std::istream& in, Report& report);
+  // Its matrix is an augmented [A | b]: the last column stands right of a
+  // rule wherever the matrix is shown.
+  bool augmented = false;
 };
 
 // Every command, in the menu's order.

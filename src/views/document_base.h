@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/catalogue.h"
 #include "views/matrix_view.h"
 #include "words/words.h"
 
@@ -110,7 +111,7 @@ class DocumentBase : public MatrixView<View> {
   std::size_t rule_after(const Matrix& m) const {
     const std::size_t columns = column_count(m);
     if (widened_ && columns == 2 * m.rows.size()) return m.rows.size();
-    if (command_ == Command::kLinearSystem && columns >= 2) return columns - 1;
+    if (entry_of(command_).augmented && columns >= 2) return columns - 1;
     return 0;
   }
 

@@ -191,6 +191,10 @@ await runAndRead(page);
 const solution = await page.$$eval(testid('solution') + ' p.math', (ps) => ps.map((p) => p.textContent));
 check(JSON.stringify(solution) === JSON.stringify(['x1 = 2 \u2212 2x2', 'x2 szabadon választható', 'x3 = \u22121']),
   'the solution is written as mathematics: ' + JSON.stringify(solution));
+const systemRules = await page.$$eval('.step.input tr, ' + testid('step') + ' tr', (rows) => rows.map(
+  (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
+check(systemRules.length > 3 && systemRules.every((r) => r === 3),
+  '[A | b] has its rule before b in every matrix of a system: ' + JSON.stringify(systemRules));
 const subscripts = await page.$$eval(testid('solution') + ' p.math sub', (s) => s.map((e) => e.textContent));
 check(JSON.stringify(subscripts) === '["1","2","2","3"]', 'the unknowns have their index as a subscript');
 await exercise(page, 'system', ['1 1 1\n1 1 2']);

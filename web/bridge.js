@@ -1,0 +1,165 @@
+// The bridge to the core: strings into its heap, the page's own instance
+// and the workers that run the calculator, one for a run and one for each
+// document. A worker starts from a blob that holds the core's factory and
+// the worker's body, so that it works where the page was opened from disk.
+'use strict';
+
+(function (page) {
+  let workerSource = null;
+
+  // Strings cross into the core through its heap, whatever their length.
+  function callWithText(instance, name, returnType, text, numbers) {
+    const size = instance.lengthBytesUTF8(text) + 1;
+    const pointer = instance._malloc(size);
+    instance.stringToUTF8(text, pointer, size);
+    try {
+      return instance.ccall(name, returnType, ['number'].concat(numbers.map(() => 'number')),
+        [pointer].concat(numbers));
+    } finally {
+      instance._free(pointer);
+    }
+  }
+
+  // The worker's body. It is started from a blob that also holds the core's
+  // factory, so that it works where the page was opened from disk. Every
+  // answer carries the request's id; a failure is said in the console's
+  // words and ends the request like its last piece would.
+  function workerMain() {
+    let instance = null;
+    let sink = null; // where the output of the call under way goes
+    const ready = createMatcalc({
+      onOutput: (channel, text) => sink.output(channel, text),
+      onBytes: (channel, bytes) => sink.bytes(channel, bytes),
+    }).then((m) => { instance = m; });
+    const decoder = new TextDecoder();
+    const bytesOf = (text) => Array.from(text, (c) => c.charCodeAt(0));
+    const STEP = bytesOf('{"event":"step"');
+    const MATRIX = bytesOf(',"matrix":[');
+    function at(bytes, i, pattern) {
+      for (let k = 0; k < pattern.length; ++k) if (bytes[i + k] !== pattern[k]) return false;
+      return true;
+    }
+    // Counts the bytes `b` in bytes[from, to).
+    function count(bytes, b, from, to) {
+      let n = 0;
+      for (let i = bytes.indexOf(b, from); i >= 0 && i < to; i = bytes.indexOf(b, i + 1)) ++n;
+      return n;
+    }
+    // The events of a piece of whole JSON lines. A step's matrix, its last
+    // field, stays in the bytes: the step tells where it is (matrixAt to
+    // matrixEnd), its size and whether it holds a fraction, and the page
+    // decodes it only to draw it. Decoding and parsing every matrix would
+    // cost more than the run that made them.
+    function events(bytes) {
+      const list = [];
+      for (let start = 0; start < bytes.length;) {
+        let end = bytes.indexOf(10, start);
+        if (end < 0) end = bytes.length;
+        if (at(bytes, start, STEP)) {
+          let field = bytes.indexOf(44, start);
+          while (field >= 0 && field < end && !at(bytes, field, MATRIX)) field = bytes.indexOf(44, field + 1);
+          if (field < 0 || field >= end) throw new Error('a lepes matrixa hianyzik');
+          const step = JSON.parse(decoder.decode(bytes.subarray(start, field)) + '}');
+          step.matrixAt = field + MATRIX.length - 1;
+          step.matrixEnd = end - 1; // the line's closing brace
+          step.rows = count(bytes, 91, step.matrixAt + 1, end);
+          step.columns = count(bytes, 44, step.matrixAt + 1, bytes.indexOf(93, step.matrixAt)) + 1;
+          const slash = bytes.indexOf(47, step.matrixAt);
+          step.fractions = slash >= 0 && slash < end;
+          list.push(step);
+        } else {
+          list.push(JSON.parse(decoder.decode(bytes.subarray(start, end))));
+        }
+        start = end + 1;
+      }
+      return list;
+    }
+    // The page's helper of the same name is out of reach: the worker runs
+    // from its own source.
+    function callWithText(name, text, numbers) {
+      const size = instance.lengthBytesUTF8(text) + 1;
+      const pointer = instance._malloc(size);
+      instance.stringToUTF8(text, pointer, size);
+      try {
+        return instance.ccall(name, 'number', ['number'].concat(numbers.map(() => 'number')),
+          [pointer].concat(numbers));
+      } finally {
+        instance._free(pointer);
+      }
+    }
+    // A run's output, which the core has already cut to what the page keeps
+    // (matcalc_run's limits): the JSON lines and the console text.
+    function runSink(request) {
+      const id = request.id;
+      return {
+        output(channel, text) {
+          postMessage({ type: channel === 1 ? 'text' : 'failure', id, text });
+        },
+        bytes(channel, bytes) {
+          postMessage({ type: 'events', id, events: events(bytes), bytes }, [bytes.buffer]);
+        },
+      };
+    }
+    function documentSink(request) {
+      return {
+        output(channel, text) {
+          if (channel === 2) postMessage({ type: 'failure', id: request.id, text });
+        },
+        bytes(channel, bytes) {
+          postMessage({ type: 'piece', id: request.id, bytes }, [bytes.buffer]);
+        },
+      };
+    }
+    function serve(request) {
+      try {
+        if (request.type === 'run') {
+          sink = runSink(request);
+          const status = callWithText('matcalc_run', request.input, [request.keepStepBytes, request.keepTextBytes]);
+          const dropped = JSON.parse(instance.ccall('matcalc_dropped', 'string', [], []));
+          postMessage({ type: 'done', id: request.id, status, droppedSteps: dropped.steps, textCut: dropped.text });
+        } else if (request.type === 'document') {
+          sink = documentSink(request);
+          const status = callWithText('matcalc_document', request.input, [request.format]);
+          postMessage({ type: 'document-done', id: request.id, status });
+        }
+      } catch (e) {
+        postMessage({ type: 'failure', id: request.id, text: 'matcalc: varatlan hiba: ' + String(e && e.message || e) });
+        postMessage({ type: request.type === 'run' ? 'done' : 'document-done', id: request.id, status: 1 });
+      }
+    }
+    onmessage = (event) => {
+      ready.then(() => serve(event.data), (e) => {
+        postMessage({ type: 'failure', id: event.data.id, text: 'matcalc: a szamolo nem indult el: ' + String(e) });
+        postMessage({ type: event.data.type === 'run' ? 'done' : 'document-done', id: event.data.id, status: 1 });
+      });
+    };
+  }
+
+  // The core's WebAssembly is embedded in matcalc.js. Its loader would first
+  // try to fetch the embedded bytes as a data: address, which the page's
+  // Content-Security-Policy refuses (and should); without fetch it decodes
+  // them at once. The page itself fetches nothing.
+  function createCore(options) {
+    const saved = self.fetch;
+    self.fetch = undefined;
+    try {
+      return createMatcalc(options);
+    } finally {
+      self.fetch = saved;
+    }
+  }
+
+  function makeWorker(onMessage) {
+    if (!workerSource) {
+      workerSource = 'var _scriptDir;\nvar createMatcalc = ' + createMatcalc.toString() + ';\n' +
+        'self.fetch = undefined;\n(' + workerMain.toString() + ')();\n';
+    }
+    const url = URL.createObjectURL(new Blob([workerSource], { type: 'text/javascript' }));
+    const w = new Worker(url);
+    URL.revokeObjectURL(url);
+    w.onmessage = onMessage;
+    return w;
+  }
+
+  Object.assign(page, { callWithText, createCore, makeWorker });
+})(MatcalcPage);

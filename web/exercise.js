@@ -1,0 +1,217 @@
+// The exercise: a button for each command, a box for each matrix it asks
+// for, each line checked by the core's own row reader as it is typed, and
+// what was typed kept across reloads and in the page's address.
+'use strict';
+
+(function (page) {
+  const $ = page.$;
+
+  const STORAGE_KEY = 'matcalc-exercise';
+  let boxes = []; // {textarea, errors, lines, valid}
+  let store = { current: null, boxes: {}, fragment: '' }; // what is kept across reloads
+
+  function showCommands() {
+    const holder = $('commands');
+    for (const command of page.commands) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.testid = command.testid;
+      button.setAttribute('aria-pressed', 'false');
+      const title = document.createElement('span');
+      title.textContent = command.text;
+      const description = document.createElement('small');
+      description.textContent = command.description;
+      button.append(title, description);
+      button.addEventListener('click', () => choose(command));
+      holder.append(button);
+      command.button = button;
+    }
+  }
+
+  // Makes command the current one with its own kept boxes; the results of
+  // another command go, and a run under way stops.
+  function choose(command) {
+    if (page.current !== command) page.clearResults();
+    page.current = command;
+    store.current = command.name;
+    for (const c of page.commands) c.button.setAttribute('aria-pressed', String(c === command));
+    $('exercise').hidden = false;
+    $('exercise-title').textContent = command.text;
+    const kept = store.boxes[command.name] || [];
+    const holder = $('boxes');
+    holder.replaceChildren();
+    boxes = command.prompts.map((prompt, i) => {
+      const wrapper = document.createElement('div');
+      wrapper.className = 'box';
+      const label = document.createElement('label');
+      label.textContent = prompt;
+      label.htmlFor = 'matrix-' + (i + 1);
+      const textarea = document.createElement('textarea');
+      textarea.id = 'matrix-' + (i + 1);
+      textarea.dataset.testid = 'matrix-' + (i + 1);
+      textarea.spellcheck = false;
+      textarea.autocomplete = 'off';
+      textarea.rows = 4;
+      textarea.value = typeof kept[i] === 'string' ? kept[i] : '';
+      const errors = document.createElement('ul');
+      errors.className = 'row-errors';
+      errors.id = 'matrix-' + (i + 1) + '-errors';
+      textarea.setAttribute('aria-describedby', errors.id + ' help');
+      wrapper.append(label, textarea, errors);
+      holder.append(wrapper);
+      const box = { textarea, errors, lines: [], valid: true };
+      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); });
+      check(box);
+      return box;
+    });
+    updateRun();
+    save();
+  }
+
+  function fillExample() {
+    if (!page.current) return;
+    const example = page.current.example;
+    boxes.forEach((box, i) => {
+      box.textarea.value = example[i] || '';
+      check(box);
+    });
+    updateRun();
+    keep();
+  }
+
+  // Reads the box's lines as the console reads a matrix: each checked by the
+  // core's row reader; the first line "end" (or the end of the box) closes it.
+  function check(box) {
+    box.errors.replaceChildren();
+    box.lines = [];
+    box.valid = true;
+    let required = 0;
+    const lines = box.textarea.value.split('\n');
+    for (let i = 0; i < lines.length; ++i) {
+      const line = lines[i].replace(/\r$/, '');
+      const answer = page.callWithText(page.core, 'matcalc_check_row', 'string', line, [required]);
+      if (answer === 'end') break;
+      if (i === lines.length - 1 && line === '') break;
+      box.lines.push(line);
+      if (answer.startsWith('n:')) {
+        if (required === 0) required = Number(answer.slice(2));
+      } else if (answer.startsWith('e:')) {
+        box.valid = false;
+        const item = document.createElement('li');
+        item.dataset.testid = 'row-error';
+        item.textContent = (i + 1) + '. sor: ' + answer.slice(2);
+        box.errors.append(item);
+      }
+    }
+    box.rows = required > 0;
+    box.textarea.setAttribute('aria-invalid', String(!box.valid));
+  }
+
+  // Run is on once a command is chosen, every box holds a row and every line
+  // reads, and no run is under way.
+  function updateRun() {
+    const busy = page.run !== null && !page.run.done;
+    $('run').disabled = !page.current || busy || !boxes.every((b) => b.valid && b.rows);
+    $('stop').disabled = !busy;
+  }
+
+  // What a person types at the console for this exercise.
+  function dialogueInput() {
+    let input = page.current.text + '\n';
+    for (const box of boxes) {
+      for (const line of box.lines) input += line + '\n';
+      input += 'end\n';
+    }
+    return input;
+  }
+
+  // Every command keeps its own boxes; `fragment` is the address's exercise
+  // that was last taken in, so that edits made after it win on a reload
+  // while a new link still opens its exercise.
+  function keep() {
+    if (page.current) store.boxes[page.current.name] = boxes.map((b) => b.textarea.value);
+    save();
+  }
+
+  function save() {
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(store));
+    } catch (e) {
+      // No storage (a private window): the exercise is simply not kept.
+    }
+  }
+
+  // What storage holds, taken as data only: known command names and strings.
+  function load() {
+    const kept = { current: null, boxes: {}, fragment: '' };
+    try {
+      const saved = JSON.parse(localStorage.getItem(STORAGE_KEY));
+      if (!saved || typeof saved !== 'object') return kept;
+      if (typeof saved.command === 'string') {
+        // The form of earlier versions: one command and its boxes.
+        saved.current = saved.command;
+        saved.boxes = { [saved.command]: saved.boxes };
+      }
+      for (const command of page.commands) {
+        const typed = saved.boxes && saved.boxes[command.name];
+        if (Array.isArray(typed)) kept.boxes[command.name] = typed.map((t) => (typeof t === 'string' ? t : ''));
+      }
+      if (page.commands.some((c) => c.name === saved.current)) kept.current = saved.current;
+      if (typeof saved.fragment === 'string') kept.fragment = saved.fragment;
+    } catch (e) {
+      // Nothing usable kept.
+    }
+    return kept;
+  }
+
+  // Takes in the exercise of the address when it is one and new; returns
+  // whether it did.
+  function takeFragment(hash) {
+    if (hash.length <= 1 || hash === store.fragment) return false;
+    try {
+      const saved = JSON.parse(decodeURIComponent(hash.slice(1)));
+      const command = page.commands.find((c) => saved && c.name === saved.command);
+      if (!command) return false;
+      store.boxes[command.name] = Array.isArray(saved.boxes)
+        ? saved.boxes.map((t) => (typeof t === 'string' ? t : '')) : [];
+      store.current = command.name;
+      store.fragment = hash;
+      return true;
+    } catch (e) {
+      return false; // not an exercise
+    }
+  }
+
+  function restore() {
+    store = load();
+    takeFragment(location.hash);
+    const command = page.commands.find((c) => c.name === store.current);
+    if (command) choose(command);
+  }
+
+  function onHashChange() {
+    if (!takeFragment(location.hash)) return;
+    page.current = null;
+    choose(page.commands.find((c) => c.name === store.current));
+  }
+
+  function link() {
+    if (!page.current) return;
+    keep();
+    const hash = '#' + encodeURIComponent(JSON.stringify({ command: page.current.name, boxes: store.boxes[page.current.name] }));
+    history.replaceState(null, '', hash);
+    store.fragment = hash;
+    save();
+    const said = 'a hivatkozas a cimsorban van';
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(location.href).then(
+        () => page.setStatus(said + ', es a vagolapra masoltam'), () => page.setStatus(said));
+    } else {
+      page.setStatus(said);
+    }
+  }
+
+  Object.assign(page, {
+    showCommands, fillExample, updateRun, dialogueInput, restore, onHashChange, link,
+  });
+})(MatcalcPage);

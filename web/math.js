@@ -1,0 +1,214 @@
+// Numbers, unknowns and matrices as mathematics: fractions stacked and read
+// out as words by a screen reader, matrices as tables in brackets with the
+// changed row, the pivot and the rule of [A | b], [A | I] or [T | I] marked.
+'use strict';
+
+(function (page) {
+  // unknown is "x₂ szabadon választható".
+  function unknownLine(unknown) {
+    const p = document.createElement('p');
+    p.className = 'math';
+    p.append(unknownName(unknown.name));
+    if (unknown.free) {
+      p.append(' szabadon választható');
+      return p;
+    }
+    p.append(' = ');
+    let first = true;
+    if (!/^-?0(\/|$)/.test(unknown.constant)) {
+      appendSigned(p, unknown.constant, true);
+      first = false;
+    }
+    for (const term of unknown.coefficients) {
+      const magnitude = appendSigned(p, term.coefficient, first, true);
+      if (magnitude !== '1') p.append(mathNumber(magnitude));
+      p.append(unknownName(term.unknown));
+      first = false;
+    }
+    if (first) p.append('0');
+    return p;
+  }
+
+  // Appends the sign of a number: "−" in front of the first term, " − " or
+  // " + " between terms; then the number itself unless `signOnly`. Returns
+  // the number without its sign.
+  function appendSigned(p, text, first, signOnly) {
+    const negative = text.startsWith('-');
+    const magnitude = negative ? text.slice(1) : text;
+    if (first) {
+      if (negative) p.append('\u2212');
+    } else {
+      p.append(negative ? ' \u2212 ' : ' + ');
+    }
+    if (!signOnly) p.append(mathNumber(magnitude));
+    return magnitude;
+  }
+
+  function unknownName(name) {
+    const span = document.createElement('span');
+    const letter = document.createElement('var');
+    letter.textContent = name.charAt(0);
+    const index = document.createElement('sub');
+    index.textContent = name.slice(1);
+    span.append(letter, index);
+    return span;
+  }
+
+  function mathNumber(text) {
+    const span = document.createElement('span');
+    const number = numberParts(text);
+    if (number.spoken === null) {
+      span.append(...number.shown);
+      return span;
+    }
+    const said = document.createElement('span');
+    said.className = 'sr-only';
+    said.textContent = number.spoken;
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.append(...number.shown);
+    span.append(said, shown);
+    return span;
+  }
+
+  // A number's cell, named by the words a screen reader says for it.
+  function numberCell(text) {
+    const cell = document.createElement('td');
+    const number = numberParts(text);
+    if (number.spoken !== null) cell.setAttribute('aria-label', number.spoken);
+    cell.append(...number.shown);
+    return cell;
+  }
+
+  // What a number shows, a fraction stacked, and for a fraction the words
+  // that a screen reader says instead of the stacked parts, "mínusz 1 per
+  // 2" (digits as they are); null for an integer, which reads as it stands.
+  function numberParts(text) {
+    const slash = text.indexOf('/');
+    if (slash < 0) return { shown: [text], spoken: null };
+    let numerator = text.slice(0, slash);
+    let denominator = text.slice(slash + 1);
+    const shown = [];
+    let spoken = '';
+    if (numerator.startsWith('-')) {
+      shown.push('-');
+      numerator = numerator.slice(1);
+      spoken = 'mínusz ';
+    }
+    if (denominator.startsWith('-')) {
+      denominator = denominator.slice(1);
+      spoken += numerator + ' per mínusz ' + denominator;
+    } else {
+      spoken += numerator + ' per ' + denominator;
+    }
+    const fraction = document.createElement('span');
+    fraction.className = 'fraction';
+    const top = document.createElement('span');
+    top.textContent = numerator;
+    const bottom = document.createElement('span');
+    bottom.textContent = text.slice(slash + 1);
+    fraction.append(top, bottom);
+    shown.push(fraction);
+    return { shown, spoken };
+  }
+
+  // The matrix as a table named by its caption (the step's sentence or the
+  // heading); rows counted from 1 in `changed` carry an arrow and a colour,
+  // the pivot, the leading entry of row `pivotRow`, a frame and bold type.
+  // `rule` columns stand left of a vertical rule.
+  function matrixTable(matrix, options) {
+    const table = tableShell(matrix, options);
+    appendRows(table.table, matrix, options, 0, matrix.length);
+    return table.holder;
+  }
+
+  // The table of matrixTable without its rows, in its brackets.
+  function tableShell(matrix, options) {
+    const holder = document.createElement('div');
+    holder.className = 'matrix';
+    const table = document.createElement('table');
+    if (options.caption) {
+      const caption = document.createElement('caption');
+      caption.className = 'sr-only';
+      caption.textContent = options.caption;
+      table.append(caption);
+    }
+    // The columns' widths are set from their longest entry, in the digits'
+    // width of the monospace type (a fraction's at its 0.9em), so that
+    // appending rows never makes the browser measure the earlier ones again.
+    const widths = columnWidths(matrix);
+    const columns = document.createElement('colgroup');
+    columns.append(document.createElement('col'));
+    let total = 0;
+    for (const width of widths) {
+      const column = document.createElement('col');
+      column.style.width = 'calc(' + width + 'ch + 1rem)';
+      columns.append(column);
+      total += width;
+    }
+    table.append(columns);
+    table.style.width = 'calc(' + total + 'ch + ' + widths.length + 'rem)';
+    // Brackets drawn around the table: bars would read as a determinant.
+    const brackets = document.createElement('div');
+    brackets.className = 'brackets';
+    brackets.append(table);
+    holder.append(brackets);
+    return { holder, table };
+  }
+
+  // The width of each column, in digits: a fraction takes its longer part
+  // at 0.9 of the type's size, and a sign one digit.
+  function columnWidths(matrix) {
+    const widths = (matrix[0] || []).map(() => 1);
+    for (const row of matrix) {
+      row.forEach((entry, j) => {
+        const slash = entry.indexOf('/');
+        const sign = entry.startsWith('-') ? 1 : 0;
+        const width = slash < 0 ? entry.length
+          : sign + 0.9 * Math.max(slash - sign, entry.length - slash - 1);
+        if (width > widths[j]) widths[j] = width;
+      });
+    }
+    return widths.map((w) => Math.ceil(w * 10) / 10);
+  }
+
+  // Appends rows [from, to) of the matrix to its table.
+  function appendRows(table, matrix, options, from, to) {
+    const changed = options.changed || [];
+    const rule = options.rule === undefined ? ruleAfter(matrix.length, (matrix[0] || []).length) : options.rule;
+    const rows = document.createDocumentFragment();
+    for (let i = from; i < to; ++i) {
+      const row = matrix[i];
+      const tr = document.createElement('tr');
+      const mark = document.createElement('th');
+      mark.className = 'mark';
+      mark.setAttribute('aria-hidden', 'true');
+      if (changed.includes(i + 1)) {
+        tr.className = 'changed';
+        mark.textContent = '\u2192';
+      }
+      tr.append(mark);
+      const pivot = i + 1 === options.pivotRow ? row.findIndex((e) => !/^-?0(\/|$)/.test(e)) : -1;
+      row.forEach((entry, j) => {
+        const cell = numberCell(entry);
+        if (j === pivot) cell.classList.add('pivot');
+        if (rule > 0 && j === rule) cell.classList.add('rule');
+        tr.append(cell);
+      });
+      rows.append(tr);
+    }
+    table.append(rows);
+  }
+
+  // The number of columns left of the rule of [A | b], [A | I] or [T | I] of
+  // a matrix of this size; 0 for none.
+  function ruleAfter(rows, columns) {
+    if (page.run && page.run.widened && columns === 2 * rows) return rows;
+    if (page.run && page.run.augmented && columns >= 2) return columns - 1;
+    return 0;
+  }
+
+  // ---- copy and download --------------------------------------------------
+
+  Object.assign(page, { unknownLine, matrixTable, tableShell, appendRows, ruleAfter });
+})(MatcalcPage);

@@ -1,0 +1,29 @@
+// The page: a button for each command, a box for each matrix it asks for,
+// each line checked by the core's own row reader as it is typed, the run in
+// a worker, its steps drawn from the JSON view as they come and the console
+// text beside them. Everything the page shows of the user's data is written
+// as text (textContent, value), never parsed as HTML.
+//
+// Its scripts are classic scripts, so that the page opens from disk; each
+// keeps its own names in a function of its own and puts what the others use
+// on this one object, which also holds what they share of the page's state.
+'use strict';
+
+const MatcalcPage = {
+  core: null, // the page's own instance: row checks and the menu
+  commands: [], // the core's catalogue of commands
+  texts: { titles: {} }, // the core's words around the menu and the steps
+  current: null, // the chosen command
+  run: null, // the run under way or last finished
+  nextId: 1, // of the next request to a worker
+
+  $(id) {
+    return document.getElementById(id);
+  },
+
+  // The one line that says what happened; the only part of the page that a
+  // screen reader announces.
+  setStatus(text) {
+    MatcalcPage.$('status').textContent = text;
+  },
+};

@@ -1,0 +1,184 @@
+// A run: the input that the console would read goes to the run's worker,
+// and its output comes back in pieces: the steps' JSON lines, which the
+// worker has taken apart, leaving each step's matrix undecoded in the bytes
+// it came in, and the console text. The page handles what arrives in slices
+// of a frame's budget.
+'use strict';
+
+(function (page) {
+  const $ = page.$;
+
+  let worker = null;
+  // What a run keeps for the page: the JSON lines of its steps up to this
+  // many bytes (each step's matrix is drawn from its line when needed), and
+  // this much console text. The core does not even format the rest; the
+  // downloads hold it all. Every kept megabyte costs the run some 6 ms of
+  // copying and taking apart; 16 MB hold every step of a 20x20 inversion of
+  // two-digit entries and the first 258 of a 60x60 Gauss-Jordan.
+  const KEEP_STEP_BYTES = 16 * 1024 * 1024;
+  const KEEP_TEXT_BYTES = 1024 * 1024;
+  // The console text is shown in blocks of about this many characters.
+  const TEXT_BLOCK = 32 * 1024;
+  // The time a frame may spend on the run's output, in milliseconds.
+  const FRAME_BUDGET = 8;
+
+  function startWorker() {
+    worker = page.makeWorker(onWorkerMessage);
+    // A worker that dies (its script fails, it runs out of memory) ends the
+    // run with a message; the next run gets a new worker.
+    worker.onerror = (event) => {
+      event.preventDefault();
+      const failed = worker;
+      worker = null;
+      failed.terminate();
+      if (page.run && !page.run.done) {
+        page.run.failure = 'matcalc: varatlan hiba: ' + (event.message || 'a szamolo leallt');
+        page.run.finished = true;
+        scheduleDrawing();
+      }
+    };
+  }
+
+  function clearResults() {
+    if (page.run && !page.run.done) stopRun();
+    page.run = null;
+    $('results').hidden = true;
+    $('steps').replaceChildren();
+    $('console-text').replaceChildren();
+    $('console-text').removeAttribute('data-done');
+    $('run-notes').replaceChildren();
+  }
+
+  function startRun() {
+    if ($('run').disabled) return;
+    if (!worker) startWorker();
+    page.run = { id: page.nextId++, input: page.dialogueInput(), queue: [], next: 0, text: [], done: false,
+      finished: false, drawing: false, augmented: page.current.augmented, widened: false,
+      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '' };
+    $('results').hidden = false;
+    $('steps').replaceChildren();
+    $('run-notes').replaceChildren();
+    const consoleText = $('console-text');
+    consoleText.replaceChildren();
+    consoleText.removeAttribute('data-done');
+    page.setStatus('szamolok...');
+    page.updateRun();
+    worker.postMessage({ type: 'run', id: page.run.id, input: page.run.input,
+      keepStepBytes: KEEP_STEP_BYTES, keepTextBytes: KEEP_TEXT_BYTES });
+  }
+
+  // Ends the run at once: its worker goes, with whatever it was doing.
+  function stopRun() {
+    if (!page.run || page.run.done) return;
+    if (worker) worker.terminate();
+    worker = null;
+    page.run.done = true;
+    page.run.queue = [];
+    page.setStatus('leallitva');
+    page.updateRun();
+  }
+
+  function onWorkerMessage(event) {
+    const message = event.data;
+    if (!page.run || page.run.done || message.id !== page.run.id) return;
+    if (message.type === 'events') {
+      for (const event of message.events) {
+        if (event.event === 'step') event.bytes = message.bytes;
+        page.run.queue.push(event);
+      }
+    } else if (message.type === 'text') {
+      page.run.text.push(message.text);
+    } else if (message.type === 'failure') {
+      page.run.failure = message.text.replace(/\n$/, '');
+    } else if (message.type === 'done') {
+      page.run.finished = true;
+      page.run.droppedSteps = message.droppedSteps;
+      page.run.textCut = message.textCut;
+      if (message.status !== 0) {
+        // The core may be left in any state: the next run gets a new one.
+        worker.terminate();
+        worker = null;
+      }
+    }
+    scheduleDrawing();
+  }
+
+  function scheduleDrawing() {
+    if (page.run.drawing) return;
+    page.run.drawing = true;
+    requestAnimationFrame(draw);
+  }
+
+  // What arrived, for at most a frame's budget; the rest in the next frame.
+  function draw() {
+    const thisRun = page.run;
+    if (!thisRun || thisRun.done) return;
+    thisRun.drawing = false;
+    const start = performance.now();
+    if (thisRun.text.length > 0) appendConsoleText(thisRun, thisRun.text.join(''), thisRun.finished);
+    thisRun.text = [];
+    const steps = $('steps');
+    while (thisRun.next < thisRun.queue.length && performance.now() - start < FRAME_BUDGET) {
+      const event = thisRun.queue[thisRun.next];
+      const element = event.event === 'step' ? page.drawStep(event) : page.drawEvent(event);
+      thisRun.queue[thisRun.next++] = null;
+      if (element) steps.append(element);
+    }
+    if (thisRun.next < thisRun.queue.length) {
+      scheduleDrawing();
+    } else if (thisRun.finished) {
+      finishRun(thisRun);
+    }
+  }
+
+  // The console text in blocks of whole lines, each laid out only while it
+  // is in view: a long text costs nothing where nobody looks at it. A line
+  // without its end waits for the rest (or for the run's end).
+  function appendConsoleText(thisRun, text, last) {
+    let whole = thisRun.pendingText + text;
+    const end = last ? whole.length : whole.lastIndexOf('\n') + 1;
+    thisRun.pendingText = whole.slice(end);
+    whole = whole.slice(0, end);
+    const consoleText = $('console-text');
+    for (let at = 0; at < whole.length;) {
+      let cut = Math.min(whole.length, at + TEXT_BLOCK);
+      if (cut < whole.length) {
+        const lineEnd = whole.lastIndexOf('\n', cut - 1);
+        if (lineEnd >= at) cut = lineEnd + 1;
+      }
+      const piece = whole.slice(at, cut);
+      const span = document.createElement('span');
+      span.className = 'text-block';
+      span.style.containIntrinsicBlockSize = 'auto ' + (piece.split('\n').length * 1.2) + 'em';
+      span.textContent = piece;
+      consoleText.append(span);
+      at = cut;
+    }
+  }
+
+  function finishRun(thisRun) {
+    if (thisRun.pendingText) appendConsoleText(thisRun, '', true);
+    thisRun.done = true;
+    const notes = $('run-notes');
+    if (thisRun.droppedSteps > 0) {
+      notes.append(page.paragraph('A lepesek listaja itt megall: tovabbi ' + thisRun.droppedSteps +
+        ' lepes nem fer el az oldalon. A teljes futas a letoltheto dokumentumokban van (txt, LaTeX, Markdown, JSON).'));
+    }
+    if (thisRun.textCut) {
+      notes.append(page.paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1048576) +
+        ' MB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
+    }
+    if (thisRun.failure) {
+      const failure = page.block('message error', [page.paragraph(thisRun.failure)]);
+      failure.dataset.testid = 'failure';
+      $('steps').append(failure);
+    }
+    $('console-text').setAttribute('data-done', 'true');
+    page.setStatus(thisRun.failure ? 'a szamolas nem fejezodott be: ' + thisRun.failure
+      : 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
+        (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : ''));
+    page.updateRun();
+  }
+
+  Object.assign(page, { startWorker, clearResults, startRun, stopRun });
+})(MatcalcPage);

@@ -44,30 +44,69 @@ TEST(NotationTest, EachOperationIsWrittenInEveryForm) {
     std::size_t tex_width;
   };
   const Case cases[] = {
-      {Kind::kElimination, 1, 0, "-1",
-       {"S2 <- -1*S2 + S1", "S₂ ← −1·S₂ + S₁", "S_{2} \\leftarrow -1\\cdot S_{2} + S_{1}"}, 2},
-      {Kind::kElimination, 0, 1, "1",
-       {"S1 <- S1 + S2", "S₁ ← S₁ + S₂", "S_{1} \\leftarrow S_{1} + S_{2}"}, 0},
-      {Kind::kScaling, 1, 1, "1/2",
-       {"S2 <- 1/2*S2", "S₂ ← 1/2·S₂", "S_{2} \\leftarrow \\dfrac{1}{2}\\cdot S_{2}"}, 1},
-      {Kind::kScaling, 11, 11, "-3/4",
-       {"S12 <- -3/4*S12", "S₁₂ ← −3/4·S₁₂", "S_{12} \\leftarrow -\\dfrac{3}{4}\\cdot S_{12}"}, 2},
-      {Kind::kExchange, 0, 2, nullptr,
-       {"S1 <-> S3", "S₁ ↔ S₃", "S_{1} \\leftrightarrow S_{3}"}, 0},
-      {Kind::kFactorOut, 1, 1, "3",
-       {"S2 <- S2 : 3", "S₂ ← S₂ : 3", "S_{2} \\leftarrow S_{2} : 3"}, 1},
-      {Kind::kFactorOut, 4, 4, "-2/3",
+      {Kind::kElimination,
+       1,
+       0,
+       "-1",
+       {"S2 <- -1*S2 + S1", "S₂ ← −1·S₂ + S₁", "S_{2} \\leftarrow -1\\cdot S_{2} + S_{1}"},
+       2},
+      {Kind::kElimination,
+       0,
+       1,
+       "1",
+       {"S1 <- S1 + S2", "S₁ ← S₁ + S₂", "S_{1} \\leftarrow S_{1} + S_{2}"},
+       0},
+      {Kind::kScaling,
+       1,
+       1,
+       "1/2",
+       {"S2 <- 1/2*S2", "S₂ ← 1/2·S₂", "S_{2} \\leftarrow \\dfrac{1}{2}\\cdot S_{2}"},
+       1},
+      {Kind::kScaling,
+       11,
+       11,
+       "-3/4",
+       {"S12 <- -3/4*S12", "S₁₂ ← −3/4·S₁₂", "S_{12} \\leftarrow -\\dfrac{3}{4}\\cdot S_{12}"},
+       2},
+      {Kind::kExchange, 0, 2, nullptr, {"S1 <-> S3", "S₁ ↔ S₃", "S_{1} \\leftrightarrow S_{3}"}, 0},
+      {Kind::kFactorOut,
+       1,
+       1,
+       "3",
+       {"S2 <- S2 : 3", "S₂ ← S₂ : 3", "S_{2} \\leftarrow S_{2} : 3"},
+       1},
+      {Kind::kFactorOut,
+       4,
+       4,
+       "-2/3",
        {"S5 <- S5 : (-2/3)", "S₅ ← S₅ : (−2/3)",
-        "S_{5} \\leftarrow S_{5} : \\left(-\\dfrac{2}{3}\\right)"}, 2},
-      {Kind::kFactorOut, 4, 4, "2/3",
-       {"S5 <- S5 : (2/3)", "S₅ ← S₅ : (2/3)", "S_{5} \\leftarrow S_{5} : \\dfrac{2}{3}"}, 1},
-      {Kind::kAddition, 2, 0, "-2",
-       {"S3 <- S3 - 2*S1", "S₃ ← S₃ − 2·S₁", "S_{3} \\leftarrow S_{3} - 2\\cdot S_{1}"}, 1},
-      {Kind::kAddition, 2, 0, "1/2",
+        "S_{5} \\leftarrow S_{5} : \\left(-\\dfrac{2}{3}\\right)"},
+       2},
+      {Kind::kFactorOut,
+       4,
+       4,
+       "2/3",
+       {"S5 <- S5 : (2/3)", "S₅ ← S₅ : (2/3)", "S_{5} \\leftarrow S_{5} : \\dfrac{2}{3}"},
+       1},
+      {Kind::kAddition,
+       2,
+       0,
+       "-2",
+       {"S3 <- S3 - 2*S1", "S₃ ← S₃ − 2·S₁", "S_{3} \\leftarrow S_{3} - 2\\cdot S_{1}"},
+       1},
+      {Kind::kAddition,
+       2,
+       0,
+       "1/2",
        {"S3 <- S3 + 1/2*S1", "S₃ ← S₃ + 1/2·S₁",
-        "S_{3} \\leftarrow S_{3} + \\dfrac{1}{2}\\cdot S_{1}"}, 1},
-      {Kind::kAddition, 2, 1, "-1",
-       {"S3 <- S3 - S2", "S₃ ← S₃ − S₂", "S_{3} \\leftarrow S_{3} - S_{2}"}, 0},
+        "S_{3} \\leftarrow S_{3} + \\dfrac{1}{2}\\cdot S_{1}"},
+       1},
+      {Kind::kAddition,
+       2,
+       1,
+       "-1",
+       {"S3 <- S3 - S2", "S₃ ← S₃ − S₂", "S_{3} \\leftarrow S_{3} - S_{2}"},
+       0},
   };
   for (const Case& c : cases) {
     const Rational factor = value_of(c.factor ? c.factor : "0");
@@ -106,16 +145,16 @@ TEST(NotationTest, AFactorizationNamesEachRootThenTheRest) {
   RootSplit split;
   split.roots = {{value_of("-1/2"), 1}, {value_of("0"), 2}, {value_of("3"), 3}};
   split.rest = polynomial({"-2", "0", "1"});
-  expect_forms({"p(t) = (t + 1/2)*t^2*(t - 3)^3*(t^2 - 2)", "p(t) = (t + 1/2)t²(t − 3)³(t² − 2)",
-                "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"
-                "\\allowbreak (t^{2} - 2)"},
-               [&](std::string& out, const Notation& n) { append_factors(out, split, n); },
-               "factors");
+  expect_forms(
+      {"p(t) = (t + 1/2)*t^2*(t - 3)^3*(t^2 - 2)", "p(t) = (t + 1/2)t²(t − 3)³(t² − 2)",
+       "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"
+       "\\allowbreak (t^{2} - 2)"},
+      [&](std::string& out, const Notation& n) { append_factors(out, split, n); }, "factors");
   split.rest = polynomial({"1"});
-  expect_forms({"p(t) = (t + 1/2)*t^2*(t - 3)^3", "p(t) = (t + 1/2)t²(t − 3)³",
-                "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"},
-               [&](std::string& out, const Notation& n) { append_factors(out, split, n); },
-               "no rest");
+  expect_forms(
+      {"p(t) = (t + 1/2)*t^2*(t - 3)^3", "p(t) = (t + 1/2)t²(t − 3)³",
+       "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"},
+      [&](std::string& out, const Notation& n) { append_factors(out, split, n); }, "no rest");
 }
 
 TEST(NotationTest, AnUnknownIsItsConstantAndTheFreeUnknowns) {
@@ -143,19 +182,21 @@ TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
   RankLine rank;
   rank.rank = 2;
   rank.shift = value_of("-1/2");
-  expect_forms({"rang(A + 1/2*I) = 2", "rang(A + 1/2·I) = 2",
-                "\\operatorname{rang}(A + \\dfrac{1}{2}I) = 2"},
-               [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "rank");
+  expect_forms(
+      {"rang(A + 1/2*I) = 2", "rang(A + 1/2·I) = 2",
+       "\\operatorname{rang}(A + \\dfrac{1}{2}I) = 2"},
+      [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "rank");
   rank.shift = value_of("0");
-  expect_forms({"rang(A) = 2", "rang(A) = 2", "\\operatorname{rang}(A) = 2"},
-               [&](std::string& out, const Notation& n) { append_rank(out, rank, n); },
-               "shift 0");
-  expect_forms({"p(t) = det(t*I - A) = t - 3", "p(t) = det(t·I − A) = t − 3",
-                "p(t) = \\det(tI - A) = t - 3"},
-               [&](std::string& out, const Notation& n) {
-                 append_characteristic(out, polynomial({"-3", "1"}), n);
-               },
-               "characteristic");
+  expect_forms(
+      {"rang(A) = 2", "rang(A) = 2", "\\operatorname{rang}(A) = 2"},
+      [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "shift 0");
+  expect_forms(
+      {"p(t) = det(t*I - A) = t - 3", "p(t) = det(t·I − A) = t − 3",
+       "p(t) = \\det(tI - A) = t - 3"},
+      [&](std::string& out, const Notation& n) {
+        append_characteristic(out, polynomial({"-3", "1"}), n);
+      },
+      "characteristic");
 }
 
 }  // namespace

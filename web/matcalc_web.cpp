@@ -16,9 +16,9 @@
 #include "dialogue/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
-#include "web/kept_output.h"
 #include "views/text_view.h"
 #include "views/views.h"
+#include "web/kept_output.h"
 
 namespace {
 

@@ -62,8 +62,8 @@ class DocumentView : public DocumentBase<DocumentView> {
   void write_matrix(const Matrix& m, bool framed);
 
   const Markup& markup_;
-  std::string body_;                     // math being set before it is written
-  MatrixText matrix_;                    // reused, so rows cost no allocation
+  std::string body_;   // math being set before it is written
+  MatrixText matrix_;  // reused, so rows cost no allocation
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

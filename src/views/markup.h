@@ -13,10 +13,10 @@
 struct MatrixText {
   std::vector<std::string_view> rows;
   std::size_t columns = 0;
-  std::size_t rule = 0;        // columns left of a vertical rule; 0 for none
-  std::size_t width = 0;       // the widest row's width in digits
-  bool fractions = false;      // some row holds a fraction
-  bool framed = false;         // a result, set in a frame
+  std::size_t rule = 0;    // columns left of a vertical rule; 0 for none
+  std::size_t width = 0;   // the widest row's width in digits
+  bool fractions = false;  // some row holds a fraction
+  bool framed = false;     // a result, set in a frame
 };
 
 // What differs between the LaTeX and the Markdown document: how each part of

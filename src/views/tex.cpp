@@ -74,7 +74,6 @@ bool append_tex_math_title(std::string& text, Heading heading) {
   return true;
 }
 
-
 void append_tex_ranks(std::string& text, const Ranks& ranks) {
   text += '$';
   append_ranks(text, ranks, ",\\quad ", kTexMath);

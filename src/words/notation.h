@@ -31,14 +31,14 @@ struct Notation {
   const char* factor_join;    // between the factors of a polynomial: "*", "\allowbreak "
   const char* open;           // around a number after an operator: "(", "\left("
   const char* close;
-  bool group_fractions;       // a fraction after an operator is put in parentheses too
-  const char* assign;         // " <- ", " ← ", " \leftarrow "
-  const char* exchange;       // " <-> ", " ↔ ", " \leftrightarrow "
-  const char* divide;         // " : "
-  const char* det;            // "det", "\det"
-  const char* dim;            // "dim ", "\dim"
-  const char* separator;      // between a vector's entries: ", ", ",\ \allowbreak "
-  const char* augmented;      // the augmented matrix: "A|b", "A\,|\,b"
+  bool group_fractions;   // a fraction after an operator is put in parentheses too
+  const char* assign;     // " <- ", " ← ", " \leftarrow "
+  const char* exchange;   // " <-> ", " ↔ ", " \leftrightarrow "
+  const char* divide;     // " : "
+  const char* det;        // "det", "\det"
+  const char* dim;        // "dim ", "\dim"
+  const char* separator;  // between a vector's entries: ", ", ",\ \allowbreak "
+  const char* augmented;  // the augmented matrix: "A|b", "A\,|\,b"
 };
 
 extern const Notation kPlainText;

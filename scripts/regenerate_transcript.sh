@@ -6,6 +6,10 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 for name in "$@"; do
-  "$root/build/matcalc" <"$root/tests/transcripts/$name.in" >"$root/tests/transcripts/$name.out"
+  # As the tests run them: all_steps_* with --all-steps.
+  options=()
+  case $name in all_steps_*) options=(--all-steps) ;; esac
+  "$root/build/matcalc" "${options[@]}" <"$root/tests/transcripts/$name.in" \
+    >"$root/tests/transcripts/$name.out"
   echo "wrote tests/transcripts/$name.out"
 done

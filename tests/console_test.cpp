@@ -128,13 +128,26 @@ TEST(ConsoleTest, AMillionCharacterLineIsOneRow) {
   EXPECT_EQ(tail_of(out.str(), tail.size()), tail);
 }
 
-// Keeps the prompts of a run; everything else goes to a text view that
-// nobody reads.
+TEST(ConsoleTest, AThousandCheckedStepsAreEachAnswered) {
+  std::string input = "ellenorzes\n1 2\n3 4\nend\n";
+  for (int k = 0; k < 500; ++k) input += "2 4\n3 4\nend\n1 2\n3 4\nend\n";
+  std::istringstream in(input + "end\n");
+  std::ostringstream out;
+  run_session(in, out);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("1000. lepes: helyes\n  S1 <- 1/2*S1\n"), std::string::npos);
+  const std::string tail = "\nminden lepes helyes\na vegso matrix nem lepcsos alaku\n\nR.Ko.\n";
+  EXPECT_EQ(tail_of(text, tail.size()), tail);
+}
+
+// Keeps the kinds of prompt of a run, a prompt repeated at once (a chain's
+// steps) once; everything else goes to a text view that nobody reads.
 class PromptRecorder : public ReportTee {
  public:
   PromptRecorder() : ReportTee({&ignored_}) {}
   void take(const Event& event) override {
-    if (const auto* e = std::get_if<PromptShown>(&event)) prompts.push_back(e->prompt);
+    const auto* e = std::get_if<PromptShown>(&event);
+    if (e && (prompts.empty() || prompts.back() != e->prompt)) prompts.push_back(e->prompt);
     ReportTee::take(event);
   }
   std::vector<Prompt> prompts;
@@ -146,7 +159,7 @@ class PromptRecorder : public ReportTee {
 
 TEST(ConsoleTest, EachCommandAsksForTheMatricesItsTableNames) {
   for (const CommandEntry& entry : catalogue()) {
-    std::istringstream in(std::string(entry.text) + "\nend\nend\nend\n");
+    std::istringstream in(std::string(entry.text) + "\n1\nend\n1\nend\n1\nend\n1\nend\n");
     PromptRecorder recorder;
     command_loop(in, recorder);
     EXPECT_EQ(recorder.prompts, entry.prompts) << entry.text;

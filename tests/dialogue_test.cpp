@@ -77,7 +77,7 @@ bool await(int fd, std::string& seen, const std::string& awaited) {
 
 const char kMenuEnd[] =
     "'Gauss' 'Gauss-Jordan' 'matrix szorzas' 'matrix invertalas' 'linearis lekepezes' "
-    "'egyenletrendszer' 'determinans' 'rang' 'magter' 'sajatertekek'\n\n";
+    "'egyenletrendszer' 'determinans' 'rang' 'magter' 'sajatertekek' 'ellenorzes'\n\n";
 
 TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
   signal(SIGPIPE, SIG_IGN);
@@ -121,6 +121,19 @@ TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
         {"\nadd meg a kepter bazisait (T matrix): \n", "2\n"},
         {"", ""},
         {"a bemenet veget ert az end sor elott\n\nR.Ko.\n", ""}}},
+      {"check, each verdict before the next prompt",
+       {{kMenuEnd, "ellenorzes\n"},
+        {"\nadd meg a kiindulo matrixot\n", "1 2\n"},
+        {"", "3 4\n"},
+        {"", "end\n"},
+        {"\n\nadd meg az 1. lepes utani matrixot, vagy csak egy end sort, ha nincs tobb lepes\n",
+         "1 2\n"},
+        {"", "0 -2\n"},
+        {"", "end\n"},
+        {"1. lepes: helyes\n  S2 <- S2 - 3*S1\n\nadd meg a 2. lepes utani matrixot, vagy csak "
+         "egy end sort, ha nincs tobb lepes\n",
+         "end\n"},
+        {"minden lepes helyes\na vegso matrix lepcsos alaku, de nem redukalt\n\nR.Ko.\n", ""}}},
   };
   for (const Case& c : cases) {
     Child child = start(MATCALC_BINARY);

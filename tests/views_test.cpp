@@ -9,10 +9,10 @@
 
 #include "dialogue/console.h"
 #include "test_util.h"
-#include "web/kept_output.h"
 #include "views/row_cache.h"
 #include "views/tex.h"
 #include "views/views.h"
+#include "web/kept_output.h"
 
 namespace {
 
@@ -133,6 +133,14 @@ class Recorder : public Report {
             },
             [this](const SolutionFound& e) {
               add([solution = e.solution](Report& r) { r.take(SolutionFound{solution}); });
+            },
+            [this](const StepChecked& e) {
+              add([step = e.step, check = e.check, m = e.m](Report& r) {
+                r.take(StepChecked{step, check, m});
+              });
+            },
+            [this](const ChainChecked& e) {
+              add([summary = e.summary](Report& r) { r.take(ChainChecked{summary}); });
             },
             [this](const SignOff&) { add([](Report& r) { r.take(SignOff{}); }); },
         },

@@ -59,7 +59,9 @@
       textarea.setAttribute('aria-describedby', errors.id + ' help');
       wrapper.append(label, textarea, errors);
       holder.append(wrapper);
-      const box = { textarea, errors, lines: [], valid: true };
+      // A chain's last box holds many matrices, an empty line between two.
+      const chain = command.chain && i === command.prompts.length - 1;
+      const box = { textarea, errors, lines: [], matrices: [], valid: true, chain };
       textarea.addEventListener('input', () => { check(box); updateRun(); keep(); });
       check(box);
       return box;
@@ -81,20 +83,31 @@
 
   // Reads the box's lines as the console reads a matrix: each checked by the
   // core's row reader; the first line "end" (or the end of the box) closes it.
+  // A chain's box is read as one matrix after another: an empty line or an
+  // "end" closes each.
   function check(box) {
     box.errors.replaceChildren();
     box.lines = [];
+    box.matrices = [[]];
     box.valid = true;
     let required = 0;
+    let rows = false;
     const lines = box.textarea.value.split('\n');
     for (let i = 0; i < lines.length; ++i) {
       const line = lines[i].replace(/\r$/, '');
       const answer = page.callWithText(page.core, 'matcalc_check_row', 'string', line, [required]);
+      if (box.chain && (answer === 'end' || line.trim() === '')) {
+        if (box.matrices.at(-1).length > 0) box.matrices.push([]);
+        required = 0;
+        continue;
+      }
       if (answer === 'end') break;
       if (i === lines.length - 1 && line === '') break;
       box.lines.push(line);
+      box.matrices.at(-1).push(line);
       if (answer.startsWith('n:')) {
         if (required === 0) required = Number(answer.slice(2));
+        if (required > 0) rows = true;
       } else if (answer.startsWith('e:')) {
         box.valid = false;
         const item = document.createElement('li');
@@ -103,7 +116,7 @@
         box.errors.append(item);
       }
     }
-    box.rows = required > 0;
+    box.rows = rows;
     box.textarea.setAttribute('aria-invalid', String(!box.valid));
   }
 
@@ -119,8 +132,12 @@
   function dialogueInput() {
     let input = page.current.text + '\n';
     for (const box of boxes) {
-      for (const line of box.lines) input += line + '\n';
-      input += 'end\n';
+      // A chain ends with an empty matrix.
+      const matrices = box.chain ? box.matrices.filter((m) => m.length > 0).concat([[]]) : [box.lines];
+      for (const matrix of matrices) {
+        for (const line of matrix) input += line + '\n';
+        input += 'end\n';
+      }
     }
     return input;
   }

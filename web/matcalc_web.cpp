@@ -229,7 +229,11 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
       if (i > 0) json += ',';
       append_json_string(json, entry.example[i]);
     }
-    json += entry.augmented ? "],\"augmented\":true}" : "],\"augmented\":false}";
+    json += entry.augmented ? "],\"augmented\":true" : "],\"augmented\":false";
+    // A chain's last box holds the matrix after each step, an empty line
+    // between two.
+    const bool chain = !entry.prompts.empty() && entry.prompts.back() == Prompt::kStepMatrix;
+    json += chain ? ",\"chain\":true}" : ",\"chain\":false}";
   }
   json += ']';
   return json.c_str();

@@ -136,7 +136,7 @@
     // The columns' widths are set from their longest entry, in the digits'
     // width of the monospace type (a fraction's at its 0.9em), so that
     // appending rows never makes the browser measure the earlier ones again.
-    const widths = columnWidths(matrix);
+    const widths = columnWidths(matrix, options.wrong || []);
     const columns = document.createElement('colgroup');
     columns.append(document.createElement('col'));
     let total = 0;
@@ -158,18 +158,41 @@
 
   // The width of each column, in digits: a fraction takes its longer part
   // at 0.9 of the type's size, and a sign one digit.
-  function columnWidths(matrix) {
+  // A wrong entry's column also holds its right value, an arrow before it.
+  function columnWidths(matrix, wrong) {
     const widths = (matrix[0] || []).map(() => 1);
+    const widthOf = (entry) => {
+      const slash = entry.indexOf('/');
+      const sign = entry.startsWith('-') ? 1 : 0;
+      return slash < 0 ? entry.length : sign + 0.9 * Math.max(slash - sign, entry.length - slash - 1);
+    };
     for (const row of matrix) {
       row.forEach((entry, j) => {
-        const slash = entry.indexOf('/');
-        const sign = entry.startsWith('-') ? 1 : 0;
-        const width = slash < 0 ? entry.length
-          : sign + 0.9 * Math.max(slash - sign, entry.length - slash - 1);
-        if (width > widths[j]) widths[j] = width;
+        widths[j] = Math.max(widths[j], widthOf(entry));
       });
     }
+    for (const w of wrong) {
+      const j = w.column - 1;
+      widths[j] = Math.max(widths[j], widthOf(matrix[w.row - 1][j]) + 2 + widthOf(w.expected));
+    }
     return widths.map((w) => Math.ceil(w * 10) / 10);
+  }
+
+  // How a screen reader says a number: "mínusz 1 per 2", "mínusz 5".
+  function spokenNumber(text) {
+    const spoken = numberParts(text).spoken;
+    if (spoken !== null) return spoken;
+    return text.startsWith('-') ? 'mínusz ' + text.slice(1) : text;
+  }
+
+  // Marks a wrong entry's cell, with an arrow to its right value.
+  function markWrong(cell, entry, expected) {
+    cell.classList.add('wrong');
+    const right = document.createElement('span');
+    right.className = 'right-value';
+    right.append('\u2192', ...numberParts(expected).shown);
+    cell.append(right);
+    cell.setAttribute('aria-label', spokenNumber(entry) + ', hibás elem, helyesen ' + spokenNumber(expected));
   }
 
   // Appends rows [from, to) of the matrix to its table.
@@ -191,6 +214,8 @@
       const pivot = i + 1 === options.pivotRow ? row.findIndex((e) => !/^-?0(\/|$)/.test(e)) : -1;
       row.forEach((entry, j) => {
         const cell = numberCell(entry);
+        const wrong = (options.wrong || []).find((w) => w.row === i + 1 && w.column === j + 1);
+        if (wrong) markWrong(cell, entry, wrong.expected);
         if (j === pivot) cell.classList.add('pivot');
         if (rule > 0 && j === rule) cell.classList.add('rule');
         tr.append(cell);

@@ -30,6 +30,8 @@
   function drawEvent(event) {
     switch (event.event) {
       case 'matrix':
+        // A checked step's matrix is drawn with its verdict.
+        if (event.prompt === 'step') return null;
         return block('input', [paragraph(event.text), matrixPlace(event.matrix, { caption: event.text })]);
       case 'heading': {
         if (event.kind === 'widened') page.run.widened = true;
@@ -80,6 +82,14 @@
         element.dataset.testid = 'result';
         return element;
       }
+      case 'check-step':
+        return drawCheckStep(event);
+      case 'check-summary': {
+        const element = block(event.wrong.length > 0 ? 'result wrong' : 'result',
+          event.lines.map((l) => paragraph(l)));
+        element.dataset.testid = 'check-summary';
+        return element;
+      }
       case 'solution': {
         const element = block('result', [paragraph(event.text)].concat(event.unknowns.map(page.unknownLine)));
         element.dataset.testid = 'solution';
@@ -88,6 +98,39 @@
       default:
         return null;
     }
+  }
+
+  // A step of a student's chain: its verdict, its operations in notation
+  // (the console's lines, each operation written as mathematics), and the
+  // matrix typed, its changed rows marked and each wrong entry marked with
+  // its right value.
+  function drawCheckStep(event) {
+    const operations = event.operations.concat(event.rows.map((r) => r.likely).filter((o) => o));
+    const lines = event.lines.map((line) => {
+      const operation = operations.find((o) => line.endsWith(o.text));
+      if (!operation) return paragraph(line.trim());
+      const p = paragraph(line.trim().slice(0, line.trim().length - operation.text.length));
+      const notation = document.createElement('span');
+      notation.className = 'notation';
+      notation.textContent = operation.notation;
+      p.append(notation);
+      return p;
+    });
+    const changed = new Set(event.rows.map((r) => r.row));
+    for (const o of event.operations) {
+      changed.add(o.row);
+      if (o.kind === 'exchange') changed.add(o.other_row);
+    }
+    const verdict = paragraph(event.text, 'verdict');
+    const parts = [verdict].concat(lines);
+    parts.push(matrixPlace(event.matrix, {
+      caption: event.text,
+      changed: [...changed],
+      wrong: event.rows.flatMap((r) => r.entries),
+    }));
+    const element = block('check ' + event.verdict, parts);
+    element.dataset.testid = 'check-step';
+    return element;
   }
 
   // A step: its sentence, its notation, the mark of a step that the console

@@ -97,6 +97,16 @@ const std::vector<CommandEntry>& catalogue() {
        {Prompt::kMatrix},
        {"2 1\n1 2"},
        run_eigen},
+      {Command::kCheck,
+       "ellenorzes",
+       "check",
+       "a sajat lepeseid ellenorzese",
+       "Saját lépések ellenőrzése",
+       "command-check",
+       {Prompt::kStartMatrix, Prompt::kStepMatrix},
+       // A short chain with one slip: the second step's last entry.
+       {"1 2 3\n2 5 8", "1 2 3\n0 1 2\n\n1 0 -2\n0 1 2"},
+       run_check},
   };
   return entries;
 }

@@ -46,4 +46,11 @@ void run_kernel(std::istream& in, Report& report);
 // diagonalisable over the rationals.
 void run_eigen(std::istream& in, Report& report);
 
+// "ellenorzes": a chain of matrices that the student typed, a starting
+// matrix and the matrix after each of their own steps, each step checked:
+// which row operations it did, whether they are allowed, and for a wrong
+// one the row and the entries that went wrong; then the wrong steps, the
+// form of the last matrix and, where a step was wrong, the reduced form.
+void run_check(std::istream& in, Report& report);
+
 #endif  // MATCALC_COMMANDS_COMMANDS_H_

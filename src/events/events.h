@@ -29,6 +29,7 @@ enum class Command {
   kRank,
   kKernel,
   kEigen,
+  kCheck,
 };
 
 // Each request for a matrix, in the words of its prompt.
@@ -41,6 +42,8 @@ enum class Prompt {
   kMap,
   kTargetBasis,
   kAugmented,
+  kStartMatrix,  // the matrix a checked chain starts from
+  kStepMatrix,   // the matrix after a step of the chain; its number comes with the prompt
 };
 
 // The stages of an operation that the console announces; all but
@@ -72,6 +75,7 @@ enum class Message {
   kNoDeterminant,
   kNoEigenvalues,
   kNoRationalEigenvalue,
+  kNoSteps,  // a chain to check with no step
 };
 
 // The outcome of an operation.
@@ -83,6 +87,7 @@ enum class Result {
   kLinearMap,
   kLinearSystem,
   kKernel,  // the reduced form from which the kernel is read
+  kCheck,   // the reduced form of the matrix that a checked chain starts from
 };
 
 // The events, one struct each. An event refers to what it tells of (the
@@ -103,6 +108,7 @@ struct Intro {};
 struct UnknownCommand {};
 struct PromptShown {
   Prompt prompt;
+  std::size_t step = 0;  // for kStepMatrix: the step, from 1
 };
 // A typed line that the reader refused, with the problem it found.
 struct RowRefused {
@@ -214,6 +220,17 @@ struct RanksFound {
 struct SolutionFound {
   const Solution& solution;
 };
+// Step `step` (from 1) of a chain that the student typed, checked: m is the
+// matrix typed after it.
+struct StepChecked {
+  std::size_t step;
+  const StepCheck& check;
+  const Matrix& m;
+};
+// The chain is over: what was wrong and where the last matrix stands.
+struct ChainChecked {
+  const CheckSummary& summary;
+};
 // The run is over; nothing follows.
 struct SignOff {};
 
@@ -222,7 +239,7 @@ using Event =
                  InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
                  DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                  PolynomialFound, RootsSplit, EigenvalueFound, Diagonalization, MessageShown,
-                 ResultShown, RanksFound, SolutionFound, SignOff>;
+                 ResultShown, RanksFound, SolutionFound, StepChecked, ChainChecked, SignOff>;
 
 // True for the five row operations.
 inline bool is_step(const Event& event) {

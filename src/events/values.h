@@ -64,4 +64,64 @@ inline std::vector<Row> all_vectors(const Basis& basis) {
   return vectors;
 }
 
+// A row of a step as one row operation on the matrix before the step:
+// a * (row `row`) + c * (row `source`), rows counted from 0. c = 0 is a
+// scaling, and then a is not 0 and source is row.
+struct RowForm {
+  std::size_t row = 0;
+  Rational a;
+  Rational c;
+  std::size_t source = 0;
+};
+
+// An entry that a typed row has wrong: what was typed and what the likely
+// operation gives, column from 0.
+struct WrongEntry {
+  std::size_t column = 0;
+  Rational typed;
+  Rational expected;
+};
+
+// A row that a step changed (row of the matrix after it, from 0): its form,
+// or for a row that has none, the operation that agrees with it in the most
+// entries (`likely`, with the entries where it differs) where one agrees in
+// at least half of them and in at least two.
+struct RowCheck {
+  std::size_t row = 0;
+  bool allowed = false;  // `form` gives the row exactly
+  bool likely = false;   // not allowed, but `form` is what was likely meant
+  RowForm form;
+  std::vector<WrongEntry> entries;  // where the typed row differs from `form`'s
+};
+
+// The verdict on one step of a chain of matrices that a student typed.
+struct StepCheck {
+  enum class Verdict { kUnchanged, kCorrect, kWrong };
+  // Why a wrong step is wrong: a row without a form, an operation that
+  // cannot be undone, or a matrix of another shape.
+  enum class Reason { kNone, kRows, kSingular, kShape };
+  Verdict verdict = Verdict::kUnchanged;
+  Reason reason = Reason::kNone;
+  // A step that only reorders the rows: the exchanges that do it, in order,
+  // each (upper, lower).
+  std::vector<std::pair<std::size_t, std::size_t>> exchanges;
+  std::vector<RowCheck> rows;        // the changed rows, top to bottom
+  std::vector<std::size_t> dropped;  // zero rows of the matrix before, left out
+  std::size_t row_count = 0;         // the shapes, for kShape
+  std::size_t column_count = 0;
+  std::size_t before_row_count = 0;
+  std::size_t before_column_count = 0;
+};
+
+// How far a matrix is reduced: reduced row echelon form, row echelon form
+// (zero rows last, each leading entry right of the one above), or neither.
+enum class MatrixForm { kReduced, kEchelon, kNone };
+
+// The end of a checked chain: the wrong steps, counted from 1, and the form
+// of the last matrix that was not refused for its shape.
+struct CheckSummary {
+  std::vector<std::size_t> wrong_steps;
+  MatrixForm final_form = MatrixForm::kNone;
+};
+
 #endif  // MATCALC_EVENTS_VALUES_H_

@@ -45,7 +45,10 @@ struct DocumentLines {
 template <typename View>
 class DocumentBase : public MatrixView<View> {
  public:
-  void on(const PromptShown& e) { prompt_ = e.prompt; }
+  void on(const PromptShown& e) {
+    prompt_ = e.prompt;
+    step_ = e.step;
+  }
   // The dialogue's own kinds.
   template <typename E>
   requires one_of<E, UnknownCommand, RowRefused, InputComplete>
@@ -118,6 +121,7 @@ class DocumentBase : public MatrixView<View> {
   DocumentLines lines_;
   std::string& line_ = lines_.line;  // the line being built
   Prompt prompt_ = Prompt::kMatrix;
+  std::size_t step_ = 0;  // the step whose matrix the prompt asks for
 
  private:
   Command command_ = Command::kGauss;

@@ -16,6 +16,8 @@ void DocumentView::on(const CommandChosen& e) {
 
 void DocumentView::on(const MatrixRead& e) {
   const auto& [m] = e;
+  // A checked step's matrix is shown with its verdict.
+  if (prompt_ == Prompt::kStepMatrix) return;
   paragraph(Markup::Style::kEmphasis, document_text_of(prompt_));
   write_matrix(m, false);
 }
@@ -208,6 +210,140 @@ void DocumentView::on(const ResultShown& e) {
   heading(1, document_text_of(result));
   follow_result();
   write_matrix(m, true);
+}
+
+void DocumentView::on(const StepChecked& e) {
+  const auto& [step, check, m] = e;
+  const StepCheck::Verdict verdict = check.verdict;
+  heading(1,
+          std::to_string(step) + ". " + document_text_of(CheckPhrase::kStep) + ": " +
+              document_text_of(verdict),
+          verdict == StepCheck::Verdict::kCorrect ? " $\\checkmark$"
+          : verdict == StepCheck::Verdict::kWrong ? " $\\times$"
+                                                  : "");
+  write_check_lines(check);
+  write_checked_matrix(m, check);
+}
+
+void DocumentView::on(const ChainChecked& e) {
+  const auto& [summary] = e;
+  if (summary.wrong_steps.empty()) {
+    paragraph(Markup::Style::kNotice, document_text_of(CheckPhrase::kAllCorrect));
+  } else {
+    paragraph(Markup::Style::kNotice,
+              wrong_steps_text(summary.wrong_steps, document_text_of(CheckPhrase::kWrongStep),
+                               document_text_of(CheckPhrase::kWrongSteps)));
+  }
+  paragraph(Markup::Style::kStrong, document_text_of(summary.final_form));
+}
+
+void DocumentView::write_check_lines(const StepCheck& check) {
+  // Every line is written first, so that the last one is known.
+  std::vector<std::string> lines;
+  const auto text = [this](std::string_view words) {
+    std::string out;
+    markup_.append_text(out, words);
+    return out;
+  };
+  const auto math = [](const auto& write) {
+    std::string out = "$";
+    write(out);
+    return out + '$';
+  };
+  const std::string row = document_text_of(CheckPhrase::kRow);
+  if (check.reason == StepCheck::Reason::kShape) {
+    lines.push_back(text("A mátrix mérete ") + math([&](std::string& out) {
+                      out += std::to_string(check.row_count) + " \\times " +
+                             std::to_string(check.column_count);
+                    }) +
+                    text(", az előző mátrixé ") + math([&](std::string& out) {
+                      out += std::to_string(check.before_row_count) + " \\times " +
+                             std::to_string(check.before_column_count);
+                    }));
+  }
+  for (const std::size_t i : check.dropped)
+    lines.push_back(text(capitalized(with_article(i + 1)) + ' ' + row + ' ' +
+                         document_text_of(CheckPhrase::kDropped)));
+  for (const auto& exchange : check.exchanges)
+    lines.push_back(math([&](std::string& out) {
+      append_operation(out, {RowOperation::Kind::kExchange, exchange.first, exchange.second},
+                       kTexMath);
+    }));
+  for (const RowCheck& r : check.rows) {
+    const auto operation =
+        math([&](std::string& out) { append_operation(out, combination(r.form), kTexMath); });
+    if (r.allowed) {
+      lines.push_back(operation);
+      continue;
+    }
+    const std::string named = capitalized(with_article(r.row + 1)) + ' ' + row + ": ";
+    if (!r.likely) {
+      lines.push_back(text(named + document_text_of(CheckPhrase::kNoOperation)));
+      continue;
+    }
+    lines.push_back(text(named + document_text_of(CheckPhrase::kLikely) + ' ') + operation);
+    for (const WrongEntry& entry : r.entries) {
+      lines.push_back(
+          text(capitalized(with_article(entry.column + 1)) + ' ' +
+               document_text_of(CheckPhrase::kEntry) + ": ") +
+          math([&](std::string& out) { append_number(out, entry.typed, kTexMath); }) +
+          text(", " + std::string(document_text_of(CheckPhrase::kRight)) + ": ") +
+          math([&](std::string& out) { append_number(out, entry.expected, kTexMath); }));
+    }
+  }
+  if (check.reason == StepCheck::Reason::kSingular)
+    lines.push_back(text(capitalized(document_text_of(CheckPhrase::kNotInvertible))));
+  if (lines.empty()) return;
+  begin_lines();
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    line_ += lines[k];
+    end_group_line(k + 1 == lines.size());
+  }
+}
+
+void DocumentView::write_checked_matrix(const Matrix& m, const StepCheck& check) {
+  // The changed rows in bold, and each wrong entry framed, an arrow to the
+  // right value beside it.
+  std::vector<const RowCheck*> changed(m.rows.size(), nullptr);
+  for (const RowCheck& r : check.rows) {
+    if (r.row < changed.size()) changed[r.row] = &r;
+  }
+  checked_rows_.assign(m.rows.size(), std::string());
+  matrix_.rows.clear();
+  matrix_.columns = column_count(m);
+  matrix_.rule = 0;
+  matrix_.width = 0;
+  matrix_.fractions = false;
+  matrix_.framed = false;
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    std::string& text = checked_rows_[i];
+    std::size_t width = 0;
+    for (std::size_t j = 0; j < m.rows[i].size(); ++j) {
+      if (j > 0) text += " & ";
+      const WrongEntry* wrong = nullptr;
+      if (changed[i]) {
+        for (const WrongEntry& entry : changed[i]->entries) {
+          if (entry.column == j) wrong = &entry;
+        }
+      }
+      if (wrong) {
+        text += "\\boxed{\\mathbf{";
+        width += append_number(text, m.rows[i][j], kTexMath) + 4;
+        text += "}}\\,{\\scriptstyle\\rightarrow}\\,";
+        width += append_number(text, wrong->expected, kTexMath);
+      } else if (changed[i]) {
+        text += "\\mathbf{";
+        width += append_number(text, m.rows[i][j], kTexMath) + 2;
+        text += '}';
+      } else {
+        width += append_number(text, m.rows[i][j], kTexMath) + 2;
+      }
+    }
+    matrix_.rows.push_back(text);
+    matrix_.width = std::max(matrix_.width, width);
+    matrix_.fractions = matrix_.fractions || has_tex_fraction(text);
+  }
+  markup_.write_matrix(lines_, matrix_);
 }
 
 void DocumentView::on(const SignOff&) { markup_.end(lines_); }

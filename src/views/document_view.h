@@ -35,6 +35,8 @@ class DocumentView : public DocumentBase<DocumentView> {
   void on(const ResultShown& e);
   void on(const RanksFound& e);
   void on(const SolutionFound& e);
+  void on(const StepChecked& e);
+  void on(const ChainChecked& e);
   void on(const SignOff& e);
 
  private:
@@ -60,10 +62,15 @@ class DocumentView : public DocumentBase<DocumentView> {
   void end_group_line(bool last);
   void write_rule();
   void write_matrix(const Matrix& m, bool framed);
+  // A checked step's lines: its operations, or what is wrong, one a line.
+  void write_check_lines(const StepCheck& check);
+  // A checked step's matrix, its changed rows and wrong entries marked.
+  void write_checked_matrix(const Matrix& m, const StepCheck& check);
 
   const Markup& markup_;
-  std::string body_;   // math being set before it is written
-  MatrixText matrix_;  // reused, so rows cost no allocation
+  std::string body_;                       // math being set before it is written
+  std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
+  MatrixText matrix_;                      // reused, so rows cost no allocation
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

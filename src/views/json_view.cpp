@@ -52,7 +52,7 @@ void JsonView::on(const CommandChosen& e) {
 
 void JsonView::on(const MatrixRead& e) {
   const auto& [m] = e;
-  begin_event("matrix", "prompt", name_of(prompt_), text_of(prompt_));
+  begin_event("matrix", "prompt", name_of(prompt_), prompt_text(prompt_, step_));
   finish_with_matrix(m);
 }
 
@@ -331,6 +331,113 @@ void JsonView::on(const ResultShown& e) {
   const auto& [result, m] = e;
   begin_event("result", "kind", name_of(result), text_of(result));
   finish_with_matrix(m);
+}
+
+void JsonView::on(const StepChecked& e) {
+  const auto& [step, check, m] = e;
+  line_ += "{\"event\":\"check-step\",\"step\":" + std::to_string(step) + ',';
+  append_field("verdict", name_of(check.verdict));
+  line_ += ',';
+  append_field("text", step_verdict_line(step, check.verdict));
+  if (check.verdict == StepCheck::Verdict::kWrong) {
+    line_ += ',';
+    append_field("reason", check.reason == StepCheck::Reason::kShape      ? "shape"
+                           : check.reason == StepCheck::Reason::kSingular ? "singular"
+                                                                          : "rows");
+  }
+  if (check.reason == StepCheck::Reason::kShape) {
+    line_ += ",\"size\":[" + std::to_string(check.row_count) + ',' +
+             std::to_string(check.column_count) + "],\"before_size\":[" +
+             std::to_string(check.before_row_count) + ',' +
+             std::to_string(check.before_column_count) + ']';
+  }
+  line_ += ",\"operations\":[";
+  bool first = true;
+  for (const auto& exchange : check.exchanges) {
+    if (!first) line_ += ',';
+    first = false;
+    line_ += "{\"kind\":\"exchange\",\"row\":" + std::to_string(exchange.first + 1) +
+             ",\"other_row\":" + std::to_string(exchange.second + 1) + ',';
+    append_field("notation", exchange_text(exchange, kUnicodeText));
+    line_ += ',';
+    append_field("text", exchange_text(exchange, kPlainText));
+    line_ += '}';
+  }
+  for (const RowCheck& r : check.rows) {
+    if (!r.allowed) continue;
+    if (!first) line_ += ',';
+    first = false;
+    append_row_form(r.form);
+  }
+  line_ += "],\"rows\":[";
+  first = true;
+  for (const RowCheck& r : check.rows) {
+    if (r.allowed) continue;
+    if (!first) line_ += ',';
+    first = false;
+    line_ += "{\"row\":" + std::to_string(r.row + 1) + ",\"likely\":";
+    if (r.likely) {
+      append_row_form(r.form);
+    } else {
+      line_ += "null";
+    }
+    line_ += ",\"entries\":[";
+    for (std::size_t k = 0; k < r.entries.size(); ++k) {
+      const WrongEntry& entry = r.entries[k];
+      if (k > 0) line_ += ',';
+      line_ += "{\"row\":" + std::to_string(r.row + 1) +
+               ",\"column\":" + std::to_string(entry.column + 1) + ',';
+      append_field("typed", plain_text(entry.typed));
+      line_ += ',';
+      append_field("expected", plain_text(entry.expected));
+      line_ += '}';
+    }
+    line_ += "]}";
+  }
+  line_ += "],\"dropped\":[";
+  for (std::size_t k = 0; k < check.dropped.size(); ++k) {
+    if (k > 0) line_ += ',';
+    line_ += std::to_string(check.dropped[k] + 1);
+  }
+  line_ += "],\"lines\":[";
+  const std::vector<std::string> lines = check_lines(check);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_json_string(line_, lines[k]);
+  }
+  line_ += ']';
+  finish_with_matrix(m);
+}
+
+void JsonView::on(const ChainChecked& e) {
+  const auto& [summary] = e;
+  line_ += "{\"event\":\"check-summary\",\"wrong\":[";
+  for (std::size_t k = 0; k < summary.wrong_steps.size(); ++k) {
+    if (k > 0) line_ += ',';
+    line_ += std::to_string(summary.wrong_steps[k]);
+  }
+  line_ += "],";
+  append_field("final_form", name_of(summary.final_form));
+  line_ += ",\"lines\":[";
+  const std::vector<std::string> lines = summary_lines(summary);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_json_string(line_, lines[k]);
+  }
+  line_ += "]}";
+  flush_line();
+}
+
+void JsonView::append_row_form(const RowForm& form) {
+  line_ += "{\"kind\":\"combination\",\"row\":" + std::to_string(form.row + 1) + ',';
+  append_field("a", plain_text(form.a));
+  line_ += ',';
+  append_field("c", plain_text(form.c));
+  line_ += ",\"source\":" + std::to_string(form.source + 1) + ',';
+  append_field("notation", row_operation_text(form, kUnicodeText));
+  line_ += ',';
+  append_field("text", row_operation_text(form, kPlainText));
+  line_ += '}';
 }
 
 void JsonView::on(const SignOff&) { write_line("{\"event\":\"end\"}"); }

@@ -18,7 +18,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -46,6 +46,8 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const ResultShown& e);
   void on(const RanksFound& e);
   void on(const SolutionFound& e);
+  void on(const StepChecked& e);
+  void on(const ChainChecked& e);
   void on(const SignOff& e);
 
  private:
@@ -56,6 +58,8 @@ class JsonView : public DocumentBase<JsonView> {
   void append_field(std::string_view key, std::string_view text);
   // Appends ,"notation":"S₂ ← −1·S₂ + S₁".
   void append_notation(const RowOperation& op);
+  // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
+  void append_row_form(const RowForm& form);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.
   void append_console(bool console);

@@ -19,6 +19,7 @@ const char* const kPreamble[] = {
     "\\usepackage[utf8]{inputenc}",
     "\\usepackage[margin=2cm]{geometry}",
     "\\usepackage{amsmath}",
+    "\\usepackage{amssymb}",
     "\\usepackage{graphicx}",
     "\\setlength{\\parindent}{0pt}",
     "\\setlength{\\parskip}{0.5\\baselineskip}",

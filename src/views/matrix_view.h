@@ -46,6 +46,7 @@ class MatrixView : public Report {
   void keep_rows(const FactorOut& e) { rows_.step(e.m, e.row); }
   void keep_rows(const Addition& e) { rows_.step(e.m, e.changed); }
   void keep_rows(const ResultShown& e) { rows_.fresh(e.m); }
+  void keep_rows(const StepChecked& e) { rows_.fresh(e.m); }
   void keep_rows(const Diagonalization& e) {
     // Both matrices stay alive while they are shown, so their rows cannot
     // be taken for each other's.
@@ -56,7 +57,7 @@ class MatrixView : public Report {
   requires one_of<E, Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, InputComplete,
                   DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                   PolynomialFound, RootsSplit, EigenvalueFound, MessageShown, RanksFound,
-                  SolutionFound, SignOff>
+                  SolutionFound, ChainChecked, SignOff>
   void keep_rows(const E&) {}
 
   RowCache rows_;

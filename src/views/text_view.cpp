@@ -45,8 +45,10 @@ void TextView::on(const UnknownCommand&) {
 }
 
 void TextView::on(const PromptShown& e) {
-  const auto& [prompt] = e;
-  out_ << std::endl << text_of(prompt) << std::endl;
+  const auto& [prompt, step] = e;
+  // A step's prompt follows the blank line that ends the step before.
+  if (prompt != Prompt::kStepMatrix) out_ << std::endl;
+  out_ << prompt_text(prompt, step) << std::endl;
 }
 
 void TextView::on(const RowRefused& e) {
@@ -71,6 +73,7 @@ void TextView::on(const InputComplete&) {
     case Command::kRank:
     case Command::kKernel:
     case Command::kEigen:
+    case Command::kCheck:
       out_ << std::endl;
       break;
     default:
@@ -218,6 +221,20 @@ void TextView::on(const ResultShown& e) {
   // The inverse is the right half of the matrix shown just before.
   if (result == Result::kInverse) return;
   show(m);
+}
+
+void TextView::on(const StepChecked& e) {
+  const auto& [step, check, m] = e;
+  if (!steps_shown()) return;
+  out_ << step_verdict_line(step, check.verdict) << std::endl;
+  for (const std::string& line : check_lines(check)) out_ << line << std::endl;
+  out_ << std::endl;
+}
+
+void TextView::on(const ChainChecked& e) {
+  const auto& [summary] = e;
+  if (!steps_shown()) return;
+  for (const std::string& line : summary_lines(summary)) out_ << line << std::endl;
 }
 
 void TextView::write_step_line(const StepWords& words, const Rational& factor) {

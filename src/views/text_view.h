@@ -44,6 +44,8 @@ class TextView : public MatrixView<TextView> {
   void on(const ResultShown& e);
   void on(const RanksFound& e);
   void on(const SolutionFound& e);
+  void on(const StepChecked& e);
+  void on(const ChainChecked& e);
   void on(const SignOff& e);
 
  private:

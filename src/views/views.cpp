@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "views/json_view.h"
 #include "views/document_view.h"
+#include "views/json_view.h"
 #include "views/text_view.h"
 
 namespace {

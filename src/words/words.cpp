@@ -25,6 +25,10 @@ const Words kPrompts[] = {
     {"add meg a kepter bazisait (T matrix): ", "target-basis", "A képtér bázisa (T mátrix)"},
     {"add meg az egyenletrendszer bovitett matrixat (utolso oszlop: a jobb oldal)", "augmented",
      "Az egyenletrendszer bővített mátrixa [A | b]"},
+    {"add meg a kiindulo matrixot", "start", "A kiinduló mátrix"},
+    // The console says the step's number (prompt_text); this is the page's
+    // label of the box that holds every step's matrix.
+    {"a lepesek utani matrixok, egy ures sorral elvalasztva", "step", "A lépés utáni mátrix"},
 };
 
 const Words kHeadings[] = {
@@ -58,6 +62,7 @@ const Words kMessages[] = {
     {"nem negyzetes, igy nincsenek sajatertekei", "not-square",
      "Nem négyzetes, így nincsenek sajátértékei"},
     {"nincs racionalis sajaterteke", "no-rational-eigenvalue", "Nincs racionális sajátértéke"},
+    {"nincs ellenorizendo lepes", "no-steps", "Nincs ellenőrizendő lépés"},
 };
 
 const Words kResults[] = {
@@ -72,6 +77,36 @@ const Words kResults[] = {
      "mátrixa"},
     {"Az eredmeny:", "linear-system", "Az eredmény"},
     {"Az eredmeny:", "kernel", "Az eredmény"},
+    {"a kiindulo matrix redukalt lepcsos alakja:", "check",
+     "A kiinduló mátrix redukált lépcsős alakja"},
+};
+
+const Words kStepVerdicts[] = {
+    {"a matrix nem valtozott", "unchanged", "A mátrix nem változott"},
+    {"helyes", "correct", "Helyes"},
+    {"hibas", "wrong", "Hibás"},
+};
+
+const Words kMatrixForms[] = {
+    {"a vegso matrix redukalt lepcsos alaku", "reduced", "A végső mátrix redukált lépcsős alakú"},
+    {"a vegso matrix lepcsos alaku, de nem redukalt", "echelon",
+     "A végső mátrix lépcsős alakú, de nem redukált"},
+    {"a vegso matrix nem lepcsos alaku", "none", "A végső mátrix nem lépcsős alakú"},
+};
+
+const Words kCheckPhrases[] = {
+    {"valoszinuleg", "likely", "valószínűleg"},
+    {"helyesen", "right", "helyesen"},
+    {"nem talalok sormuveletet, amely ezt adna", "no-operation",
+     "nem találok sorműveletet, amely ezt adná"},
+    {"a lepes nem visszafordithato", "singular", "a lépés nem visszafordítható"},
+    {"elhagyva (nullsor)", "dropped", "elhagyva (nullsor)"},
+    {"minden lepes helyes", "all-correct", "Minden lépés helyes"},
+    {"hibas lepes", "wrong-step", "Hibás lépés"},
+    {"hibas lepesek", "wrong-steps", "Hibás lépések"},
+    {"lepes", "step", "lépés"},
+    {"sor", "row", "sor"},
+    {"elem", "entry", "elem"},
 };
 
 const Words kVerdicts[] = {
@@ -149,6 +184,18 @@ const char* text_of(Result result) { return words(kResults, result).text; }
 const char* name_of(Result result) { return words(kResults, result).name; }
 const char* text_of(Verdict verdict) { return words(kVerdicts, verdict).text; }
 const char* name_of(Verdict verdict) { return words(kVerdicts, verdict).name; }
+
+const char* text_of(StepCheck::Verdict verdict) { return words(kStepVerdicts, verdict).text; }
+const char* name_of(StepCheck::Verdict verdict) { return words(kStepVerdicts, verdict).name; }
+const char* text_of(MatrixForm form) { return words(kMatrixForms, form).text; }
+const char* name_of(MatrixForm form) { return words(kMatrixForms, form).name; }
+const char* text_of(CheckPhrase phrase) { return words(kCheckPhrases, phrase).text; }
+
+const char* document_text_of(StepCheck::Verdict verdict) {
+  return words(kStepVerdicts, verdict).document;
+}
+const char* document_text_of(MatrixForm form) { return words(kMatrixForms, form).document; }
+const char* document_text_of(CheckPhrase phrase) { return words(kCheckPhrases, phrase).document; }
 
 const char* document_text_of(Prompt prompt) { return words(kPrompts, prompt).document; }
 const char* document_text_of(Heading heading) { return words(kHeadings, heading).document; }
@@ -332,6 +379,8 @@ const char* document_label(RowOperation::Kind kind) {
       return "Kiemelés";
     case RowOperation::Kind::kAddition:
       return "Hozzáadás";
+    case RowOperation::Kind::kCombination:
+      return "Sorművelet";
   }
   return "";
 }
@@ -363,6 +412,8 @@ std::string document_step_sentence(const RowOperation& op) {
       return row + " sorból kiemelek, a tényező a determináns elé kerül";
     case RowOperation::Kind::kAddition:
       return row + " sorhoz hozzáadom " + other + " sor többszörösét";
+    case RowOperation::Kind::kCombination:
+      return row + " sor helyére a régi sorokból kapott sor kerül";
   }
   return {};
 }
@@ -404,7 +455,96 @@ const char* document_zero_space_sentence(Basis::Of of) {
 }
 
 std::string document_zero_column_sentence(std::size_t column) {
-  std::string text = with_article(column + 1);
-  text[0] = 'A';
-  return text + " oszlopban a főátlón és alatta minden elem 0.";
+  return capitalized(with_article(column + 1)) + " oszlopban a főátlón és alatta minden elem 0.";
+}
+
+std::string prompt_text(Prompt prompt, std::size_t step) {
+  if (prompt != Prompt::kStepMatrix) return text_of(prompt);
+  return "add meg " + with_article(step) +
+         " lepes utani matrixot, vagy csak egy end sort, ha nincs tobb lepes";
+}
+
+std::string step_verdict_line(std::size_t step, StepCheck::Verdict verdict) {
+  return std::to_string(step) + ". " + text_of(CheckPhrase::kStep) + ": " + text_of(verdict);
+}
+
+std::string row_operation_text(const RowForm& form, const Notation& n) {
+  std::string text;
+  append_operation(text, combination(form), n);
+  return text;
+}
+
+std::string exchange_text(const std::pair<std::size_t, std::size_t>& rows, const Notation& n) {
+  std::string text;
+  append_operation(text, {RowOperation::Kind::kExchange, rows.first, rows.second}, n);
+  return text;
+}
+
+std::string shape_sentence(const StepCheck& check) {
+  return "a matrix merete " + std::to_string(check.row_count) + " x " +
+         std::to_string(check.column_count) + ", az elozo matrixe " +
+         std::to_string(check.before_row_count) + " x " + std::to_string(check.before_column_count);
+}
+
+std::vector<std::string> check_lines(const StepCheck& check) {
+  std::vector<std::string> lines;
+  const std::string row = text_of(CheckPhrase::kRow);
+  if (check.reason == StepCheck::Reason::kShape) {
+    lines.push_back("  " + shape_sentence(check));
+    return lines;
+  }
+  for (const std::size_t i : check.dropped)
+    lines.push_back("  " + with_article(i + 1) + ' ' + row + ' ' + text_of(CheckPhrase::kDropped));
+  for (const auto& exchange : check.exchanges)
+    lines.push_back("  " + exchange_text(exchange, kPlainText));
+  for (const RowCheck& r : check.rows) {
+    if (r.allowed) {
+      lines.push_back("  " + row_operation_text(r.form, kPlainText));
+      continue;
+    }
+    std::string line = "  " + with_article(r.row + 1) + ' ' + row + ": ";
+    if (!r.likely) {
+      lines.push_back(line + text_of(CheckPhrase::kNoOperation));
+      continue;
+    }
+    lines.push_back(line + text_of(CheckPhrase::kLikely) + ' ' +
+                    row_operation_text(r.form, kPlainText));
+    for (const WrongEntry& e : r.entries) {
+      lines.push_back("    " + with_article(e.column + 1) + ' ' + text_of(CheckPhrase::kEntry) +
+                      ": " + plain_text(e.typed) + ", " + text_of(CheckPhrase::kRight) + ": " +
+                      plain_text(e.expected));
+    }
+  }
+  if (check.reason == StepCheck::Reason::kSingular)
+    lines.push_back(std::string("  ") + text_of(CheckPhrase::kNotInvertible));
+  return lines;
+}
+
+std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* one,
+                             const char* more) {
+  std::string text = steps.size() == 1 ? one : more;
+  text += ": ";
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (k > 0) text += ", ";
+    text += std::to_string(steps[k]);
+  }
+  return text;
+}
+
+std::vector<std::string> summary_lines(const CheckSummary& summary) {
+  std::vector<std::string> lines;
+  if (summary.wrong_steps.empty()) {
+    lines.emplace_back(text_of(CheckPhrase::kAllCorrect));
+  } else {
+    lines.push_back(wrong_steps_text(summary.wrong_steps, text_of(CheckPhrase::kWrongStep),
+                                     text_of(CheckPhrase::kWrongSteps)));
+  }
+  lines.emplace_back(text_of(summary.final_form));
+  return lines;
+}
+
+std::string capitalized(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+    text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
 }

@@ -207,6 +207,9 @@ std::string operation_notation(const RowOperation& op);
 // where the number is said starting with a vowel (egy, öt, ezer, ötven...).
 std::string with_article(std::size_t n);
 
+// text with its first letter, an ASCII one, in capitals: "Az 1.".
+std::string capitalized(std::string text);
+
 // The documents' phrases that are not names of an event's kind.
 // The mark of a step that the console shows only with --all-steps, "†",
 // and the note that explains it once.
@@ -226,5 +229,60 @@ const char* document_basis_heading(Basis::Of of);
 const char* document_zero_space_sentence(Basis::Of of);
 // "A 2. oszlopban a főátlón és alatta minden elem 0."
 std::string document_zero_column_sentence(std::size_t column);
+
+// The words of a checked chain (the "ellenorzes" command).
+
+// The phrases of a checked step's lines, each in the console's words
+// (text_of) and the documents' (document_text_of).
+enum class CheckPhrase {
+  kLikely,         // "valoszinuleg"
+  kRight,          // "helyesen"
+  kNoOperation,    // "nem talalok sormuveletet, amely ezt adna"
+  kNotInvertible,  // "a lepes nem visszafordithato"
+  kDropped,        // "elhagyva (nullsor)"
+  kAllCorrect,     // "minden lepes helyes"
+  kWrongStep,      // "hibas lepes"
+  kWrongSteps,     // "hibas lepesek"
+  kStep,           // "lepes"
+  kRow,            // "sor"
+  kEntry,          // "elem"
+};
+
+const char* text_of(StepCheck::Verdict verdict);  // "helyes"
+const char* name_of(StepCheck::Verdict verdict);  // "correct"
+const char* text_of(MatrixForm form);             // "a vegso matrix redukalt lepcsos alaku"
+const char* name_of(MatrixForm form);             // "reduced"
+const char* text_of(CheckPhrase phrase);
+const char* document_text_of(StepCheck::Verdict verdict);  // "Helyes"
+const char* document_text_of(MatrixForm form);
+const char* document_text_of(CheckPhrase phrase);
+
+// The prompt's words with the step's number where it has one: "add meg a
+// 2. lepes utani matrixot, vagy csak egy end sort, ha nincs tobb lepes".
+std::string prompt_text(Prompt prompt, std::size_t step);
+
+// "1. lepes: helyes".
+std::string step_verdict_line(std::size_t step, StepCheck::Verdict verdict);
+
+// A changed row's operation, "S2 <- S2 - 3*S1" in plain text, and an
+// exchange, "S1 <-> S3".
+std::string row_operation_text(const RowForm& form, const Notation& n);
+std::string exchange_text(const std::pair<std::size_t, std::size_t>& rows, const Notation& n);
+
+// "a matrix merete 2 x 3, az elozo matrixe 3 x 3".
+std::string shape_sentence(const StepCheck& check);
+
+// The lines under a checked step's verdict as the console prints them,
+// indented: the left-out zero rows, the exchanges, each changed row's
+// operation or what is wrong with it, and why the step cannot be undone.
+std::vector<std::string> check_lines(const StepCheck& check);
+
+// "hibas lepes: 2" or "hibas lepesek: 2, 5", with the given words before.
+std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* one,
+                             const char* more);
+
+// The lines after the chain: "minden lepes helyes" or the wrong steps, then
+// the last matrix's form.
+std::vector<std::string> summary_lines(const CheckSummary& summary);
 
 #endif  // MATCALC_WORDS_WORDS_H_

@@ -74,7 +74,7 @@ function readJson() {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 2) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 3) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   return events;
 }
@@ -88,15 +88,23 @@ function checkJson(events, consoleText, allSteps) {
       }
     }
   }
-  // What the console shows: every matrix except the one read (not echoed)
-  // and the inverse (the console points at the right half of the last one).
+  // A checked step's verdict and lines, and the chain's summary, stand in
+  // the console text as they are.
+  for (const e of events) {
+    if (e.event !== 'check-step' && e.event !== 'check-summary') continue;
+    const said = (e.event === 'check-step' ? [e.text] : []).concat(e.lines).join('\n') + '\n';
+    if (!consoleText.includes(said)) fail(`json ${e.event} says ${JSON.stringify(said)}, the console not`);
+  }
+  // What the console shows: every matrix except the ones read (not echoed,
+  // also a checked step's) and the inverse (the console points at the right
+  // half of the last one).
   // A diagonalisation shows two, P and D.
   const shown = events.flatMap((e) => {
     if (e.event === 'diagonalization') {
       return e.diagonalizable ? [{ event: e.event, kind: 'p', matrix: e.p }, { event: e.event, kind: 'd', matrix: e.d }] : [];
     }
     if (e.event === 'step' && !e.console && !allSteps) return [];
-    return e.matrix && e.event !== 'matrix' && !(e.event === 'result' && e.kind === 'inverse') ? [e] : [];
+    return e.matrix && e.event !== 'matrix' && e.event !== 'check-step' && !(e.event === 'result' && e.kind === 'inverse') ? [e] : [];
   });
   const printed = consoleMatrices(consoleText);
   const empty = shown.filter((e) => e.matrix.length === 0).length;

@@ -95,7 +95,7 @@ const COMMANDS = {
   'gauss': ['gauss', 1], 'gauss-jordan': ['gauss-jordan', 1], 'matrix szorzas': ['product', 2],
   'matrix invertalas': ['inverse', 1], 'linearis lekepezes': ['linear-map', 3],
   'egyenletrendszer': ['system', 1], 'determinans': ['determinant', 1], 'rang': ['rank', 1],
-  'magter': ['kernel', 1], 'sajatertekek': ['eigen', 1],
+  'magter': ['kernel', 1], 'sajatertekek': ['eigen', 1], 'ellenorzes': ['check', 2],
 };
 const words = (line) => line.split(/[ \t]+/).filter((w) => w !== '').join(' ').toLowerCase();
 
@@ -106,17 +106,21 @@ function cleanExercise(input, output) {
   const lines = input.split('\n').map((l) => l.replace(/\r$/, ''));
   const command = COMMANDS[words(lines[0] ?? '')];
   if (!command) return null;
-  const boxes = [];
+  const matrices = [];
   let box = [];
   for (const line of lines.slice(1)) {
-    if (boxes.length === command[1]) break;
     if (words(line) === 'end') {
-      boxes.push(box.join('\n'));
+      matrices.push(box.join('\n'));
       box = [];
+      // A chain goes on to its empty matrix; the other commands read a box each.
+      if (command[0] === 'check' ? matrices.at(-1) === '' : matrices.length === command[1]) break;
     } else {
       box.push(line);
     }
   }
+  // A chain's steps share one box, an empty line between two.
+  const boxes = command[0] === 'check' && matrices.length > 1
+    ? [matrices[0], matrices.slice(1, -1).join('\n\n')] : matrices;
   // The page runs nothing while a box is empty.
   if (boxes.some((b) => b.trim() === '')) return null;
   return boxes.length === command[1] ? { command: command[0], boxes } : null;
@@ -159,6 +163,31 @@ await runAndRead(page);
 const diagonalized = await page.$$eval(testid('diagonalization') + ' td', (cells) => cells.map((c) => c.textContent));
 check(JSON.stringify(diagonalized) === JSON.stringify(['1', '0', '0', '1', '2', '0', '0', '3']),
   'a diagonalisation draws P and D: ' + JSON.stringify(diagonalized));
+
+// ---- a student's own steps checked ------------------------------------------
+
+await page.click(testid('command-check'));
+await page.click(testid('example'));
+const chainInput = await page.$$eval('textarea', (t) => t.map((e) => e.value));
+check(chainInput.length === 2 && chainInput[1].includes('\n\n'), 'the example fills a chain, steps apart by an empty line');
+await runAndRead(page);
+const checked = await page.$$eval(testid('check-step'), (steps) => steps.map((s) => ({
+  verdict: s.querySelector('.verdict').textContent,
+  correct: s.classList.contains('correct'),
+  notation: [...s.querySelectorAll('.notation')].map((n) => n.textContent),
+  changed: s.querySelectorAll('tr.changed').length,
+  wrong: [...s.querySelectorAll('td.wrong')].map((c) => c.getAttribute('aria-label')),
+})));
+check(JSON.stringify(checked) === JSON.stringify([
+  { verdict: '1. lepes: helyes', correct: true, notation: ['S₂ ← S₂ − 2·S₁'], changed: 1, wrong: [] },
+  { verdict: '2. lepes: hibas', correct: false, notation: ['S₁ ← S₁ − 2·S₂'], changed: 1,
+    wrong: ['mínusz 2, hibás elem, helyesen mínusz 1'] }]),
+'each step is drawn with its verdict, its notation, the changed row and the wrong entry with its right value: ' +
+  JSON.stringify(checked));
+check((await page.$$(testid('check-step') + ' ~ .step.input')).length === 0 &&
+  (await page.$$('.step.input')).length === 1, 'a step\'s matrix is drawn once, with its verdict');
+const summary = await page.$eval(testid('check-summary'), (s) => s.textContent);
+check(summary === 'hibas lepes: 2a vegso matrix redukalt lepcsos alaku', 'the chain ends with its summary: ' + summary);
 
 // ---- every step, in notation, in brackets, with the rule of [A | I] ---------
 
@@ -449,7 +478,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# matcalc\n');
-await downloaded('json', '{"format":"matcalc-steps","version":2}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":3}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

@@ -1,0 +1,41 @@
+// The command that checks a student's own row operations.
+
+#include <utility>
+#include <vector>
+
+#include "commands/commands.h"
+#include "commands/read_matrix.h"
+#include "elimination/step_check.h"
+
+void run_check(std::istream& in, Report& report) {
+  const Matrix start = ask_for_matrix(in, report, Prompt::kStartMatrix);
+  report.take(InputComplete{});
+  if (start.rows.empty()) {
+    report.take(MessageShown{Message::kNoRows});
+    return;
+  }
+  // Each step is compared with the last matrix that was not refused for
+  // its shape, so that one slip leaves the rest of the work checked.
+  Matrix current = start;
+  CheckSummary summary;
+  std::size_t step = 1;
+  for (;; ++step) {
+    report.take(PromptShown{Prompt::kStepMatrix, step});
+    Matrix typed;
+    read_matrix(in, report, typed);
+    if (typed.rows.empty()) break;
+    const StepCheck check = check_step(current, typed);
+    report.take(StepChecked{step, check, typed});
+    if (check.verdict == StepCheck::Verdict::kWrong) summary.wrong_steps.push_back(step);
+    if (check.reason != StepCheck::Reason::kShape) current = std::move(typed);
+  }
+  if (step == 1) {
+    report.take(MessageShown{Message::kNoSteps});
+    return;
+  }
+  summary.final_form = form_of(current);
+  report.take(ChainChecked{summary});
+  if (summary.wrong_steps.empty()) return;
+  const Matrix reduced = reduced_row_echelon(start);
+  report.take(ResultShown{Result::kCheck, reduced});
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "elimination/step_check.h"
+#include "test_util.h"
+#include "words/words.h"
+
+namespace {
+
+// Matrices as the tables below type them: rows separated by ';'.
+Matrix typed(const std::string& rows) {
+  Matrix m;
+  std::size_t start = 0;
+  while (start <= rows.size()) {
+    const std::size_t end = std::min(rows.find(';', start), rows.size());
+    RowRead read = read_row(rows.substr(start, end - start), 0);
+    if (!read.ok()) throw std::invalid_argument(rows);
+    if (!read.row.empty()) m.rows.push_back(read.row);
+    start = end + 1;
+  }
+  return m;
+}
+
+// The verdict and the lines under it, as the console prints them.
+std::string verdict(const Matrix& before, const Matrix& after) {
+  const StepCheck check = check_step(before, after);
+  std::string text = step_verdict_line(1, check.verdict);
+  for (const std::string& line : check_lines(check)) text += '\n' + line;
+  return text;
+}
+
+TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"1 2;3 4", "1 2;3 4", "1. lepes: a matrix nem valtozott"},
+      {"1 2;3 4", "2/2 4/2;3 4", "1. lepes: a matrix nem valtozott"},
+      {"1 2;4 6", "1 2;2 3", "1. lepes: helyes\n  S2 <- 1/2*S2"},
+      {"1 2;4 6", "1 2;-4 -6", "1. lepes: helyes\n  S2 <- -S2"},
+      {"1 2 3;2 5 8", "1 2 3;0 1 2", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
+      {"3 1 1;1 2 1", "3 1 1;0 5/3 2/3", "1. lepes: helyes\n  S2 <- S2 - 1/3*S1"},
+      {"3 1 1;1 2 1", "3 1 1;0 -5/3 -2/3", "1. lepes: helyes\n  S2 <- -S2 + 1/3*S1"},
+      {"1 0;0 1;2 3", "4 6;0 1;2 3", "1. lepes: helyes\n  S1 <- 2*S3"},
+      {"1 2;3 4;5 6", "5 6;3 4;1 2", "1. lepes: helyes\n  S1 <-> S3"},
+      {"1 2;3 4;5 6", "3 4;5 6;1 2", "1. lepes: helyes\n  S1 <-> S2\n  S2 <-> S3"},
+      {"1 2 3;2 1 1;3 1 2", "1 2 3;0 -3 -5;0 -5 -7",
+       "1. lepes: helyes\n  S2 <- S2 - 2*S1\n  S3 <- S3 - 3*S1"},
+      // With two columns any two independent rows give every row.
+      {"1 2;3 4", "1 2;0 -3", "1. lepes: helyes\n  S2 <- 3/2*S2 - 9/2*S1"},
+      {"1 2;0 0", "1 2", "1. lepes: helyes\n  a 2. sor elhagyva (nullsor)"},
+      {"0 0;1 2;0 0", "1 2",
+       "1. lepes: helyes\n  az 1. sor elhagyva (nullsor)\n"
+       "  a 3. sor elhagyva (nullsor)"},
+      {"1 2;3 4", "4 6;4 6",
+       "1. lepes: hibas\n  S1 <- S1 + S2\n  S2 <- S2 + S1\n  a lepes nem visszafordithato"},
+      {"1 2 3;4 5 6", "1 2 3;4 5 6;7 8 9",
+       "1. lepes: hibas\n  a matrix merete 3 x 3, az elozo matrixe 2 x 3"},
+      {"1 2;3 4", "1 2 0;3 4 0",
+       "1. lepes: hibas\n  a matrix merete 2 x 3, az elozo matrixe 2 x 2"},
+      {"1 2;3 4", "1 2", "1. lepes: hibas\n  a matrix merete 1 x 2, az elozo matrixe 2 x 2"},
+      {"1 2 3;0 1 2", "1 0 -2;0 1 2",
+       "1. lepes: hibas\n  az 1. sor: valoszinuleg S1 <- S1 - 2*S2\n    a 3. elem: -2, helyesen: "
+       "-1"},
+      {"1 0 0 0 0;0 1 0 0 0", "5 7 9 11 13;0 1 0 0 0",
+       "1. lepes: hibas\n  az 1. sor: nem talalok sormuveletet, amely ezt adna"},
+      // One row: only scalings; a row made zero has no form.
+      {"2 4 6", "1 2 3", "1. lepes: helyes\n  S1 <- 1/2*S1"},
+      {"2 4 6", "0 0 0", "1. lepes: hibas\n  az 1. sor: nem talalok sormuveletet, amely ezt adna"},
+      // One column: every entry is its own row.
+      {"2;3;5", "1;3;5", "1. lepes: helyes\n  S1 <- 1/2*S1"},
+      // Past 64 bits.
+      {"1 99999999999999999999;1 0", "1 99999999999999999999;0 -99999999999999999999",
+       "1. lepes: helyes\n  S2 <- S2 - S1"},
+      // A right row beside a wrong one.
+      // S3 - S1 and 2*S3 - S2 agree in three entries; a = 1 is preferred.
+      {"1 2 3 4;2 3 4 6;1 1 1 1", "1 2 3 4;0 -1 -2 -2;0 -1 -2 -5",
+       "1. lepes: hibas\n  S2 <- S2 - 2*S1\n  a 3. sor: valoszinuleg S3 <- S3 - S1\n"
+       "    a 4. elem: -5, helyesen: -3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(verdict(typed(c.before), typed(c.after)), c.verdict) << c.before << " -> " << c.after;
+  }
+}
+
+TEST(StepCheckTest, AMatrixIsReducedEchelonOrNeither) {
+  struct Case {
+    const char* rows;
+    MatrixForm form;
+  };
+  const Case cases[] = {
+      {"1 0 2;0 1 3", MatrixForm::kReduced}, {"1 2 0;0 0 1;0 0 0", MatrixForm::kReduced},
+      {"0 0;0 0", MatrixForm::kReduced},     {"2/2 0;0 1", MatrixForm::kReduced},
+      {"2 1;0 3", MatrixForm::kEchelon},     {"1 1;0 1", MatrixForm::kEchelon},
+      {"0 1;1 0", MatrixForm::kNone},        {"1 2;0 0;0 1", MatrixForm::kNone},
+      {"1 2;1 3", MatrixForm::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(form_of(typed(c.rows)), c.form) << c.rows;
+}
+
+// A random row operation of every kind that a student makes, on `m`.
+Matrix random_step(std::mt19937& random, const Matrix& m) {
+  std::uniform_int_distribution<std::size_t> row(0, m.rows.size() - 1);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> small(-4, 4);
+  const auto nonzero = [&] {
+    int n = 0;
+    while (n == 0) n = small(random);
+    int d = 0;
+    while (d == 0) d = small(random);
+    return normalize(Integer(n), Integer(d));
+  };
+  Matrix next = m;
+  const std::size_t i = row(random);
+  std::size_t j = row(random);
+  while (j == i) j = row(random);
+  switch (kind(random)) {
+    case 0:
+      std::swap(next.rows[i], next.rows[j]);
+      break;
+    case 1:
+      scale_row(next.rows[i], nonzero());
+      break;
+    case 2:
+      add_scaled_row(next.rows[i], m.rows[j], nonzero());
+      break;
+    default: {
+      // A whole column cleared with one pivot row, in one step.
+      for (std::size_t k = 0; k < m.rows.size(); ++k) {
+        if (k != i) add_scaled_row(next.rows[k], m.rows[i], nonzero());
+      }
+    }
+  }
+  return in_lowest_terms(next);
+}
+
+// before with the operations of a correct step done on it.
+Matrix replayed(const Matrix& before, const StepCheck& check) {
+  Matrix m = in_lowest_terms(before);
+  for (const auto& [row, other] : check.exchanges) std::swap(m.rows[row], m.rows[other]);
+  const Matrix old = m;
+  for (const RowCheck& r : check.rows) {
+    Row row = old.rows[r.row];
+    scale_row(row, r.form.a);
+    if (!is_zero(r.form.c)) add_scaled_row(row, old.rows[r.form.source], r.form.c);
+    m.rows[r.row] = in_lowest_terms(Matrix{{row}}).rows[0];
+  }
+  return m;
+}
+
+Matrix random_matrix(std::mt19937& random, std::size_t rows, std::size_t columns) {
+  std::uniform_int_distribution<int> entry(-9, 9);
+  Matrix m;
+  m.rows.assign(rows, Row(columns));
+  for (Row& row : m.rows) {
+    for (Rational& r : row) r = normalize(Integer(entry(random)), Integer(1));
+  }
+  return m;
+}
+
+TEST(StepCheckTest, RandomChainsOfAllowedStepsAreRightAndReplay) {
+  std::mt19937 random(20261216);
+  for (int chain = 0; chain < 40; ++chain) {
+    Matrix m = random_matrix(random, 4, 5);
+    for (int step = 0; step < 12; ++step) {
+      const Matrix next = random_step(random, m);
+      const StepCheck check = check_step(m, next);
+      ASSERT_NE(check.verdict, StepCheck::Verdict::kWrong) << display(m) << display(next);
+      EXPECT_EQ(replayed(m, check).rows, next.rows) << display(m) << display(next);
+      m = next;
+    }
+  }
+}
+
+TEST(StepCheckTest, OneChangedEntryIsFoundWithItsRightValue) {
+  std::mt19937 random(1216);
+  std::uniform_int_distribution<int> delta(1, 5);
+  int found = 0;
+  int valid_by_chance = 0;
+  int tied = 0;
+  for (int chain = 0; chain < 200; ++chain) {
+    const Matrix m = random_matrix(random, 4, 5);
+    Matrix next = random_step(random, m);
+    const StepCheck right = check_step(m, next);
+    if (right.rows.empty()) continue;  // an exchange: a changed entry makes a new row
+    const RowForm meant = right.rows.front().form;
+    const std::size_t column = static_cast<std::size_t>(random() % 5);
+    const Rational expected = next.rows[meant.row][column];
+    next.rows[meant.row][column] =
+        rational_add(expected, normalize(Integer(delta(random)), Integer(1)));
+    const StepCheck check = check_step(m, next);
+    if (check.verdict != StepCheck::Verdict::kWrong) {
+      ++valid_by_chance;  // the changed row is by chance another allowed row
+      continue;
+    }
+    const std::string shown = display(m) + display(next) + verdict(m, next);
+    ASSERT_EQ(check.reason, StepCheck::Reason::kRows) << shown;
+    const RowCheck* wrong = nullptr;
+    for (const RowCheck& r : check.rows) {
+      if (!r.allowed) wrong = &r;
+      if (r.row != meant.row) EXPECT_TRUE(r.allowed) << shown;
+    }
+    ASSERT_NE(wrong, nullptr) << shown;
+    EXPECT_EQ(wrong->row, meant.row) << shown;
+    ASSERT_TRUE(wrong->likely) << shown;
+    // Every entry but one agrees with the operation meant; where another
+    // agrees in as many and is preferred, it is named instead.
+    ASSERT_EQ(wrong->entries.size(), 1u) << shown;
+    if (!(wrong->form.a == meant.a && wrong->form.c == meant.c &&
+          wrong->form.source == meant.source)) {
+      ++tied;
+      continue;
+    }
+    ++found;
+    EXPECT_EQ(wrong->entries[0].column, column) << shown;
+    EXPECT_EQ(wrong->entries[0].expected, expected) << shown;
+    EXPECT_EQ(wrong->entries[0].typed, next.rows[meant.row][column]) << shown;
+  }
+  EXPECT_GT(found, 100);
+  EXPECT_LT(valid_by_chance + tied, found / 10);
+}
+
+}  // namespace

@@ -203,7 +203,9 @@ TEST(StepCheckTest, OneChangedEntryIsFoundWithItsRightValue) {
     const RowCheck* wrong = nullptr;
     for (const RowCheck& r : check.rows) {
       if (!r.allowed) wrong = &r;
-      if (r.row != meant.row) EXPECT_TRUE(r.allowed) << shown;
+      if (r.row != meant.row) {
+        EXPECT_TRUE(r.allowed) << shown;
+      }
     }
     ASSERT_NE(wrong, nullptr) << shown;
     EXPECT_EQ(wrong->row, meant.row) << shown;

@@ -71,6 +71,17 @@ std::size_t agreements(const Rational& a, const Row& u, const Rational& c, const
   return n;
 }
 
+// The (a, c) with a * u + c * v = w in columns p and q, by Cramer's rule;
+// nothing where u and v are dependent there.
+std::optional<std::pair<Rational, Rational>> solve_columns(const Row& u, const Row& v, const Row& w,
+                                                           std::size_t p, std::size_t q) {
+  const Rational det = rational_sub(rational_mul(u[p], v[q]), rational_mul(u[q], v[p]));
+  if (is_zero(det)) return std::nullopt;
+  return std::pair{
+      rational_div(rational_sub(rational_mul(w[p], v[q]), rational_mul(w[q], v[p])), det),
+      rational_div(rational_sub(rational_mul(u[p], w[q]), rational_mul(u[q], w[p])), det)};
+}
+
 // The preferred form that gives w, the row i of the matrix after the step,
 // exactly from the rows of before; nothing where none does.
 std::optional<RowForm> exact_form(const Matrix& before, const Row& w, std::size_t i) {
@@ -95,18 +106,9 @@ std::optional<RowForm> exact_form(const Matrix& before, const Row& w, std::size_
     while (p < columns && is_zero(u[p]) && is_zero(v[p])) ++p;
     if (p == columns) continue;  // both rows are zero: no form with them
     std::optional<std::pair<Rational, Rational>> solution;
-    bool independent = false;
-    for (std::size_t q = p + 1; q < columns && !independent; ++q) {
-      const Rational det = rational_sub(rational_mul(u[p], v[q]), rational_mul(u[q], v[p]));
-      if (is_zero(det)) continue;
-      independent = true;
-      const Rational a =
-          rational_div(rational_sub(rational_mul(w[p], v[q]), rational_mul(w[q], v[p])), det);
-      const Rational c =
-          rational_div(rational_sub(rational_mul(u[p], w[q]), rational_mul(u[q], w[p])), det);
-      solution.emplace(a, c);
-    }
-    if (!independent) {
+    for (std::size_t q = p + 1; q < columns && !solution; ++q)
+      solution = solve_columns(u, v, w, p, q);
+    if (!solution) {
       // u and v lie on one line: of the forms that give w, the one with
       // a = 1 is preferred.
       std::size_t k = 0;
@@ -150,11 +152,8 @@ std::optional<std::pair<RowForm, std::size_t>> likely_form(const Matrix& before,
       if (!is_zero(v[p])) consider(kOne, rational_div(rational_sub(w[p], u[p]), v[p]), j);
       const std::size_t last = columns <= kAllPairs ? columns : std::min(columns, p + 3);
       for (std::size_t q = p + 1; q < last; ++q) {
-        const Rational det = rational_sub(rational_mul(u[p], v[q]), rational_mul(u[q], v[p]));
-        if (is_zero(det)) continue;
-        consider(
-            rational_div(rational_sub(rational_mul(w[p], v[q]), rational_mul(w[q], v[p])), det),
-            rational_div(rational_sub(rational_mul(u[p], w[q]), rational_mul(u[q], w[p])), det), j);
+        if (const auto solution = solve_columns(u, v, w, p, q))
+          consider(solution->first, solution->second, j);
       }
     }
   }

@@ -394,38 +394,41 @@ void JsonView::on(const StepChecked& e) {
     }
     line_ += "]}";
   }
-  line_ += "],\"dropped\":[";
-  for (std::size_t k = 0; k < check.dropped.size(); ++k) {
-    if (k > 0) line_ += ',';
-    line_ += std::to_string(check.dropped[k] + 1);
-  }
-  line_ += "],\"lines\":[";
-  const std::vector<std::string> lines = check_lines(check);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) line_ += ',';
-    append_json_string(line_, lines[k]);
-  }
-  line_ += ']';
+  line_ += "],\"dropped\":";
+  append_integers(check.dropped, 1);
+  line_ += ",\"lines\":";
+  append_strings(check_lines(check));
   finish_with_matrix(m);
 }
 
 void JsonView::on(const ChainChecked& e) {
   const auto& [summary] = e;
-  line_ += "{\"event\":\"check-summary\",\"wrong\":[";
-  for (std::size_t k = 0; k < summary.wrong_steps.size(); ++k) {
-    if (k > 0) line_ += ',';
-    line_ += std::to_string(summary.wrong_steps[k]);
-  }
-  line_ += "],";
+  line_ += "{\"event\":\"check-summary\",\"wrong\":";
+  append_integers(summary.wrong_steps, 0);
+  line_ += ',';
   append_field("final_form", name_of(summary.final_form));
-  line_ += ",\"lines\":[";
-  const std::vector<std::string> lines = summary_lines(summary);
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) line_ += ',';
-    append_json_string(line_, lines[k]);
-  }
-  line_ += "]}";
+  line_ += ",\"lines\":";
+  append_strings(summary_lines(summary));
+  line_ += '}';
   flush_line();
+}
+
+void JsonView::append_integers(const std::vector<std::size_t>& values, std::size_t plus) {
+  line_ += '[';
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) line_ += ',';
+    line_ += std::to_string(values[k] + plus);
+  }
+  line_ += ']';
+}
+
+void JsonView::append_strings(const std::vector<std::string>& texts) {
+  line_ += '[';
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_json_string(line_, texts[k]);
+  }
+  line_ += ']';
 }
 
 void JsonView::append_row_form(const RowForm& form) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "views/document_base.h"
 
@@ -60,6 +61,10 @@ class JsonView : public DocumentBase<JsonView> {
   void append_notation(const RowOperation& op);
   // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
   void append_row_form(const RowForm& form);
+  // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
+  void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
+  // Appends ["...","..."], each text a JSON string.
+  void append_strings(const std::vector<std::string>& texts);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.
   void append_console(bool console);

@@ -51,6 +51,11 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
       {"1 2;3 4;5 6", "3 4;5 6;1 2", "1. lepes: helyes\n  S1 <-> S2\n  S2 <-> S3"},
       {"1 2 3;2 1 1;3 1 2", "1 2 3;0 -3 -5;0 -5 -7",
        "1. lepes: helyes\n  S2 <- S2 - 2*S1\n  S3 <- S3 - 3*S1"},
+      // A zero row: any a gives the same row, and a = 1 is preferred.
+      {"0 0 0;1 2 3", "2 4 6;1 2 3", "1. lepes: helyes\n  S1 <- S1 + 2*S2"},
+      // Rows on one line: a scaling before an addition, a = 1 where none.
+      {"1 2;2 4", "1 2;3 6", "1. lepes: helyes\n  S2 <- 3/2*S2"},
+      {"1 2;2 4", "1 2;0 0", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
       // With two columns any two independent rows give every row.
       {"1 2;3 4", "1 2;0 -3", "1. lepes: helyes\n  S2 <- 3/2*S2 - 9/2*S1"},
       {"1 2;0 0", "1 2", "1. lepes: helyes\n  a 2. sor elhagyva (nullsor)"},
@@ -225,6 +230,29 @@ TEST(StepCheckTest, OneChangedEntryIsFoundWithItsRightValue) {
   }
   EXPECT_GT(found, 100);
   EXPECT_LT(valid_by_chance + tied, found / 10);
+}
+
+TEST(StepCheckTest, ASlipInAWideRowIsFoundByNearbyColumns) {
+  // Past 40 columns only pairs of nearby columns fix a likely operation.
+  std::mt19937 random(60);
+  const Matrix m = random_matrix(random, 3, 60);
+  // a = 2, which no single entry fixes: a pair of columns must.
+  Matrix next = m;
+  scale_row(next.rows[1], normalize(Integer(2), Integer(1)));
+  add_scaled_row(next.rows[1], m.rows[0], normalize(Integer(-3), Integer(2)));
+  next = in_lowest_terms(next);
+  const Rational expected = next.rows[1][47];
+  next.rows[1][47] = rational_add(expected, normalize(Integer(1), Integer(1)));
+  const StepCheck check = check_step(m, next);
+  ASSERT_EQ(check.rows.size(), 1u);
+  const RowCheck& r = check.rows[0];
+  ASSERT_TRUE(r.likely);
+  EXPECT_EQ(r.form.source, 0u);
+  EXPECT_EQ(r.form.a, normalize(Integer(2), Integer(1)));
+  EXPECT_EQ(r.form.c, normalize(Integer(-3), Integer(2)));
+  ASSERT_EQ(r.entries.size(), 1u);
+  EXPECT_EQ(r.entries[0].column, 47u);
+  EXPECT_EQ(r.entries[0].expected, expected);
 }
 
 }  // namespace

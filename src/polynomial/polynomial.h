@@ -24,6 +24,26 @@ std::size_t degree(const Polynomial& p);
 // p(x).
 Rational evaluate(const Polynomial& p, const Rational& x);
 
+// p + q, p - q and p * q, trimmed.
+Polynomial polynomial_add(const Polynomial& p, const Polynomial& q);
+Polynomial polynomial_sub(const Polynomial& p, const Polynomial& q);
+Polynomial polynomial_mul(const Polynomial& p, const Polynomial& q);
+
+// The Horner scheme of p at x, as a student writes it: the coefficients
+// from the highest power down and under them the running values, the last
+// being p(x); the others are the quotient's coefficients.
+struct HornerScheme {
+  Rational x;
+  std::vector<Rational> coefficients;  // from the highest power down
+  std::vector<Rational> values;        // as many; values.back() is p(x)
+};
+// REQUIRES: p is not the zero polynomial.
+HornerScheme horner_scheme(const Polynomial& p, const Rational& x);
+
+// The number of distinct real roots of p (Sturm's theorem), 0 for a
+// constant.
+std::size_t distinct_real_roots(const Polynomial& p);
+
 // The quotient p / (t - root) when root is a root of p; nothing otherwise.
 std::optional<Polynomial> divide_by_root(const Polynomial& p, const Rational& root);
 

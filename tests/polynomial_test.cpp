@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "polynomial/characteristic_polynomial.h"
+#include "polynomial/expansion.h"
 #include "polynomial/polynomial.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
@@ -68,6 +71,54 @@ TEST(PolynomialTest, ProductsAndSumsAreTrimmed) {
   EXPECT_EQ(listed(polynomial_mul(p, q).coefficients), "-1 0 1");
   EXPECT_EQ(listed(polynomial_sub(p, p).coefficients), "");
   EXPECT_EQ(listed(polynomial_add(p, q).coefficients), "0 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExpansionTest, TheClassExampleIsExpandedAlongItsThirdRow) {
+  const Matrix a = parse_matrix({"2 1 0", "1 2 0", "0 0 3"});
+  const DeterminantWork work = work_determinant(t_minus(a));
+  ASSERT_EQ(work.kind, DeterminantWork::Kind::kExpansion);
+  EXPECT_TRUE(work.along_row);
+  EXPECT_EQ(work.line, 2u);
+  ASSERT_EQ(work.terms.size(), 1u);
+  EXPECT_EQ(work.terms[0].sign, 1);
+  EXPECT_EQ(polynomial_text(work.terms[0].entry), "t - 3");
+  EXPECT_EQ(work.terms[0].minor->kind, DeterminantWork::Kind::kTwoByTwo);
+  EXPECT_EQ(polynomial_text(work.terms[0].minor->value), "t^2 - 4*t + 3");
+  EXPECT_EQ(polynomial_text(work.value), "t^3 - 7*t^2 + 15*t - 9");
+}
+
+TEST(ExpansionTest, ALineOfZerosWinsAndColumnsComeAfterRows) {
+  // In t*I - A, column 1 has two zeros and every row at most one.
+  const DeterminantWork work = work_determinant(t_minus(parse_matrix({"1 2 3", "0 4 5", "0 6 7"})));
+  EXPECT_FALSE(work.along_row);
+  EXPECT_EQ(work.line, 0u);
+  EXPECT_EQ(work.terms.size(), 1u);
+  // A tie between a row and a column goes to the row.
+  const DeterminantWork tie = work_determinant(t_minus(parse_matrix({"1 0 0", "0 2 3", "0 4 5"})));
+  EXPECT_TRUE(tie.along_row);
+  EXPECT_EQ(tie.line, 0u);
+}
+
+TEST(ExpansionTest, TheWorkedDeterminantIsTheCharacteristicPolynomial) {
+  std::mt19937 random(31);
+  std::uniform_int_distribution<int> entry(-4, 4);
+  std::uniform_int_distribution<int> zero(0, 2);
+  for (int trial = 0; trial < 200; ++trial) {
+    const std::size_t n = 1 + static_cast<std::size_t>(trial % 4);
+    Matrix a;
+    a.rows.assign(n, Row(n));
+    for (Row& row : a.rows) {
+      for (Rational& e : row)
+        e = zero(random) == 0 ? value_of("0") : value_of(std::to_string(entry(random)));
+    }
+    EXPECT_EQ(polynomial_text(work_determinant(t_minus(a)).value),
+              polynomial_text(characteristic_polynomial(a)))
+        << display(a);
+  }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
   const Case cases[] = {
       {"latex", "\\RequirePackage{fix-cm}\n"},
       {"markdown", "# matcalc\n"},
-      {"json", "{\"format\":\"matcalc-steps\",\"version\":3}\n"},
+      {"json", "{\"format\":\"matcalc-steps\",\"version\":4}\n"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :

@@ -41,6 +41,21 @@ TEST(ViewsTest, TexNumbersAreSetAsStored) {
   }
 }
 
+// A deep copy of a determinant's work, whose minors are owned.
+DeterminantWork copied(const DeterminantWork& work) {
+  DeterminantWork copy;
+  copy.kind = work.kind;
+  copy.m = work.m;
+  copy.along_row = work.along_row;
+  copy.line = work.line;
+  copy.value = work.value;
+  for (const DeterminantWork::Term& term : work.terms) {
+    copy.terms.push_back({term.sign, term.row, term.column, term.entry,
+                          std::make_unique<DeterminantWork>(copied(*term.minor))});
+  }
+  return copy;
+}
+
 // Keeps every event with deep copies of its matrices, so that it can be played
 // again later to another report: each replayed matrix is a new object, so a
 // view can reuse nothing from the matrix it showed before.
@@ -108,8 +123,35 @@ class Recorder : public Report {
             [this](const BasisFound& e) {
               add([kept = held(e.basis)](Report& r) { r.take(BasisFound{as_basis(kept)}); });
             },
+            [this](const CharacteristicMatrix& e) {
+              add([m = e.m](Report& r) { r.take(CharacteristicMatrix{m}); });
+            },
+            [this](const DeterminantWorked& e) {
+              add([p = std::make_shared<DeterminantWork>(copied(e.work))](Report& r) {
+                r.take(DeterminantWorked{*p});
+              });
+            },
             [this](const PolynomialFound& e) {
-              add([p = e.p](Report& r) { r.take(PolynomialFound{p}); });
+              add([p = e.p, n = e.n, c = e.minus_trace, derived = e.derived](Report& r) {
+                r.take(PolynomialFound{p, n, c, derived});
+              });
+            },
+            [this](const RootSearchBegun& e) {
+              add([search = e.search](Report& r) { r.take(RootSearchBegun{search}); });
+            },
+            [this](const RootDivided& e) {
+              add([name = e.name, division = e.division](Report& r) {
+                r.take(RootDivided{name, division});
+              });
+            },
+            [this](const LeftoverLooked& e) {
+              add([leftover = e.leftover](Report& r) { r.take(LeftoverLooked{leftover}); });
+            },
+            [this](const FreeUnknowns& e) {
+              add([columns = e.columns,
+                   shift = e.shift ? std::optional<Rational>(*e.shift) : std::nullopt](Report& r) {
+                r.take(FreeUnknowns{columns, shift ? &*shift : nullptr});
+              });
             },
             [this](const RootsSplit& e) {
               add([split = e.split](Report& r) { r.take(RootsSplit{split}); });
@@ -119,9 +161,11 @@ class Recorder : public Report {
             },
             [this](const Diagonalization& e) {
               if (e.p && e.d) {
-                add([pm = *e.p, dm = *e.d](Report& r) { r.take(Diagonalization{&pm, &dm}); });
+                add([v = e.verdict, pm = *e.p, dm = *e.d](Report& r) {
+                  r.take(Diagonalization{v, &pm, &dm});
+                });
               } else {
-                add([](Report& r) { r.take(Diagonalization{nullptr, nullptr}); });
+                add([v = e.verdict](Report& r) { r.take(Diagonalization{v, nullptr, nullptr}); });
               }
             },
             [this](const MessageShown& e) { add([e](Report& r) { r.take(e); }); },

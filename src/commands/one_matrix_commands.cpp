@@ -9,8 +9,11 @@
 #include "commands/read_matrix.h"
 #include "elimination/determinant.h"
 #include "elimination/echelon.h"
+#include "matrix/product.h"
 #include "polynomial/characteristic_polynomial.h"
+#include "polynomial/expansion.h"
 #include "polynomial/rational_roots.h"
+#include "polynomial/root_search.h"
 
 namespace {
 
@@ -56,6 +59,82 @@ Matrix diagonal(const std::vector<Rational>& values) {
   return m;
 }
 
+// The columns without a pivot: the free unknowns of m*x = 0.
+std::vector<std::size_t> free_columns(const Matrix& m, const std::vector<std::size_t>& pivots) {
+  std::vector<std::size_t> free;
+  for (std::size_t j = 0, k = 0; j < column_count(m); ++j) {
+    if (k < pivots.size() && pivots[k] == j) {
+      ++k;
+    } else {
+      free.push_back(j);
+    }
+  }
+  return free;
+}
+
+Rational minus_trace(const Matrix& a) {
+  Rational sum{0, 1, true};
+  for (std::size_t i = 0; i < a.rows.size(); ++i) sum = rational_add(sum, a.rows[i][i]);
+  return rational_negate(sum);
+}
+
+// q(A) by Horner's rule, q's coefficients times the identity.
+Matrix evaluated_at(const Polynomial& q, const Matrix& a) {
+  Matrix value = diagonal(std::vector<Rational>(a.rows.size(), Rational{0, 1, true}));
+  for (std::size_t k = q.coefficients.size(); k-- > 0;) {
+    value = *matrix_product(value, a);
+    for (std::size_t i = 0; i < a.rows.size(); ++i)
+      value.rows[i][i] = rational_add(value.rows[i][i], q.coefficients[k]);
+  }
+  return value;
+}
+
+bool is_zero_matrix(const Matrix& m) {
+  for (const Row& row : m.rows) {
+    for (const Rational& e : row) {
+      if (!is_zero(e.numerator)) return false;
+    }
+  }
+  return true;
+}
+
+// Over which field A is diagonalisable when no rational eigenvalue is
+// defective and some root of p is not rational.
+DiagonalVerdict::Over field_of(const Matrix& a, const Polynomial& p, const RootSearch& search) {
+  const Polynomial rest_part = square_free_part(search.split.rest);
+  Polynomial q = rest_part;
+  for (const RationalRoot& root : search.split.roots) {
+    Polynomial factor;
+    factor.coefficients = {rational_negate(root.value), Rational{1, 1, true}};
+    q = polynomial_mul(q, factor);
+  }
+  // A square-free p is q itself, and p(A) = 0 (Cayley and Hamilton).
+  if (degree(q) < degree(p) && !is_zero_matrix(evaluated_at(q, a)))
+    return DiagonalVerdict::Over::kNone;
+  const std::size_t real = search.leftover ? search.leftover->real_roots : 0;
+  return real == degree(rest_part) ? DiagonalVerdict::Over::kReals
+                                   : DiagonalVerdict::Over::kComplexes;
+}
+
+// The characteristic polynomial, worked out by hand for at most 4 rows.
+Polynomial report_polynomial(const Matrix& a, Report& report) {
+  const std::size_t n = a.rows.size();
+  const PolynomialMatrix t_a = t_minus(a);
+  report.take(CharacteristicMatrix{t_a});
+  Polynomial p;
+  const bool derived = n <= 4;
+  if (derived) {
+    const DeterminantWork work = work_determinant(t_a);
+    report.take(DeterminantWorked{work});
+    p = work.value;
+  } else {
+    p = characteristic_polynomial(a);
+  }
+  const Rational c = minus_trace(a);
+  report.take(PolynomialFound{p, n, c, derived});
+  return p;
+}
+
 }  // namespace
 
 void run_determinant(std::istream& in, Report& report) {
@@ -87,6 +166,8 @@ void run_kernel(std::istream& in, Report& report) {
   if (!m) return;
   const Matrix original = *m;
   const std::vector<std::size_t> pivots = reduce_for_kernel(report, *m, std::nullopt);
+  const std::vector<std::size_t> free = free_columns(*m, pivots);
+  report.take(FreeUnknowns{free, nullptr});
   report.take(BasisFound{kernel_basis(*m, pivots)});
   report.take(BasisFound{image_basis(original, pivots)});
 }
@@ -98,38 +179,50 @@ void run_eigen(std::istream& in, Report& report) {
     report.take(MessageShown{Message::kNoEigenvalues});
     return;
   }
-  const Polynomial p = characteristic_polynomial(*a);
-  report.take(PolynomialFound{p});
-  const RootSplit split = split_rational_roots(p);
+  const Polynomial p = report_polynomial(*a, report);
+  const RootSearch search = search_roots(p);
+  report.take(RootSearchBegun{search});
+  for (const RootDivision& division : search.divisions)
+    report.take(RootDivided{search.name, division});
+  const RootSplit& split = search.split;
   if (split.roots.empty()) {
     report.take(MessageShown{Message::kNoRationalEigenvalue});
-    return;
+  } else {
+    report.take(RootsSplit{split});
   }
-  report.take(RootsSplit{split});
-  // Diagonalisable over the rationals: every root rational and as many
-  // independent eigenvectors as its multiplicity.
-  bool diagonalizable = split.rest.coefficients.size() == 1;
+  if (search.leftover) report.take(LeftoverLooked{*search.leftover});
+  DiagonalVerdict verdict;
   std::vector<Row> eigenvectors;
   std::vector<Rational> eigenvalues;
   for (const RationalRoot& root : split.roots) {
     report.take(EigenvalueFound{root});
     Matrix m = shifted(*a, root.value);
     const std::vector<std::size_t> pivots = reduce_for_kernel(report, m, root.value);
+    const std::vector<std::size_t> free = free_columns(m, pivots);
+    report.take(FreeUnknowns{free, &root.value});
     Basis basis = kernel_basis(m, pivots);
     basis.of = Basis::Of::kEigenvectors;
     report.take(BasisFound{basis});
-    if (basis.dimension != root.multiplicity) diagonalizable = false;
+    if (basis.dimension != root.multiplicity)
+      verdict.defects.push_back({root.value, basis.dimension, root.multiplicity});
     // P needs them all; a basis of eigenvectors has at most n of n entries.
     for (Row& v : all_vectors(basis)) {
       eigenvectors.push_back(std::move(v));
       eigenvalues.push_back(root.value);
     }
   }
-  if (!diagonalizable) {
-    report.take(Diagonalization{nullptr, nullptr});
+  if (!verdict.defects.empty()) {
+    verdict.over = DiagonalVerdict::Over::kNone;
+  } else if (split.rest.coefficients.size() == 1) {
+    verdict.over = DiagonalVerdict::Over::kRationals;
+  } else {
+    verdict.over = field_of(*a, p, search);
+  }
+  if (verdict.over != DiagonalVerdict::Over::kRationals) {
+    report.take(Diagonalization{verdict, nullptr, nullptr});
     return;
   }
   const Matrix pm = from_columns(eigenvectors);
   const Matrix dm = diagonal(eigenvalues);
-  report.take(Diagonalization{&pm, &dm});
+  report.take(Diagonalization{verdict, &pm, &dm});
 }

@@ -10,7 +10,9 @@
 #include "events/values.h"
 #include "matrix/matrix.h"
 #include "matrix/matrix_io.h"
+#include "polynomial/expansion.h"
 #include "polynomial/polynomial.h"
+#include "polynomial/root_search.h"
 
 // What a run tells of itself, as events in the order they happen. The
 // dialogue, the commands and the elimination report events and never format
@@ -186,22 +188,59 @@ struct RankFound {
 struct BasisFound {
   const Basis& basis;
 };
-// The characteristic polynomial det(t*I - A).
+// t*I - A, whose determinant is the characteristic polynomial.
+struct CharacteristicMatrix {
+  const PolynomialMatrix& m;
+};
+// det(t*I - A) worked out by hand, for A of at most 4 rows.
+struct DeterminantWorked {
+  const DeterminantWork& work;
+};
+// The characteristic polynomial det(t*I - A) of the n x n matrix A, with
+// what a student can check it by: minus_trace = -trace(A), which is its
+// coefficient of t^(n-1), and p(0) = (-1)^n det(A). `derived` tells whether
+// the determinant was worked out by hand before (n <= 4).
 struct PolynomialFound {
   const Polynomial& p;
+  std::size_t n;
+  const Rational& minus_trace;
+  bool derived;
+};
+// The search for p's rational roots: the integer multiple P of p where p's
+// coefficients are not all integers, the root 0 divided out, the
+// candidates of the rational root test.
+struct RootSearchBegun {
+  const RootSearch& search;
+};
+// One rational root divided out of the polynomial searched (p, P or Q).
+struct RootDivided {
+  char name;
+  const RootDivision& division;
 };
 // That polynomial split over its rational roots, which it has.
 struct RootsSplit {
   const RootSplit& split;
+};
+// A factor of p without a rational root: its discriminant or its number
+// of real roots.
+struct LeftoverLooked {
+  const LeftoverFactor& leftover;
+};
+// The free unknowns (columns from 0) of A*x = 0, or of (A - shift*I)*x = 0.
+struct FreeUnknowns {
+  const std::vector<std::size_t>& columns;
+  const Rational* shift;
 };
 // An eigenvalue and its algebraic multiplicity; the elimination of
 // A - value*I follows.
 struct EigenvalueFound {
   const RationalRoot& root;
 };
-// p and d with p^-1 * A * p = d, d diagonal; both null when A is not
-// diagonalisable over the rationals.
+// Whether A is diagonalisable and over which field, and why; p and d
+// with p^-1 * A * p = d, d diagonal, when it is over the rationals, null
+// otherwise.
 struct Diagonalization {
+  const DiagonalVerdict& verdict;
   const Matrix* p;
   const Matrix* d;
 };
@@ -238,8 +277,10 @@ using Event =
     std::variant<Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, MatrixRead,
                  InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
                  DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
-                 PolynomialFound, RootsSplit, EigenvalueFound, Diagonalization, MessageShown,
-                 ResultShown, RanksFound, SolutionFound, StepChecked, ChainChecked, SignOff>;
+                 CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
+                 RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
+                 Diagonalization, MessageShown, ResultShown, RanksFound, SolutionFound, StepChecked,
+                 ChainChecked, SignOff>;
 
 // True for the five row operations.
 inline bool is_step(const Event& event) {

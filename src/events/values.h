@@ -64,6 +64,22 @@ inline std::vector<Row> all_vectors(const Basis& basis) {
   return vectors;
 }
 
+// Why A is or is not diagonalisable. A rational eigenvalue whose geometric
+// multiplicity is below its algebraic one makes A diagonalisable over no
+// field; otherwise the field is the smallest that holds every root of the
+// characteristic polynomial, where the square-free part q of it has q(A) = 0
+// (then the minimal polynomial has no repeated root), and none where not.
+struct Defect {
+  Rational eigenvalue;
+  std::size_t geometric = 0;
+  std::size_t algebraic = 0;
+};
+struct DiagonalVerdict {
+  enum class Over { kRationals, kReals, kComplexes, kNone };
+  std::vector<Defect> defects;  // when not empty, over is kNone
+  Over over = Over::kNone;
+};
+
 // A row of a step as one row operation on the matrix before the step:
 // a * (row `row`) + c * (row `source`), rows counted from 0. c = 0 is a
 // scaling, and then a is not 0 and source is row.

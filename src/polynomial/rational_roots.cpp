@@ -468,3 +468,32 @@ RootSplit split_rational_roots(const Polynomial& p) {
             [](const RationalRoot& a, const RationalRoot& b) { return less(a.value, b.value); });
   return split;
 }
+
+namespace {
+
+Polynomial from_integers(const IntegerPolynomial& q) {
+  Polynomial p;
+  for (const Integer& c : q) p.coefficients.push_back(Rational{c, 1, true});
+  trim(p);
+  return p;
+}
+
+}  // namespace
+
+Polynomial integer_multiple(const Polynomial& p) {
+  assert(!p.coefficients.empty());
+  return from_integers(to_integers(p));
+}
+
+Polynomial square_free_part(const Polynomial& p) {
+  assert(!p.coefficients.empty());
+  IntegerPolynomial q = to_integers(p);
+  if (q.size() > 2) {
+    const IntegerPolynomial repeated = polynomial_gcd(q, derivative(q));
+    q = exact_quotient(std::move(q), repeated);
+  }
+  Polynomial f = from_integers(q);
+  const Rational lead = f.coefficients.back();
+  for (Rational& c : f.coefficients) c = rational_div(c, lead);
+  return f;
+}

@@ -31,4 +31,13 @@
 // REQUIRES: p is monic.
 RootSplit split_rational_roots(const Polynomial& p);
 
+// The integer multiple of p whose coefficients have no common factor and
+// whose leading coefficient is positive.
+// REQUIRES: p is not the zero polynomial.
+Polynomial integer_multiple(const Polynomial& p);
+
+// The product of p's distinct irreducible factors, monic: p / gcd(p, p').
+// REQUIRES: p is not the zero polynomial.
+Polynomial square_free_part(const Polynomial& p);
+
 #endif  // MATCALC_POLYNOMIAL_RATIONAL_ROOTS_H_

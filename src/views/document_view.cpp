@@ -1,5 +1,10 @@
 #include "views/document_view.h"
 
+#include <cctype>
+
+#include "rational/rational_text.h"
+#include "words/eigen_words.h"
+
 #include <algorithm>
 #include <string>
 
@@ -115,14 +120,247 @@ void DocumentView::on(const BasisFound& e) {
   end_group_line(true);
 }
 
-void DocumentView::on(const PolynomialFound& e) {
-  const auto& [p] = e;
+namespace {
+
+// The width of math as the markup weighs it: characters outside TeX's
+// commands and braces.
+std::size_t visible_width(std::string_view tex) {
+  std::size_t width = 0;
+  for (std::size_t k = 0; k < tex.size(); ++k) {
+    if (tex[k] == '\\') {
+      while (k + 1 < tex.size() && std::isalpha(static_cast<unsigned char>(tex[k + 1]))) ++k;
+      continue;
+    }
+    if (tex[k] != '{' && tex[k] != '}' && tex[k] != '&' && tex[k] != ' ') ++width;
+  }
+  return width;
+}
+
+std::string tex_polynomial(const Polynomial& p) {
+  std::string out;
+  append_polynomial(out, p, kTexMath);
+  return out;
+}
+
+std::string tex_number(const Rational& r) {
+  std::string out;
+  append_number(out, r, kTexMath);
+  return out;
+}
+
+// (t - 2), with parentheses that grow with a fraction inside.
+std::string tex_factor(const Polynomial& p) { return "\\left(" + tex_polynomial(p) + "\\right)"; }
+
+// The matrix in the environment (pmatrix, vmatrix).
+std::string tex_matrix(const PolynomialMatrix& m, const std::string& environment) {
+  std::string out = "\\begin{" + environment + "}";
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (i > 0) out += " \\\\ ";
+    for (std::size_t j = 0; j < m[i].size(); ++j) {
+      if (j > 0) out += " & ";
+      out += tex_polynomial(m[i][j]);
+    }
+  }
+  return out + "\\end{" + environment + "}";
+}
+
+std::string tex_determinant(const PolynomialMatrix& m) { return tex_matrix(m, "vmatrix"); }
+
+std::string document_ordinal(std::size_t index) {
+  const std::string number = std::to_string(index + 1);
+  return std::string(article(number)) + ' ' + number + '.';
+}
+
+}  // namespace
+
+void DocumentView::append_math(const std::string& math) {
+  markup_.append_inline_math(lines_, math, visible_width(math));
+}
+
+void DocumentView::math_paragraph(std::string_view text, const std::string& math,
+                                  std::string_view after) {
+  begin_paragraph();
+  markup_.append_text(line_, text);
+  append_math(math);
+  markup_.append_text(line_, after);
+  end_paragraph();
+}
+
+void DocumentView::on(const CharacteristicMatrix& e) {
   paragraph(Markup::Style::kPlain, kDocumentCharacteristicHeading, ":");
+  math_paragraph("", "tI - A = " + tex_matrix(e.m, "pmatrix"), "");
+}
+
+void DocumentView::write_work(const DeterminantWork& work, const std::string& lead) {
+  const PolynomialMatrix& m = work.m;
+  switch (work.kind) {
+    case DeterminantWork::Kind::kSingle:
+      math_paragraph("", lead + tex_polynomial(work.value), "");
+      return;
+    case DeterminantWork::Kind::kTwoByTwo:
+      math_paragraph("",
+                     lead + tex_determinant(m) + " = " + tex_factor(m[0][0]) + tex_factor(m[1][1]) +
+                         " - " + tex_factor(m[0][1]) + tex_factor(m[1][0]) + " = " +
+                         tex_polynomial(work.value),
+                     "");
+      return;
+    case DeterminantWork::Kind::kExpansion:
+      break;
+  }
+  paragraph(Markup::Style::kEmphasis,
+            std::string(kDocumentExpansion) + ' ' + document_ordinal(work.line) + ' ' +
+                (work.along_row ? kDocumentAlongRow : kDocumentAlongColumn) + ':');
+  std::string sum = lead + tex_determinant(m) + " =";
+  for (const DeterminantWork::Term& term : work.terms) {
+    const std::string sign = term.sign > 0 ? "+" : "-";
+    math_paragraph(std::string(kDocumentSign) + " " + sign + ", " + kDocumentEntry + " ",
+                   tex_polynomial(term.entry),
+                   std::string(", ") + kDocumentMinor + " (" + document_ordinal(term.row) + ' ' +
+                       kDocumentRowWithout + ' ' + document_ordinal(term.column) + ' ' +
+                       kDocumentColumnWithout + "):");
+    write_work(*term.minor, "");
+    sum += ' ' + sign + ' ' + tex_factor(term.entry) + " \\cdot " + tex_factor(term.minor->value);
+  }
+  if (work.terms.empty()) sum += " 0";
+  math_paragraph("", sum + " = " + tex_polynomial(work.value), "");
+}
+
+void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
+
+void DocumentView::on(const PolynomialFound& e) {
+  if (!e.derived) paragraph(Markup::Style::kEmphasis, kDocumentBerkowitz);
   // Inline math, so that a long polynomial breaks after a sign.
   begin_paragraph();
   line_ += '$';
-  append_characteristic(line_, p, kTexMath);
+  append_characteristic(line_, e.p, kTexMath);
   line_ += '$';
+  end_paragraph();
+  const Rational at_zero =
+      e.p.coefficients.empty() ? Rational{0, 1, true} : e.p.coefficients.front();
+  if (e.n > 1) {
+    begin_paragraph();
+    markup_.append_text(line_, std::string(kDocumentCheck) + ": ");
+    append_math("t^{" + std::to_string(e.n - 1) + "}");
+    markup_.append_text(line_, std::string(" ") + kDocumentCoefficientOf + " ");
+    append_math("-\\operatorname{tr}(A) = " + tex_number(e.minus_trace));
+    end_paragraph();
+  }
+  math_paragraph(std::string(kDocumentCheck) + ": ",
+                 "p(0) = (-1)^{n} \\det(A) = " + tex_number(at_zero), "");
+}
+
+void DocumentView::on(const RootSearchBegun& e) {
+  const RootSearch& search = e.search;
+  if (search.integer_multiple) {
+    math_paragraph(std::string(kDocumentIntegerMultiple) + ": ",
+                   "P(t) = " + tex_polynomial(*search.integer_multiple), "");
+  }
+  if (search.zero_multiplicity > 0) {
+    begin_paragraph();
+    append_math("t = 0");
+    markup_.append_text(line_, std::string(" ") + kDocumentZeroRoot + ": ");
+    append_math(std::to_string(search.zero_multiplicity));
+    end_paragraph();
+  }
+  if (!search.candidates) return;
+  const RootCandidates& c = *search.candidates;
+  begin_paragraph();
+  markup_.append_text(line_, std::string(kDocumentCandidates) + ": ");
+  if (!c.positive.empty()) {
+    std::string math;
+    for (std::size_t k = 0; k < c.positive.size(); ++k) {
+      if (k > 0) math += ",\\ ";
+      math += "\\pm " + tex_number(c.positive[k]);
+    }
+    append_math(math);
+  } else {
+    append_math("\\pm\\frac{p}{q}");
+    markup_.append_text(line_, std::string(", ") + kDocumentCandidatesWhere + " ");
+    append_math("p \\mid " + to_string(c.constant) + ",\\ q \\mid " + to_string(c.leading));
+    markup_.append_text(line_, " (" + std::string(c.exact ? "" : kDocumentAtLeast) +
+                                   (c.exact ? "" : " ") + to_string(c.count) + " " +
+                                   kDocumentCandidateCount + ")");
+  }
+  end_paragraph();
+}
+
+void DocumentView::on(const RootDivided& e) {
+  const HornerScheme& scheme = e.division.scheme;
+  math_paragraph(std::string(kDocumentHorner) + ", ", "t = " + tex_number(scheme.x), ":");
+  std::string table = "\\begin{array}{r|" + std::string(scheme.coefficients.size(), 'r') + "} & ";
+  for (std::size_t k = 0; k < scheme.coefficients.size(); ++k) {
+    if (k > 0) table += " & ";
+    table += tex_number(scheme.coefficients[k]);
+  }
+  table += " \\\\ \\hline " + tex_number(scheme.x);
+  for (const Rational& v : scheme.values) table += " & " + tex_number(v);
+  table += "\\end{array}";
+  math_paragraph("", table, "");
+  std::string product = std::string(1, e.name) + "(t) = ";
+  const Polynomial& q = e.division.quotient;
+  const bool constant = q.coefficients.size() == 1;
+  if (constant && !(q.coefficients.front() == Rational{1, 1, true}))
+    product += tex_number(q.coefficients.front()) + " \\cdot ";
+  for (const Rational& r : e.division.roots) {
+    Polynomial linear;
+    linear.coefficients = {rational_negate(r), Rational{1, 1, true}};
+    trim(linear);
+    product += tex_factor(linear);
+  }
+  if (!constant) product += tex_factor(q);
+  math_paragraph("", product, "");
+}
+
+void DocumentView::on(const LeftoverLooked& e) {
+  const LeftoverFactor& leftover = e.leftover;
+  const std::string f = tex_polynomial(leftover.factor);
+  begin_paragraph();
+  std::string art = article(polynomial_text(leftover.factor));
+  art[0] = 'A';
+  markup_.append_text(line_, art + " ");
+  append_math(f);
+  if (!leftover.discriminant) {
+    markup_.append_text(line_, std::string(" ") + kDocumentNoRationalRoot + ": ");
+    append_math(std::to_string(leftover.real_roots));
+    end_paragraph();
+    return;
+  }
+  const Rational& d = *leftover.discriminant;
+  const Rational& a = leftover.factor.coefficients[2];
+  const Rational& b = leftover.factor.coefficients[1];
+  markup_.append_text(line_, std::string(" ") + kDocumentDiscriminant + ": ");
+  append_math("D = " + tex_number(d));
+  end_paragraph();
+  const bool real = sign(d.numerator) > 0;
+  const std::string root =
+      real ? "\\sqrt{" + tex_number(d) + "}" : "i\\sqrt{" + tex_number(rational_negate(d)) + "}";
+  math_paragraph(std::string(real ? kDocumentTwoRealRoots : kDocumentTwoComplexRoots) + ": ",
+                 "t = \\frac{" + tex_number(rational_negate(b)) + " \\pm " + root + "}{" +
+                     tex_number(rational_add(a, a)) + "}",
+                 "");
+}
+
+void DocumentView::on(const FreeUnknowns& e) {
+  std::string system = "A";
+  if (e.shift && !is_zero(e.shift->numerator)) {
+    system = "(";
+    append_shifted_matrix(system, *e.shift, kTexMath);
+    system += ')';
+  }
+  begin_paragraph();
+  markup_.append_text(line_, "Az ");
+  append_math(system + "x = 0");
+  if (e.columns.empty()) {
+    markup_.append_text(line_, std::string(" ") + kDocumentNoFreeUnknown);
+  } else {
+    markup_.append_text(line_, std::string(" ") + kDocumentFreeUnknowns + ": ");
+    std::string names;
+    for (std::size_t k = 0; k < e.columns.size(); ++k) {
+      if (k > 0) names += ", ";
+      append_unknown_name(names, e.columns[k], kTexMath);
+    }
+    append_math(names);
+  }
   end_paragraph();
 }
 
@@ -156,9 +394,22 @@ void DocumentView::on(const EigenvalueFound& e) {
 }
 
 void DocumentView::on(const Diagonalization& e) {
-  const auto& [p, d] = e;
+  const auto& [verdict, p, d] = e;
   if (!p || !d) {
-    paragraph(Markup::Style::kStrong, kDocumentNotDiagonalizable);
+    for (const Defect& defect : verdict.defects) {
+      begin_paragraph();
+      markup_.append_text(line_, std::string(kDocumentNotDiagonalizable) + ": a ");
+      append_math("\\lambda = " + tex_number(defect.eigenvalue));
+      markup_.append_text(line_, std::string(" ") + kDocumentDefect + " ");
+      append_math(std::to_string(defect.geometric));
+      markup_.append_text(line_, std::string(", ") + kDocumentAlgebraicMultiplicityOf + " ");
+      append_math(std::to_string(defect.algebraic));
+      end_paragraph();
+    }
+    if (verdict.defects.empty()) {
+      paragraph(Markup::Style::kStrong, kDocumentNotAllRational);
+      paragraph(Markup::Style::kStrong, document_field_verdict(verdict.over));
+    }
     return;
   }
   write_rule();

@@ -27,8 +27,14 @@ class DocumentView : public DocumentBase<DocumentView> {
   void on(const DeterminantValue& e);
   void on(const RankFound& e);
   void on(const BasisFound& e);
+  void on(const CharacteristicMatrix& e);
+  void on(const DeterminantWorked& e);
   void on(const PolynomialFound& e);
+  void on(const RootSearchBegun& e);
+  void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const LeftoverLooked& e);
+  void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
@@ -66,6 +72,14 @@ class DocumentView : public DocumentBase<DocumentView> {
   void write_check_lines(const StepCheck& check);
   // A checked step's matrix, its changed rows and wrong entries marked.
   void write_checked_matrix(const Matrix& m, const StepCheck& check);
+
+  // Appends math in a line of text, scaled where it is wide.
+  void append_math(const std::string& math);
+  // A paragraph of text, math and text.
+  void math_paragraph(std::string_view text, const std::string& math, std::string_view after);
+  // A determinant's work: the matrix with bars and its value, or its
+  // expansion with each term's minor worked out the same way.
+  void write_work(const DeterminantWork& work, const std::string& lead);
 
   const Markup& markup_;
   std::string body_;                       // math being set before it is written

@@ -4,6 +4,7 @@
 
 #include "commands/catalogue.h"
 #include "rational/rational_text.h"
+#include "words/eigen_words.h"
 
 namespace {
 
@@ -197,14 +198,166 @@ void JsonView::on(const BasisFound& e) {
   flush_line();
 }
 
-void JsonView::on(const PolynomialFound& e) {
-  const auto& [p] = e;
-  line_ += "{\"event\":\"characteristic-polynomial\",";
+void JsonView::on(const CharacteristicMatrix& e) {
+  line_ += "{\"event\":\"characteristic-matrix\",";
   append_field("heading", kCharacteristicHeading);
+  line_ += ",\"entries\":";
+  append_polynomial_matrix(e.m);
+  line_ += ",\"lines\":";
+  append_strings(characteristic_matrix_lines(e.m));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const DeterminantWorked& e) {
+  line_ += "{\"event\":\"characteristic-expansion\",\"work\":";
+  append_work(e.work);
+  line_ += ",\"lines\":";
+  append_strings(determinant_work_lines(e.work));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::append_work(const DeterminantWork& work) {
+  static constexpr const char* kKinds[] = {"single", "two-by-two", "expansion"};
+  line_ += "{\"kind\":\"";
+  line_ += kKinds[static_cast<int>(work.kind)];
+  line_ += "\",\"matrix\":";
+  append_polynomial_matrix(work.m);
+  if (work.kind == DeterminantWork::Kind::kExpansion) {
+    line_ += ",\"along\":\"";
+    line_ += work.along_row ? "row" : "column";
+    line_ += "\",\"line\":" + std::to_string(work.line + 1) + ",\"terms\":[";
+    for (std::size_t k = 0; k < work.terms.size(); ++k) {
+      const DeterminantWork::Term& term = work.terms[k];
+      if (k > 0) line_ += ',';
+      line_ += "{\"sign\":";
+      line_ += term.sign > 0 ? "1" : "-1";
+      line_ += ",\"row\":" + std::to_string(term.row + 1) +
+               ",\"column\":" + std::to_string(term.column + 1) + ',';
+      append_field("entry", polynomial_text(term.entry));
+      line_ += ",\"minor\":";
+      append_work(*term.minor);
+      line_ += '}';
+    }
+    line_ += ']';
+  }
   line_ += ',';
-  append_field("text", characteristic_sentence(p));
+  append_field("value", polynomial_text(work.value));
+  line_ += '}';
+}
+
+void JsonView::append_polynomial_matrix(const PolynomialMatrix& m) {
+  line_ += '[';
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    if (i > 0) line_ += ',';
+    std::vector<std::string> texts;
+    for (const Polynomial& entry : m[i]) texts.push_back(polynomial_text(entry));
+    append_strings(texts);
+  }
+  line_ += ']';
+}
+
+void JsonView::on(const PolynomialFound& e) {
+  line_ += "{\"event\":\"characteristic-polynomial\",";
+  append_field("text", characteristic_sentence(e.p));
   line_ += ",\"coefficients\":";
-  append_falling_coefficients(p);
+  append_falling_coefficients(e.p);
+  line_ += ",\"derived\":";
+  line_ += e.derived ? "true" : "false";
+  line_ += ",\"checks\":{";
+  append_field("minus_trace", plain_text(e.minus_trace));
+  line_ += ',';
+  append_field("at_zero",
+               e.p.coefficients.empty() ? std::string("0") : plain_text(e.p.coefficients.front()));
+  line_ += "},\"lines\":";
+  append_strings(polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const RootSearchBegun& e) {
+  const RootSearch& search = e.search;
+  line_ += "{\"event\":\"root-search\",\"name\":\"";
+  line_ += search.name;
+  line_ += '"';
+  if (search.integer_multiple) {
+    line_ += ",\"integer_multiple\":";
+    append_falling_coefficients(*search.integer_multiple);
+  }
+  line_ += ",\"zero_multiplicity\":" + std::to_string(search.zero_multiplicity) + ",\"searched\":";
+  append_falling_coefficients(search.searched);
+  if (search.candidates) {
+    const RootCandidates& c = *search.candidates;
+    line_ += ",\"candidates\":{";
+    append_field("constant", to_string(c.constant));
+    line_ += ',';
+    append_field("leading", to_string(c.leading));
+    line_ += ',';
+    append_field("count", to_string(c.count));
+    line_ += ",\"exact\":";
+    line_ += c.exact ? "true" : "false";
+    line_ += ",\"positive\":";
+    std::vector<std::string> texts;
+    for (const Rational& r : c.positive) texts.push_back(plain_text(r));
+    append_strings(texts);
+    line_ += '}';
+  }
+  line_ += ",\"lines\":";
+  append_strings(root_search_lines(search));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const RootDivided& e) {
+  const HornerScheme& scheme = e.division.scheme;
+  line_ += "{\"event\":\"horner\",";
+  append_field("root", plain_text(scheme.x));
+  line_ += ",\"name\":\"";
+  line_ += e.name;
+  line_ += "\",\"coefficients\":";
+  std::vector<std::string> texts;
+  for (const Rational& c : scheme.coefficients) texts.push_back(plain_text(c));
+  append_strings(texts);
+  texts.clear();
+  for (const Rational& v : scheme.values) texts.push_back(plain_text(v));
+  line_ += ",\"values\":";
+  append_strings(texts);
+  texts.clear();
+  for (const Rational& r : e.division.roots) texts.push_back(plain_text(r));
+  line_ += ",\"roots\":";
+  append_strings(texts);
+  line_ += ",\"quotient\":";
+  append_falling_coefficients(e.division.quotient);
+  line_ += ",\"lines\":";
+  append_strings(root_division_lines(e.name, e.division));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const LeftoverLooked& e) {
+  const LeftoverFactor& leftover = e.leftover;
+  line_ += "{\"event\":\"leftover-factor\",\"factor\":";
+  append_falling_coefficients(leftover.factor);
+  if (leftover.discriminant) {
+    line_ += ',';
+    append_field("discriminant", plain_text(*leftover.discriminant));
+  }
+  line_ += ",\"real_roots\":" + std::to_string(leftover.real_roots) + ",\"lines\":";
+  append_strings(leftover_lines(leftover));
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const FreeUnknowns& e) {
+  line_ += "{\"event\":\"free-unknowns\",\"unknowns\":";
+  append_integers(e.columns, 1);
+  if (e.shift) {
+    line_ += ',';
+    append_field("eigenvalue", plain_text(*e.shift));
+  }
+  line_ += ',';
+  append_field("text", free_unknowns_sentence(e.columns, e.shift));
   line_ += '}';
   flush_line();
 }
@@ -239,11 +392,26 @@ void JsonView::on(const EigenvalueFound& e) {
 }
 
 void JsonView::on(const Diagonalization& e) {
-  const auto& [p, d] = e;
-  line_ += "{\"event\":\"diagonalization\",";
+  const auto& [verdict, p, d] = e;
+  static constexpr const char* kOver[] = {"rational", "real", "complex", "none"};
+  line_ += "{\"event\":\"diagonalization\",\"reasons\":[";
+  for (std::size_t k = 0; k < verdict.defects.size(); ++k) {
+    const Defect& defect = verdict.defects[k];
+    if (k > 0) line_ += ',';
+    line_ += "{\"reason\":\"defective\",";
+    append_field("eigenvalue", plain_text(defect.eigenvalue));
+    line_ += ",\"geometric\":" + std::to_string(defect.geometric) +
+             ",\"algebraic\":" + std::to_string(defect.algebraic) + '}';
+  }
+  if (verdict.defects.empty() && verdict.over != DiagonalVerdict::Over::kRationals) {
+    line_ += "{\"reason\":\"not-rational\",\"over\":\"";
+    line_ += kOver[static_cast<int>(verdict.over)];
+    line_ += "\"}";
+  }
+  line_ += "],";
   if (!p || !d) {
-    line_ += "\"diagonalizable\":false,";
-    append_field("text", kNotDiagonalizable);
+    line_ += "\"diagonalizable\":false,\"lines\":";
+    append_strings(verdict_lines(verdict));
     line_ += '}';
     flush_line();
     return;

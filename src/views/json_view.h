@@ -19,7 +19,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 3;
+  static constexpr int kVersion = 4;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -39,8 +39,14 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const DeterminantValue& e);
   void on(const RankFound& e);
   void on(const BasisFound& e);
+  void on(const CharacteristicMatrix& e);
+  void on(const DeterminantWorked& e);
   void on(const PolynomialFound& e);
+  void on(const RootSearchBegun& e);
+  void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const LeftoverLooked& e);
+  void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
@@ -68,6 +74,11 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.
   void append_console(bool console);
+  // Appends a determinant's work: its kind, matrix, line and terms, each
+  // with its minor's work, and its value.
+  void append_work(const DeterminantWork& work);
+  // Appends [["t - 2","-1"],...]: each entry as a polynomial.
+  void append_polynomial_matrix(const PolynomialMatrix& m);
   // Appends ["1","-5","6"]: the coefficients from the highest power down.
   void append_falling_coefficients(const Polynomial& p);
   // Appends "matrix":[[...],...] and ends the object and the line.

@@ -56,8 +56,9 @@ class MatrixView : public Report {
   template <typename E>
   requires one_of<E, Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, InputComplete,
                   DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
-                  PolynomialFound, RootsSplit, EigenvalueFound, MessageShown, RanksFound,
-                  SolutionFound, ChainChecked, SignOff>
+                  CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
+                  RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
+                  MessageShown, RanksFound, SolutionFound, ChainChecked, SignOff>
   void keep_rows(const E&) {}
 
   RowCache rows_;

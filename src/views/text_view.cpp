@@ -3,6 +3,7 @@
 #include "commands/catalogue.h"
 #include "rational/rational_text.h"
 #include "views/console_text.h"
+#include "words/eigen_words.h"
 
 namespace {
 
@@ -161,10 +162,31 @@ void TextView::on(const BasisFound& e) {
   for_each_basis_line(basis, [this](const std::string& line) { out_ << line << std::endl; });
 }
 
-void TextView::on(const PolynomialFound& e) {
-  const auto& [p] = e;
+void TextView::write_lines(const std::vector<std::string>& lines) {
   if (!steps_shown()) return;
-  out_ << kCharacteristicHeading << std::endl << characteristic_sentence(p) << std::endl;
+  for (const std::string& line : lines) out_ << line << std::endl;
+}
+
+void TextView::on(const CharacteristicMatrix& e) {
+  if (!steps_shown()) return;
+  out_ << kCharacteristicHeading << std::endl;
+  write_lines(characteristic_matrix_lines(e.m));
+}
+
+void TextView::on(const DeterminantWorked& e) { write_lines(determinant_work_lines(e.work)); }
+
+void TextView::on(const PolynomialFound& e) {
+  write_lines(polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
+}
+
+void TextView::on(const RootSearchBegun& e) { write_lines(root_search_lines(e.search)); }
+
+void TextView::on(const RootDivided& e) { write_lines(root_division_lines(e.name, e.division)); }
+
+void TextView::on(const LeftoverLooked& e) { write_lines(leftover_lines(e.leftover)); }
+
+void TextView::on(const FreeUnknowns& e) {
+  write_lines({free_unknowns_sentence(e.columns, e.shift)});
 }
 
 void TextView::on(const RootsSplit& e) {
@@ -181,10 +203,10 @@ void TextView::on(const EigenvalueFound& e) {
 }
 
 void TextView::on(const Diagonalization& e) {
-  const auto& [p, d] = e;
+  const auto& [verdict, p, d] = e;
   if (!steps_shown()) return;
   if (!p || !d) {
-    out_ << kNotDiagonalizable << std::endl;
+    write_lines(verdict_lines(verdict));
     return;
   }
   out_ << kDiagonalizable << std::endl << kMatrixPLabel << std::endl;

@@ -2,6 +2,8 @@
 #define MATCALC_VIEWS_TEXT_VIEW_H_
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "views/matrix_view.h"
 #include "words/words.h"
@@ -36,8 +38,14 @@ class TextView : public MatrixView<TextView> {
   void on(const DeterminantValue& e);
   void on(const RankFound& e);
   void on(const BasisFound& e);
+  void on(const CharacteristicMatrix& e);
+  void on(const DeterminantWorked& e);
   void on(const PolynomialFound& e);
+  void on(const RootSearchBegun& e);
+  void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const LeftoverLooked& e);
+  void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
@@ -55,6 +63,8 @@ class TextView : public MatrixView<TextView> {
   }
   // The step's words with the factor as its cell, and a line end.
   void write_step_line(const StepWords& words, const Rational& factor);
+  // Each line and a line end, where steps are shown.
+  void write_lines(const std::vector<std::string>& lines);
   // The matrix display: a line end, a line of cells per row, two line ends.
   void show(const Matrix& m);
 

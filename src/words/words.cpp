@@ -339,7 +339,6 @@ std::string shifted_matrix_name(const Rational& value) {
 const char kDiagonalizable[] = "diagonalizalhato: P^-1 * A * P = D";
 const char kMatrixPLabel[] = "P:";
 const char kMatrixDLabel[] = "D:";
-const char kNotDiagonalizable[] = "nem diagonalizalhato a racionalis szamok felett";
 
 const char kSolutionHeading[] = "a megoldas:";
 
@@ -434,7 +433,7 @@ const char kDocumentCharacteristicHeading[] = "A karakterisztikus polinom";
 const char kDocumentAlgebraicMultiplicity[] = "algebrai multiplicitás";
 const char kDocumentGeometricMultiplicity[] = "geometriai multiplicitás";
 const char kDocumentDiagonalizable[] = "Diagonalizálható";
-const char kDocumentNotDiagonalizable[] = "Nem diagonalizálható a racionális számok felett";
+const char kDocumentNotDiagonalizable[] = "Nem diagonalizálható";
 const char kDocumentSolutionHeading[] = "A megoldás";
 const char kDocumentFreeUnknown[] = "szabadon választható";
 

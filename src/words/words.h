@@ -164,7 +164,6 @@ std::string shifted_matrix_name(const Rational& value);
 extern const char kDiagonalizable[];
 extern const char kMatrixPLabel[];
 extern const char kMatrixDLabel[];
-extern const char kNotDiagonalizable[];
 
 // "x1" for index 0: the name of an unknown.
 std::string unknown_name(std::size_t index);

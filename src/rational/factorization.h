@@ -1,0 +1,30 @@
+#ifndef MATCALC_RATIONAL_FACTORIZATION_H_
+#define MATCALC_RATIONAL_FACTORIZATION_H_
+
+#include <cstddef>
+#include <vector>
+
+#include "rational/integer.h"
+
+// The prime factors of an integer, as far as a bounded search finds them.
+
+// A prime (or, where the search gave up, a composite whose factors it could
+// not find) and its exponent.
+struct PrimePower {
+  Integer base;
+  std::size_t exponent = 0;
+  bool prime = true;
+};
+
+// |n| as a product of powers, bases ascending and distinct. Small factors
+// are found by trial division, larger ones by Pollard's rho method, each
+// within a fixed amount of work so that a number of hundreds of digits
+// costs milliseconds; a part that resists is kept whole with prime = false.
+// REQUIRES: n is not 0.
+std::vector<PrimePower> factorize(const Integer& n);
+
+// True when n is a prime, up to a chance below 4^-24 for a composite
+// (Miller and Rabin with 24 bases).
+bool is_probable_prime(const Integer& n);
+
+#endif  // MATCALC_RATIONAL_FACTORIZATION_H_

@@ -1,0 +1,97 @@
+#ifndef MATCALC_WORDS_EIGEN_WORDS_H_
+#define MATCALC_WORDS_EIGEN_WORDS_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events/values.h"
+#include "polynomial/expansion.h"
+#include "polynomial/root_search.h"
+
+// The console's words for the eigenvalue work done by hand: t*I - A, its
+// determinant expanded, the checks, the search for rational roots, what has
+// none, the free unknowns and the verdict. Each function returns the lines
+// the console prints, without line ends.
+
+// The article before a written number or word as Hungarian reads it: "az"
+// before 1, 5, 50, 500, 1000, ... (egy, ot, otven, otszaz, ezer) and before
+// a vowel, "a" otherwise; a negative number takes "a", a fraction its
+// numerator's article.
+const char* article(std::string_view written);
+
+// The cells as a table: each column right-aligned to its longest entry,
+// three blanks between columns, every line after `indent` blanks.
+std::vector<std::string> table_lines(const std::vector<std::vector<std::string>>& cells,
+                                     std::size_t indent);
+
+// "t*I - A:" and the table of its entries.
+std::vector<std::string> characteristic_matrix_lines(const PolynomialMatrix& m);
+
+// det(t*I - A) worked out: "p(t) = t - 2" for one row, "p(t) = (E11)*(E22)
+// - (E12)*(E21) = POLY" for two, and for three or four the expansion along
+// a line, each term with its sign, entry and minor worked out the same way
+// two blanks further in, and the sum.
+std::vector<std::string> determinant_work_lines(const DeterminantWork& work);
+
+// "p(t) = det(t*I - A) = POLY" and the two checks (the first left out for
+// n = 1); before them, for n > 4, the note that no expansion was written.
+std::vector<std::string> polynomial_lines(const Polynomial& p, std::size_t n,
+                                          const Rational& minus_trace, bool derived);
+
+// The integer multiple, the root 0 and the candidates of the rational root
+// test, as far as each applies.
+std::vector<std::string> root_search_lines(const RootSearch& search);
+
+// "Horner-elrendezes, t = R:", the scheme, and the polynomial `name` as the
+// roots divided out so far times the quotient.
+std::vector<std::string> root_division_lines(char name, const RootDivision& division);
+
+// The discriminant of a quadratic factor and its roots, or a higher one's
+// number of distinct real roots.
+std::vector<std::string> leftover_lines(const LeftoverFactor& leftover);
+
+// "az A*x = 0 szabad ismeretlenei: x2, x3", "az (A - 2*I)*x = 0 ...", or
+// "az A*x = 0 rendszernek nincs szabad ismeretlene".
+std::string free_unknowns_sentence(const std::vector<std::size_t>& columns, const Rational* shift);
+
+// The verdict's lines but the diagonalisable one ("diagonalizalhato: P^-1
+// * A * P = D", which comes with P and D): a defective eigenvalue each, or
+// the fields over which A is and is not diagonalisable.
+std::vector<std::string> verdict_lines(const DiagonalVerdict& verdict);
+
+// The documents' words for the same, in accented Hungarian; the
+// mathematics between them is the document's own.
+extern const char kDocumentExpansion[];      // "Kifejtés"
+extern const char kDocumentAlongRow[];       // "sor szerint"
+extern const char kDocumentAlongColumn[];    // "oszlop szerint"
+extern const char kDocumentSign[];           // "előjel"
+extern const char kDocumentEntry[];          // "elem"
+extern const char kDocumentMinor[];          // "aldetermináns"
+extern const char kDocumentRowWithout[];     // "sor és"
+extern const char kDocumentColumnWithout[];  // "oszlop nélkül"
+extern const char kDocumentBerkowitz[];
+extern const char kDocumentCheck[];            // "Ellenőrzés"
+extern const char kDocumentCoefficientOf[];    // "együtthatója"
+extern const char kDocumentIntegerMultiple[];  // "Egész együtthatókkal"
+extern const char kDocumentZeroRoot[];         // "gyök, multiplicitása"
+extern const char kDocumentCandidates[];       // "A lehetséges racionális gyökök"
+extern const char kDocumentCandidatesWhere[];  // "ahol"
+extern const char kDocumentAtLeast[];          // "legalább"
+extern const char kDocumentCandidateCount[];   // "jelölt"
+extern const char kDocumentHorner[];           // "Horner-elrendezés"
+extern const char kDocumentNoRationalRoot[];
+extern const char kDocumentDiscriminant[];  // "tényező diszkriminánsa"
+extern const char kDocumentTwoRealRoots[];
+extern const char kDocumentTwoComplexRoots[];
+extern const char kDocumentFreeUnknowns[];  // "szabad ismeretlenei"
+extern const char kDocumentNoFreeUnknown[];
+extern const char kDocumentDefect[];                   // "sajátérték geometriai multiplicitása"
+extern const char kDocumentAlgebraicMultiplicityOf[];  // "algebrai multiplicitása"
+extern const char kDocumentNotAllRational[];
+// "A valós számok felett diagonalizálható", ... for the field of a verdict
+// that is not over the rationals.
+const char* document_field_verdict(DiagonalVerdict::Over over);
+
+#endif  // MATCALC_WORDS_EIGEN_WORDS_H_

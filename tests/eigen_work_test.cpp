@@ -160,7 +160,8 @@ TEST(EigenWorkTest, EveryPolynomialOfTheWorkIsRightAndTheChecksHold) {
     for (std::size_t i = 0; i < n; ++i) {
       for (std::size_t j = 0; j < n; ++j) {
         const Polynomial expected =
-            i == j ? linear(a.rows[i][i]) : polynomial_of({plain_text(rational_negate(a.rows[i][j])).c_str()});
+            i == j ? linear(a.rows[i][i])
+                   : polynomial_of({plain_text(rational_negate(a.rows[i][j])).c_str()});
         EXPECT_TRUE(same(r.t_minus_a[i][j], expected)) << input;
       }
     }
@@ -174,12 +175,12 @@ TEST(EigenWorkTest, EveryPolynomialOfTheWorkIsRightAndTheChecksHold) {
     // P and Q: the polynomial searched times t^k is a multiple of p.
     const RootSearch& s = r.search;
     const Polynomial back = polynomial_mul(s.searched, t_power(s.zero_multiplicity));
-    const Rational ratio = rational_div(back.coefficients.back(), kOne);
+    // p is monic: the multiple is p times the leading coefficient.
     Polynomial scaled = r.p;
-    for (Rational& c : scaled.coefficients) c = rational_mul(c, ratio);
+    for (Rational& c : scaled.coefficients) c = rational_mul(c, back.coefficients.back());
     EXPECT_TRUE(same(back, scaled)) << input;
-    for (const Rational& c : s.searched.coefficients) {
-      if (s.name != 'p') EXPECT_EQ(c.denominator, 1) << input;
+    if (s.name != 'p') {
+      for (const Rational& c : s.searched.coefficients) EXPECT_EQ(c.denominator, 1) << input;
     }
 
     // Each Horner scheme divides exactly, and the running product is the
@@ -204,7 +205,8 @@ TEST(EigenWorkTest, EveryPolynomialOfTheWorkIsRightAndTheChecksHold) {
         const Rational magnitude =
             sign(root.value.numerator) < 0 ? rational_negate(root.value) : root.value;
         bool listed = false;
-        for (const Rational& c : s.candidates->positive) listed = listed || equal_values(c, magnitude);
+        for (const Rational& c : s.candidates->positive)
+          listed = listed || equal_values(c, magnitude);
         EXPECT_TRUE(listed) << input << " root " << plain_text(root.value);
       }
     }
@@ -270,10 +272,10 @@ TEST(EigenWordsTest, TheArticleIsTheOneTheNumberIsReadWith) {
     const char* article;
   };
   const Case cases[] = {
-      {"1", "az"},   {"2", "a"},     {"5", "az"},       {"10", "a"},    {"11", "a"},
-      {"50", "az"},  {"55", "az"},   {"100", "a"},      {"500", "az"},  {"1000", "az"},
+      {"1", "az"},    {"2", "a"},     {"5", "az"},       {"10", "a"},   {"11", "a"},
+      {"50", "az"},   {"55", "az"},   {"100", "a"},      {"500", "az"}, {"1000", "az"},
       {"1999", "az"}, {"10000", "a"}, {"1000000", "az"}, {"-1", "a"},   {"-5", "a"},
-      {"1/2", "az"}, {"3/5", "a"},   {"t - 2", "a"},    {"x2", "a"},    {"A", "az"},
+      {"1/2", "az"},  {"3/5", "a"},   {"t - 2", "a"},    {"x2", "a"},   {"A", "az"},
   };
   for (const Case& c : cases) EXPECT_STREQ(article(c.written), c.article) << c.written;
 }
@@ -336,8 +338,8 @@ TEST(FactorizationTest, SplitsIntoPrimePowers) {
 }
 
 TEST(FactorizationTest, TellsPrimesFromComposites) {
-  for (const char* prime : {"2", "97", "2147483647", "2305843009213693951",
-                            "170141183460469231731687303715884105727"})
+  for (const char* prime :
+       {"2", "97", "2147483647", "2305843009213693951", "170141183460469231731687303715884105727"})
     EXPECT_TRUE(is_probable_prime(Integer::from_decimal(prime))) << prime;
   for (const char* composite : {"1", "0", "561", "3215031751", "341550071728321",
                                 "170141183460469231731687303715884105729"})

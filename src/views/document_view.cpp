@@ -16,6 +16,7 @@ void DocumentView::on(const Intro&) { markup_.begin(lines_); }
 void DocumentView::on(const CommandChosen& e) {
   const auto& [command] = e;
   follow_command(command);
+  in_eigenvalue_ = false;
   heading(0, entry_of(command).document);
 }
 
@@ -30,9 +31,11 @@ void DocumentView::on(const MatrixRead& e) {
 void DocumentView::on(const HeadingShown& e) {
   const auto& [heading, m] = e;
   follow_heading(heading);
-  begin_heading(1);
+  // An eigenvalue's stages are parts of its section.
+  const int level = in_eigenvalue_ ? 2 : 1;
+  begin_heading(level);
   if (!append_tex_math_title(line_, heading)) markup_.append_text(line_, document_text_of(heading));
-  end_heading(1);
+  end_heading(level);
   if (m) write_matrix(*m, false);
 }
 
@@ -166,6 +169,17 @@ std::string tex_matrix(const PolynomialMatrix& m, const std::string& environment
 
 std::string tex_determinant(const PolynomialMatrix& m) { return tex_matrix(m, "vmatrix"); }
 
+// The width of a determinant's widest row, entries side by side.
+std::size_t determinant_width(const PolynomialMatrix& m) {
+  std::size_t widest = 0;
+  for (const auto& row : m) {
+    std::size_t width = 0;
+    for (const Polynomial& e : row) width += visible_width(tex_polynomial(e)) + 2;
+    widest = std::max(widest, width);
+  }
+  return widest;
+}
+
 std::string document_ordinal(std::size_t index) {
   const std::string number = std::to_string(index + 1);
   return std::string(article(number)) + ' ' + number + '.';
@@ -193,16 +207,19 @@ void DocumentView::on(const CharacteristicMatrix& e) {
 
 void DocumentView::write_work(const DeterminantWork& work, const std::string& lead) {
   const PolynomialMatrix& m = work.m;
+  // Inline math breaks after a sign or an equals sign; only a determinant
+  // cannot break, so only its width may call for a smaller type.
+  const std::size_t width = determinant_width(m);
+  const std::string determinant = tex_determinant(m);
   switch (work.kind) {
     case DeterminantWork::Kind::kSingle:
-      math_paragraph("", lead + tex_polynomial(work.value), "");
+      write_formula(lead + tex_polynomial(work.value), 0);
       return;
     case DeterminantWork::Kind::kTwoByTwo:
-      math_paragraph("",
-                     lead + tex_determinant(m) + " = " + tex_factor(m[0][0]) + tex_factor(m[1][1]) +
-                         " - " + tex_factor(m[0][1]) + tex_factor(m[1][0]) + " = " +
-                         tex_polynomial(work.value),
-                     "");
+      write_formula(lead + determinant + " = " + tex_factor(m[0][0]) + tex_factor(m[1][1]) + " - " +
+                        tex_factor(m[0][1]) + tex_factor(m[1][0]) + " = " +
+                        tex_polynomial(work.value),
+                    width);
       return;
     case DeterminantWork::Kind::kExpansion:
       break;
@@ -210,19 +227,40 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
   paragraph(Markup::Style::kEmphasis,
             std::string(kDocumentExpansion) + ' ' + document_ordinal(work.line) + ' ' +
                 (work.along_row ? kDocumentAlongRow : kDocumentAlongColumn) + ':');
-  std::string sum = lead + tex_determinant(m) + " =";
+  // First the terms with their minors as determinants, then each minor
+  // worked out, then the terms with the minors' values.
+  std::string terms = lead + determinant + " =";
+  std::string values = lead + determinant + " =";
   for (const DeterminantWork::Term& term : work.terms) {
-    const std::string sign = term.sign > 0 ? "+" : "-";
-    math_paragraph(std::string(kDocumentSign) + " " + sign + ", " + kDocumentEntry + " ",
-                   tex_polynomial(term.entry),
-                   std::string(", ") + kDocumentMinor + " (" + document_ordinal(term.row) + ' ' +
-                       kDocumentRowWithout + ' ' + document_ordinal(term.column) + ' ' +
-                       kDocumentColumnWithout + "):");
-    write_work(*term.minor, "");
-    sum += ' ' + sign + ' ' + tex_factor(term.entry) + " \\cdot " + tex_factor(term.minor->value);
+    const std::string sign = term.sign > 0 ? " + " : " - ";
+    terms += sign + tex_factor(term.entry) + " \\cdot " + tex_determinant(term.minor->m);
+    values += sign + tex_factor(term.entry) + " \\cdot " + tex_factor(term.minor->value);
   }
-  if (work.terms.empty()) sum += " 0";
-  math_paragraph("", sum + " = " + tex_polynomial(work.value), "");
+  if (work.terms.empty()) {
+    terms += " 0";
+    values += " 0";
+  }
+  write_formula(terms, width);
+  for (const DeterminantWork::Term& term : work.terms) {
+    begin_paragraph();
+    markup_.append_text(line_, std::string(kDocumentSign) + " ");
+    append_math(term.sign > 0 ? "+" : "-");
+    markup_.append_text(line_, std::string(", ") + kDocumentEntry + " ");
+    append_math(tex_polynomial(term.entry));
+    markup_.append_text(line_, std::string(", ") + kDocumentMinor + " (" +
+                                   document_ordinal(term.row) + ' ' + kDocumentRowWithout + ' ' +
+                                   document_ordinal(term.column) + ' ' + kDocumentColumnWithout +
+                                   "):");
+    end_paragraph();
+    write_work(*term.minor, "");
+  }
+  write_formula(values + " = " + tex_polynomial(work.value), width);
+}
+
+void DocumentView::write_formula(const std::string& math, std::size_t width) {
+  begin_paragraph();
+  markup_.append_inline_math(lines_, math, width);
+  end_paragraph();
 }
 
 void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
@@ -374,6 +412,7 @@ void DocumentView::on(const RootsSplit& e) {
 }
 
 void DocumentView::on(const EigenvalueFound& e) {
+  in_eigenvalue_ = true;
   const auto& [root] = e;
   begin_heading(1);
   line_ += "$\\lambda = ";
@@ -395,6 +434,7 @@ void DocumentView::on(const EigenvalueFound& e) {
 
 void DocumentView::on(const Diagonalization& e) {
   const auto& [verdict, p, d] = e;
+  in_eigenvalue_ = false;
   if (!p || !d) {
     for (const Defect& defect : verdict.defects) {
       begin_paragraph();
@@ -457,6 +497,13 @@ void DocumentView::on(const MessageShown& e) {
 
 void DocumentView::on(const ResultShown& e) {
   const auto& [result, m] = e;
+  // The reduced form of A - l*I is a stage of the eigenvalue's work, not a
+  // result of the exercise.
+  if (in_eigenvalue_) {
+    heading(2, kDocumentReducedForm);
+    write_matrix(m, false);
+    return;
+  }
   write_rule();
   heading(1, document_text_of(result));
   follow_result();

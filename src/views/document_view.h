@@ -80,8 +80,12 @@ class DocumentView : public DocumentBase<DocumentView> {
   // A determinant's work: the matrix with bars and its value, or its
   // expansion with each term's minor worked out the same way.
   void write_work(const DeterminantWork& work, const std::string& lead);
+  // A paragraph of one formula; width is that of its widest part that
+  // cannot break.
+  void write_formula(const std::string& math, std::size_t width);
 
   const Markup& markup_;
+  bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation

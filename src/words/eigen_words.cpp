@@ -280,6 +280,8 @@ const char kDocumentAlgebraicMultiplicityOf[] = "algebrai multiplicitása";
 const char kDocumentNotAllRational[] =
     "A racionális számok felett nem diagonalizálható: nem minden sajátértéke racionális";
 
+const char kDocumentReducedForm[] = "Redukált lépcsős alak";
+
 const char* document_field_verdict(DiagonalVerdict::Over over) {
   switch (over) {
     case DiagonalVerdict::Over::kReals:

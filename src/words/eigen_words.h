@@ -90,6 +90,7 @@ extern const char kDocumentNoFreeUnknown[];
 extern const char kDocumentDefect[];                   // "sajátérték geometriai multiplicitása"
 extern const char kDocumentAlgebraicMultiplicityOf[];  // "algebrai multiplicitása"
 extern const char kDocumentNotAllRational[];
+extern const char kDocumentReducedForm[];  // "Redukált lépcsős alak"
 // "A valós számok felett diagonalizálható", ... for the field of a verdict
 // that is not over the rationals.
 const char* document_field_verdict(DiagonalVerdict::Over over);

@@ -321,7 +321,7 @@ TEST(FactorizationTest, SplitsIntoPrimePowers) {
       {"360", "2^3 * 3^2 * 5^1"},
       {"2147483647", "2147483647^1"},  // a prime past the trial bound squared
       // Two primes past the trial bound, which the rho method separates.
-      {"1000000016000000063", "1000000007^1 * 1000000009^1"},
+      {"1000036000099", "1000003^1 * 1000033^1"},
       {"10000000000000000000000000000000000000000", "2^40 * 5^40"},
       // 2^128 + 1, two primes of 17 and 22 digits: past the rho method's
       // steps, kept whole and marked.

@@ -21,7 +21,10 @@ Polynomial rising(const std::vector<const char*>& coefficients) {
 
 std::string listed(const std::vector<Rational>& values) {
   std::string text;
-  for (const Rational& v : values) text += (text.empty() ? "" : " ") + plain_text(v);
+  for (const Rational& v : values) {
+    if (!text.empty()) text += ' ';
+    text += plain_text(v);
+  }
   return text;
 }
 
@@ -45,23 +48,28 @@ TEST(PolynomialTest, AHornerSchemeHasTheQuotientAndTheValue) {
   }
 }
 
-TEST(PolynomialTest, SturmCountsTheDistinctRealRoots) {
+TEST(PolynomialTest, SturmCountsTheDistinctAndTheRealRoots) {
   struct Case {
     std::vector<const char*> rising;
-    std::size_t roots;
+    std::size_t distinct;
+    std::size_t real;
   };
   const Case cases[] = {
-      {{"-2", "0", "1"}, 2},                        // t^2 - 2
-      {{"2", "0", "1"}, 0},                         // t^2 + 2
-      {{"0", "0", "1"}, 1},                         // t^2
-      {{"-2", "0", "0", "1"}, 1},                   // t^3 - 2
-      {{"4", "0", "-4", "0", "1"}, 2},              // (t^2 - 2)^2
-      {{"-6", "11", "-6", "1"}, 3},                 // (t-1)(t-2)(t-3)
-      {{"1", "-1", "1", "-1", "1", "-1", "1"}, 0},  // a 7th root of unity's factor
-      {{"7"}, 0},
+      {{"-2", "0", "1"}, 2, 2},                        // t^2 - 2
+      {{"2", "0", "1"}, 2, 0},                         // t^2 + 2
+      {{"0", "0", "1"}, 1, 1},                         // t^2
+      {{"-2", "0", "0", "1"}, 3, 1},                   // t^3 - 2
+      {{"4", "0", "-4", "0", "1"}, 2, 2},              // (t^2 - 2)^2
+      {{"1", "0", "2", "0", "1"}, 2, 0},               // (t^2 + 1)^2
+      {{"-6", "11", "-6", "1"}, 3, 3},                 // (t-1)(t-2)(t-3)
+      {{"1", "-1", "1", "-1", "1", "-1", "1"}, 6, 0},  // a 7th root of unity's factor
+      {{"-1/2", "0", "0", "-1/3"}, 3, 1},              // -t^3/3 - 1/2
+      {{"7"}, 0, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(distinct_real_roots(rising(c.rising)), c.roots) << c.rising.size();
+    const RootCounts counts = count_roots(rising(c.rising));
+    EXPECT_EQ(counts.distinct, c.distinct) << c.rising.size() << " " << c.rising.front();
+    EXPECT_EQ(counts.real, c.real) << c.rising.size() << " " << c.rising.front();
   }
 }
 

@@ -99,21 +99,25 @@ bool is_zero_matrix(const Matrix& m) {
 }
 
 // Over which field A is diagonalisable when no rational eigenvalue is
-// defective and some root of p is not rational.
-DiagonalVerdict::Over field_of(const Matrix& a, const Polynomial& p, const RootSearch& search) {
-  const Polynomial rest_part = square_free_part(search.split.rest);
-  Polynomial q = rest_part;
-  for (const RationalRoot& root : search.split.roots) {
-    Polynomial factor;
-    factor.coefficients = {rational_negate(root.value), Rational{1, 1, true}};
-    q = polynomial_mul(q, factor);
-  }
+// defective and some root of p is not rational: q(A) = 0 for the product q
+// of p's distinct irreducible factors, or over none.
+DiagonalVerdict::Over field_of(const Matrix& a, const RootSearch& search) {
+  const LeftoverFactor& leftover = *search.leftover;
+  bool square_free = leftover.distinct_roots == degree(leftover.factor);
+  for (const RationalRoot& root : search.split.roots)
+    square_free = square_free && root.multiplicity == 1;
   // A square-free p is q itself, and p(A) = 0 (Cayley and Hamilton).
-  if (degree(q) < degree(p) && !is_zero_matrix(evaluated_at(q, a)))
-    return DiagonalVerdict::Over::kNone;
-  const std::size_t real = search.leftover ? search.leftover->real_roots : 0;
-  return real == degree(rest_part) ? DiagonalVerdict::Over::kReals
-                                   : DiagonalVerdict::Over::kComplexes;
+  if (!square_free) {
+    Polynomial q = square_free_part(leftover.factor);
+    for (const RationalRoot& root : search.split.roots) {
+      Polynomial factor;
+      factor.coefficients = {rational_negate(root.value), Rational{1, 1, true}};
+      q = polynomial_mul(q, factor);
+    }
+    if (!is_zero_matrix(evaluated_at(q, a))) return DiagonalVerdict::Over::kNone;
+  }
+  return leftover.real_roots == leftover.distinct_roots ? DiagonalVerdict::Over::kReals
+                                                        : DiagonalVerdict::Over::kComplexes;
 }
 
 // The characteristic polynomial, worked out by hand for at most 4 rows.
@@ -216,7 +220,7 @@ void run_eigen(std::istream& in, Report& report) {
   } else if (split.rest.coefficients.size() == 1) {
     verdict.over = DiagonalVerdict::Over::kRationals;
   } else {
-    verdict.over = field_of(*a, p, search);
+    verdict.over = field_of(*a, search);
   }
   if (verdict.over != DiagonalVerdict::Over::kRationals) {
     report.take(Diagonalization{verdict, nullptr, nullptr});

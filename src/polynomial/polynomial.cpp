@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <utility>
 
 void trim(Polynomial& p) {
@@ -57,45 +58,83 @@ Polynomial combined(const Polynomial& p, const Polynomial& q, bool subtract) {
 
 // The remainder of p divided by q, trimmed.
 // REQUIRES: q is not the zero polynomial.
-Polynomial remainder(Polynomial p, const Polynomial& q) {
-  const Rational& lead = q.coefficients.back();
-  while (p.coefficients.size() >= q.coefficients.size()) {
-    const Rational factor = rational_div(p.coefficients.back(), lead);
-    const std::size_t shift = p.coefficients.size() - q.coefficients.size();
-    for (std::size_t k = 0; k < q.coefficients.size(); ++k) {
-      Rational& c = p.coefficients[shift + k];
-      c = rational_sub(c, rational_mul(factor, q.coefficients[k]));
-    }
-    p.coefficients.pop_back();
-    trim(p);
-  }
-  return p;
+// A polynomial with integer coefficients, [k] multiplying t^k, without zero
+// leading coefficients (empty for 0). Sturm's chain is computed with these:
+// only the signs of its members matter, and rational remainders would let
+// the coefficients grow far faster.
+using IntegerCoefficients = std::vector<Integer>;
+
+void drop_leading_zeros(IntegerCoefficients& a) {
+  while (!a.empty() && is_zero(a.back())) a.pop_back();
 }
 
-Polynomial derivative(const Polynomial& p) {
-  Polynomial d;
-  for (std::size_t k = 1; k < p.coefficients.size(); ++k) {
-    d.coefficients.push_back(
-        rational_mul(p.coefficients[k], Rational{static_cast<long long>(k), 1, true}));
+// Divides out the coefficients' common factor, which is positive, so the
+// signs stay.
+void divide_content(IntegerCoefficients& a) {
+  Integer g = 0;
+  for (const Integer& c : a) {
+    g = gcd(g, c);
+    if (g == 1) return;
   }
-  trim(d);
+  if (is_zero(g) || g == 1) return;
+  for (Integer& c : a) c = divide_exact(c, g);
+}
+
+// A positive multiple of p with integer coefficients.
+IntegerCoefficients integer_coefficients(const Polynomial& p) {
+  Integer d = 1;
+  for (const Rational& c : p.coefficients) {
+    const Integer denominator = sign(c.denominator) < 0 ? -c.denominator : c.denominator;
+    d = d * divide_exact(denominator, gcd(d, denominator));
+  }
+  IntegerCoefficients a;
+  for (const Rational& c : p.coefficients)
+    a.push_back(divide_exact(c.numerator * d, c.denominator));
+  drop_leading_zeros(a);
+  divide_content(a);
+  return a;
+}
+
+// A positive multiple of the remainder of a divided by b.
+// REQUIRES: b is not 0.
+IntegerCoefficients positive_remainder(IntegerCoefficients a, const IntegerCoefficients& b) {
+  while (!a.empty() && a.size() >= b.size()) {
+    const Integer g = gcd(a.back(), b.back());
+    Integer fa = divide_exact(b.back(), g);
+    Integer fb = divide_exact(a.back(), g);
+    if (sign(fa) < 0) {
+      fa = -fa;
+      fb = -fb;
+    }
+    const std::size_t shift = a.size() - b.size();
+    for (Integer& c : a) c = c * fa;
+    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = a[shift + k] - fb * b[k];
+    drop_leading_zeros(a);
+  }
+  divide_content(a);
+  return a;
+}
+
+IntegerCoefficients derivative(const IntegerCoefficients& a) {
+  IntegerCoefficients d;
+  for (std::size_t k = 1; k < a.size(); ++k) d.push_back(a[k] * static_cast<std::int64_t>(k));
+  drop_leading_zeros(d);
+  divide_content(d);
   return d;
 }
 
-// The sign of p at +infinity (+1) or -infinity (-1); 0 for the zero
-// polynomial.
-int sign_at_infinity(const Polynomial& p, int direction) {
-  if (p.coefficients.empty()) return 0;
-  const int lead = sign(p.coefficients.back().numerator);
-  return (direction < 0 && degree(p) % 2 == 1) ? -lead : lead;
+// The sign of a at +infinity (+1) or -infinity (-1).
+// REQUIRES: a is not 0.
+int sign_at_infinity(const IntegerCoefficients& a, int direction) {
+  const int lead = sign(a.back());
+  return (direction < 0 && a.size() % 2 == 0) ? -lead : lead;
 }
 
-std::size_t sign_changes(const std::vector<Polynomial>& chain, int direction) {
+std::size_t sign_changes(const std::vector<IntegerCoefficients>& chain, int direction) {
   std::size_t changes = 0;
   int last = 0;
-  for (const Polynomial& p : chain) {
-    const int s = sign_at_infinity(p, direction);
-    if (s == 0) continue;
+  for (const IntegerCoefficients& a : chain) {
+    const int s = sign_at_infinity(a, direction);
     if (last != 0 && s != last) ++changes;
     last = s;
   }
@@ -137,16 +176,20 @@ HornerScheme horner_scheme(const Polynomial& p, const Rational& x) {
   return scheme;
 }
 
-std::size_t distinct_real_roots(const Polynomial& p) {
-  if (p.coefficients.size() < 2) return 0;
-  // Sturm's chain p, p', -rem(p, p'), ...; the difference of its sign
-  // changes at -infinity and +infinity counts the distinct real roots.
-  std::vector<Polynomial> chain{p, derivative(p)};
-  while (!chain.back().coefficients.empty()) {
-    Polynomial r = remainder(chain[chain.size() - 2], chain.back());
-    for (Rational& c : r.coefficients) c = rational_negate(c);
+RootCounts count_roots(const Polynomial& p) {
+  if (p.coefficients.size() < 2) return {};
+  // Sturm's chain p, p', -rem(p, p'), ..., each member up to a positive
+  // factor; the difference of its sign changes at -infinity and +infinity
+  // counts the distinct real roots. Its last member is gcd(p, p'), whose
+  // degree is what the repeated roots add to p's.
+  std::vector<IntegerCoefficients> chain{integer_coefficients(p)};
+  chain.push_back(derivative(chain.front()));
+  while (!chain.back().empty()) {
+    IntegerCoefficients r = positive_remainder(chain[chain.size() - 2], chain.back());
+    for (Integer& c : r) c = -c;
     chain.push_back(std::move(r));
   }
   chain.pop_back();
-  return sign_changes(chain, -1) - sign_changes(chain, +1);
+  const std::size_t repeated = chain.back().size() - 1;
+  return {p.coefficients.size() - 1 - repeated, sign_changes(chain, -1) - sign_changes(chain, +1)};
 }

@@ -94,8 +94,11 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
     leftover.discriminant =
         rational_sub(rational_mul(b, b), rational_mul(four, rational_mul(a, c)));
     leftover.real_roots = sign(leftover.discriminant->numerator) > 0 ? 2 : 0;
+    leftover.distinct_roots = 2;  // not 1: that root would be rational
   } else {
-    leftover.real_roots = distinct_real_roots(f);
+    const RootCounts counts = count_roots(f);
+    leftover.real_roots = counts.real;
+    leftover.distinct_roots = counts.distinct;
   }
   return leftover;
 }

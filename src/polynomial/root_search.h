@@ -39,11 +39,13 @@ struct RootDivision {
 };
 
 // A factor without a rational root and what tells its roots: for degree 2
-// the discriminant, for a higher degree the number of distinct real roots.
+// the discriminant, for a higher degree the number of distinct real roots;
+// and for both, how many distinct roots it has.
 struct LeftoverFactor {
   Polynomial factor;
   std::optional<Rational> discriminant;
   std::size_t real_roots = 0;
+  std::size_t distinct_roots = 0;
 };
 
 struct RootSearch {

@@ -7,17 +7,129 @@
 
 namespace {
 
-// Trial division runs through the primes below this bound.
+// The primes below this bound are divided out first.
 constexpr std::int64_t kTrialBound = 1 << 14;
-// Pollard's rho gives up on a number after this many steps; a factor of up
-// to about twice as many digits as its logarithm is usually found first.
-constexpr int kRhoSteps = 1 << 15;
+// A part without such a prime factor is tested and split by Pollard's rho
+// method only up to this many bits, and the method gives up after this many
+// steps (a factor up to about 2^26 is usually found by then).
+constexpr std::size_t kSplitBits = 160;
+constexpr int kRhoSteps = 1 << 13;
+
+const std::vector<std::int64_t>& small_primes() {
+  static const std::vector<std::int64_t> primes = [] {
+    std::vector<bool> composite(kTrialBound, false);
+    std::vector<std::int64_t> found;
+    for (std::int64_t p = 2; p < kTrialBound; ++p) {
+      if (composite[p]) continue;
+      found.push_back(p);
+      for (std::int64_t m = p * p; m < kTrialBound; m += p) composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+// The product of the small primes: its gcd with a number holds the small
+// primes that divide it, found with one gcd instead of a division each.
+const Integer& small_primorial() {
+  static const Integer product = [] {
+    // Multiplied in a balanced tree, so that no step multiplies a long
+    // number by a short one many times over.
+    std::vector<Integer> level;
+    for (const std::int64_t p : small_primes()) level.push_back(p);
+    while (level.size() > 1) {
+      std::vector<Integer> next;
+      for (std::size_t k = 0; k + 1 < level.size(); k += 2) next.push_back(level[k] * level[k + 1]);
+      if (level.size() % 2 == 1) next.push_back(level.back());
+      level = std::move(next);
+    }
+    return level.front();
+  }();
+  return product;
+}
+
+bool divides(const Integer& d, const Integer& n) { return is_zero(floor_remainder(n, d)); }
+
+// Divides every factor p out of n and returns how many there were: by p,
+// p^2, p^4, ... while they divide, then back down, so that a high power
+// costs a few long divisions.
+// REQUIRES: p divides n.
+std::size_t divide_out(Integer& n, const Integer& p) {
+  std::vector<Integer> powers{p};
+  std::size_t exponent = 0;
+  while (divides(powers.back(), n)) {
+    n = divide_exact(n, powers.back());
+    exponent += std::size_t{1} << (powers.size() - 1);
+    powers.push_back(powers.back() * powers.back());
+  }
+  for (std::size_t k = powers.size() - 1; k-- > 0;) {
+    if (divides(powers[k], n)) {
+      n = divide_exact(n, powers[k]);
+      exponent += std::size_t{1} << k;
+    }
+  }
+  return exponent;
+}
 
 bool less(const Integer& a, const Integer& b) { return sign(a - b) < 0; }
+
+// The same tests on machine words, for numbers below 2^63, which are most.
+using Word = std::uint64_t;
+// g++, clang (also for WebAssembly) and MinGW all have it.
+__extension__ typedef unsigned __int128 DoubleWord;
+
+Word mul_mod(Word a, Word b, Word m) {
+  return static_cast<Word>(static_cast<DoubleWord>(a) * b % m);
+}
+
+Word power_mod(Word base, Word exponent, Word m) {
+  Word result = 1;
+  base %= m;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = mul_mod(result, base, m);
+    base = mul_mod(base, base, m);
+  }
+  return result;
+}
+
+// Miller and Rabin with the first twelve primes as bases, which decide every
+// n below 3.3 * 10^24.
+// REQUIRES: n odd, above 37.
+bool word_is_prime(Word n) {
+  Word odd = n - 1;
+  int twos = 0;
+  for (; odd % 2 == 0; odd /= 2) ++twos;
+  for (const Word base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
+    Word x = power_mod(base, odd, n);
+    if (x == 1 || x == n - 1) continue;
+    bool composite = true;
+    for (int i = 1; i < twos && composite; ++i) {
+      x = mul_mod(x, x, n);
+      composite = x != n - 1;
+    }
+    if (composite) return false;
+  }
+  return true;
+}
+
+Word word_gcd(Word a, Word b) {
+  while (b != 0) {
+    a %= b;
+    std::swap(a, b);
+  }
+  return a;
+}
 
 Integer absolute(const Integer& n) { return sign(n) < 0 ? -n : n; }
 
 Integer power_mod(Integer base, Integer exponent, const Integer& m) {
+  if (const std::optional<std::int64_t> w = to_word(m)) {
+    if (const std::optional<std::int64_t> e = to_word(exponent)) {
+      const std::int64_t b = *to_word(floor_remainder(base, m));
+      return static_cast<std::int64_t>(
+          power_mod(static_cast<Word>(b), static_cast<Word>(*e), static_cast<Word>(*w)));
+    }
+  }
   Integer result = 1;
   base = floor_remainder(base, m);
   const Integer two = 2;
@@ -45,7 +157,31 @@ bool passes_round(const Integer& n, const Integer& base, const Integer& odd, int
 // A non-trivial factor of n, composite and odd, or nothing when Brent's
 // variant of Pollard's rho finds none in its steps. The products of
 // differences are gathered a hundred at a time for one gcd.
+std::optional<Integer> word_rho_factor(Word n) {
+  for (Word c = 1; c <= 3; ++c) {
+    Word x = 2, y = 2, product = 1;
+    int steps = 0;
+    for (Word limit = 1; steps < kRhoSteps; limit *= 2) {
+      x = y;
+      for (Word k = 0; k < limit && steps < kRhoSteps; ++k, ++steps) {
+        y = (mul_mod(y, y, n) + c) % n;
+        product = mul_mod(product, x > y ? x - y : y - x, n);
+        if (steps % 100 != 99) continue;
+        const Word g = word_gcd(product, n);
+        if (g == n) break;
+        if (g != 1) return static_cast<std::int64_t>(g);
+      }
+      const Word g = word_gcd(product, n);
+      if (g == n) break;
+      if (g != 1) return static_cast<std::int64_t>(g);
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Integer> rho_factor(const Integer& n) {
+  if (const std::optional<std::int64_t> w = to_word(n))
+    return word_rho_factor(static_cast<Word>(*w));
   for (std::int64_t c = 1; c <= 3; ++c) {
     Integer x = 2, y = 2, product = 1;
     int steps = 0;
@@ -103,6 +239,7 @@ bool is_probable_prime(const Integer& n) {
                                43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97}) {
     if (floor_remainder(n, p) == 0) return n == p;
   }
+  if (const std::optional<std::int64_t> w = to_word(n)) return word_is_prime(static_cast<Word>(*w));
   Integer odd = n - 1;
   int twos = 0;
   for (; is_even(odd); ++twos) odd = divide_exact(odd, 2);
@@ -119,21 +256,22 @@ std::vector<PrimePower> factorize(const Integer& n) {
   assert(!is_zero(n));
   Integer rest = absolute(n);
   std::vector<PrimePower> factors;
-  for (std::int64_t p = 2; p < kTrialBound && !(rest == 1); p += p == 2 ? 1 : 2) {
-    if (less(rest, p * p)) break;
-    std::size_t exponent = 0;
-    while (floor_remainder(rest, p) == 0) {
-      rest = divide_exact(rest, p);
-      ++exponent;
-    }
-    if (exponent > 0) factors.push_back({p, exponent, true});
+  Integer small = gcd(rest, small_primorial());
+  for (const std::int64_t p : small_primes()) {
+    if (small == 1) break;
+    if (!divides(p, small)) continue;
+    small = divide_exact(small, p);
+    factors.push_back({p, divide_out(rest, p), true});
   }
-  // What is left has no factor below the bound, nor below its square root
-  // when the loop stopped there: below the bound's square it is prime.
+  // What is left has no factor below the bound: below the bound's square it
+  // is prime.
+  if (rest == 1) return factors;
   if (less(rest, kTrialBound * kTrialBound)) {
-    if (!(rest == 1)) factors.push_back({rest, 1, true});
-  } else {
+    factors.push_back({rest, 1, true});
+  } else if (bit_length(rest) <= kSplitBits) {
     split(rest, factors);
+  } else {
+    factors.push_back({rest, 1, false});
   }
   std::sort(factors.begin(), factors.end(),
             [](const PrimePower& a, const PrimePower& b) { return less(a.base, b.base); });

@@ -16,10 +16,11 @@ struct PrimePower {
   bool prime = true;
 };
 
-// |n| as a product of powers, bases ascending and distinct. Small factors
-// are found by trial division, larger ones by Pollard's rho method, each
-// within a fixed amount of work so that a number of hundreds of digits
-// costs milliseconds; a part that resists is kept whole with prime = false.
+// |n| as a product of powers, bases ascending and distinct. The primes
+// below 2^14 are found first, larger ones by Pollard's rho method in a part
+// of at most 160 bits, within a fixed number of steps, so that a number of
+// thousands of digits costs about a millisecond; a part that is longer or
+// resists is kept whole with prime = false.
 // REQUIRES: n is not 0.
 std::vector<PrimePower> factorize(const Integer& n);
 

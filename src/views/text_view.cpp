@@ -163,7 +163,6 @@ void TextView::on(const BasisFound& e) {
 }
 
 void TextView::write_lines(const std::vector<std::string>& lines) {
-  if (!steps_shown()) return;
   for (const std::string& line : lines) out_ << line << std::endl;
 }
 
@@ -173,20 +172,28 @@ void TextView::on(const CharacteristicMatrix& e) {
   write_lines(characteristic_matrix_lines(e.m));
 }
 
-void TextView::on(const DeterminantWorked& e) { write_lines(determinant_work_lines(e.work)); }
-
-void TextView::on(const PolynomialFound& e) {
-  write_lines(polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
+void TextView::on(const DeterminantWorked& e) {
+  if (steps_shown()) write_lines(determinant_work_lines(e.work));
 }
 
-void TextView::on(const RootSearchBegun& e) { write_lines(root_search_lines(e.search)); }
+void TextView::on(const PolynomialFound& e) {
+  if (steps_shown()) write_lines(polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
+}
 
-void TextView::on(const RootDivided& e) { write_lines(root_division_lines(e.name, e.division)); }
+void TextView::on(const RootSearchBegun& e) {
+  if (steps_shown()) write_lines(root_search_lines(e.search));
+}
 
-void TextView::on(const LeftoverLooked& e) { write_lines(leftover_lines(e.leftover)); }
+void TextView::on(const RootDivided& e) {
+  if (steps_shown()) write_lines(root_division_lines(e.name, e.division));
+}
+
+void TextView::on(const LeftoverLooked& e) {
+  if (steps_shown()) write_lines(leftover_lines(e.leftover));
+}
 
 void TextView::on(const FreeUnknowns& e) {
-  write_lines({free_unknowns_sentence(e.columns, e.shift)});
+  if (steps_shown()) write_lines({free_unknowns_sentence(e.columns, e.shift)});
 }
 
 void TextView::on(const RootsSplit& e) {

@@ -63,7 +63,8 @@ class TextView : public MatrixView<TextView> {
   }
   // The step's words with the factor as its cell, and a line end.
   void write_step_line(const StepWords& words, const Rational& factor);
-  // Each line and a line end, where steps are shown.
+  // Each line and a line end; the handlers make the lines only where steps
+  // are shown, as making them may cost more than the computation.
   void write_lines(const std::vector<std::string>& lines);
   // The matrix display: a line end, a line of cells per row, two line ends.
   void show(const Matrix& m);

@@ -10,6 +10,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "commands/catalogue.h"
 #include "dialogue/console.h"
@@ -18,6 +19,8 @@
 #include "views/json_view.h"
 #include "views/text_view.h"
 #include "views/views.h"
+#include "words/eigen_words.h"
+#include "words/words.h"
 #include "web/kept_output.h"
 
 namespace {
@@ -242,7 +245,8 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
 // The words that the page shows around the menu and the steps, as JSON:
 // {"banner","question","titles":{heading name: title}} for the headings
 // that the console shows without words, and "silent_mark" and "silent_note"
-// for the steps that the console shows only with --all-steps.
+// for the steps that the console shows only with --all-steps, and "eigen",
+// the documents' words of the eigenvalue work.
 EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   std::string& json = answer();
   json = "{\"banner\":";
@@ -257,7 +261,50 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   append_json_string(json, kSilentStepMark);
   json += ",\"silent_note\":";
   append_json_string(json, kSilentStepNote);
-  json += '}';
+  json += ",\"eigen\":{";
+  const std::pair<const char*, const char*> eigen[] = {
+      {"heading", kDocumentCharacteristicHeading},
+      {"expansion", kDocumentExpansion},
+      {"along_row", kDocumentAlongRow},
+      {"along_column", kDocumentAlongColumn},
+      {"sign", kDocumentSign},
+      {"entry", kDocumentEntry},
+      {"minor", kDocumentMinor},
+      {"row_without", kDocumentRowWithout},
+      {"column_without", kDocumentColumnWithout},
+      {"berkowitz", kDocumentBerkowitz},
+      {"check", kDocumentCheck},
+      {"coefficient_of", kDocumentCoefficientOf},
+      {"integer_multiple", kDocumentIntegerMultiple},
+      {"zero_root", kDocumentZeroRoot},
+      {"candidates", kDocumentCandidates},
+      {"candidates_where", kDocumentCandidatesWhere},
+      {"at_least", kDocumentAtLeast},
+      {"candidate_count", kDocumentCandidateCount},
+      {"horner", kDocumentHorner},
+      {"no_rational_root", kDocumentNoRationalRoot},
+      {"discriminant", kDocumentDiscriminant},
+      {"two_real_roots", kDocumentTwoRealRoots},
+      {"two_complex_roots", kDocumentTwoComplexRoots},
+      {"free_unknowns", kDocumentFreeUnknowns},
+      {"no_free_unknown", kDocumentNoFreeUnknown},
+      {"not_diagonalizable", kDocumentNotDiagonalizable},
+      {"defect", kDocumentDefect},
+      {"algebraic_of", kDocumentAlgebraicMultiplicityOf},
+      {"not_all_rational", kDocumentNotAllRational},
+      {"over_real", document_field_verdict(DiagonalVerdict::Over::kReals)},
+      {"over_complex", document_field_verdict(DiagonalVerdict::Over::kComplexes)},
+      {"over_none", document_field_verdict(DiagonalVerdict::Over::kNone)},
+  };
+  bool first = true;
+  for (const auto& [key, text] : eigen) {
+    if (!first) json += ',';
+    first = false;
+    append_json_string(json, key);
+    json += ':';
+    append_json_string(json, text);
+  }
+  json += "}}";
   return json.c_str();
 }
 

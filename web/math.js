@@ -233,7 +233,80 @@
     return 0;
   }
 
+  // A polynomial as the console writes it ("t^2 - 4*t + 3", "-1/2*t",
+  // "-3") as mathematics: the unknown in italics, powers raised, fractions
+  // stacked, true minus signs, no "*".
+  function polynomialMath(text) {
+    const span = document.createElement('span');
+    span.className = 'math';
+    text.split(/ ([+-]) /).forEach((part, k) => {
+      if (k % 2 === 1) {
+        span.append(part === '-' ? ' \u2212 ' : ' + ');
+        return;
+      }
+      let term = part;
+      if (term.startsWith('-')) {
+        span.append('\u2212');
+        term = term.slice(1);
+      }
+      const star = term.indexOf('*');
+      const power = star < 0 ? term : term.slice(star + 1);
+      if (!power.startsWith('t')) {
+        span.append(mathNumber(term));
+        return;
+      }
+      if (star >= 0) span.append(mathNumber(term.slice(0, star)));
+      const t = document.createElement('var');
+      t.textContent = 't';
+      span.append(t);
+      if (power.length > 1) {
+        const exponent = document.createElement('sup');
+        exponent.textContent = power.slice(2);
+        span.append(exponent);
+      }
+    });
+    return span;
+  }
+
+  // A product as the console writes it, "2*(t - 1/2)*(t - 1)" or "t*(t^2 -
+  // 2)", each factor as mathematics, side by side.
+  function productMath(text) {
+    const span = document.createElement('span');
+    span.className = 'math';
+    for (const factor of text.split(/\*(?=\()|(?<=\))\*/)) {
+      const inner = factor.startsWith('(') ? factor.slice(1, factor.lastIndexOf(')')) : null;
+      if (inner === null) {
+        span.append(polynomialMath(factor));
+        continue;
+      }
+      span.append('(', polynomialMath(inner), ')' + factor.slice(factor.lastIndexOf(')') + 1));
+    }
+    return span;
+  }
+
+  // A matrix of polynomials (t*I - A, a minor) in parentheses, or between
+  // bars for a determinant.
+  function polynomialTable(rows, bars) {
+    const holder = document.createElement('span');
+    holder.className = bars ? 'polynomials determinant' : 'polynomials';
+    const table = document.createElement('table');
+    for (const row of rows) {
+      const tr = document.createElement('tr');
+      for (const entry of row) {
+        const cell = document.createElement('td');
+        cell.append(polynomialMath(entry));
+        tr.append(cell);
+      }
+      table.append(tr);
+    }
+    holder.append(table);
+    return holder;
+  }
+
   // ---- copy and download --------------------------------------------------
 
-  Object.assign(page, { unknownLine, matrixTable, tableShell, appendRows, ruleAfter });
+  Object.assign(page, {
+    unknownLine, unknownName, mathNumber, matrixTable, tableShell, appendRows, ruleAfter,
+    polynomialMath, productMath, polynomialTable,
+  });
 })(MatcalcPage);

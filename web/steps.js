@@ -56,14 +56,48 @@
         element.dataset.testid = 'basis';
         return element;
       }
+      case 'characteristic-matrix':
+        return block('note', [paragraph(words().heading + ':'),
+          line(['t\u00b7I \u2212 A = ', page.polynomialTable(event.entries, false)], 'math')]);
+      case 'characteristic-expansion': {
+        const element = block('work', drawWork(event.work, 'p(t) = '));
+        element.dataset.testid = 'expansion';
+        return element;
+      }
       case 'characteristic-polynomial':
-        return block('heading', [paragraph(event.heading), paragraph(event.text)]);
+        return block('note', drawPolynomial(event));
+      case 'root-search':
+        return block('note', drawRootSearch(event));
+      case 'horner': {
+        const element = block('note', drawHorner(event));
+        element.dataset.testid = 'horner';
+        return element;
+      }
+      case 'leftover-factor':
+        return block('note', drawLeftover(event));
+      case 'free-unknowns': {
+        const system = event.eigenvalue && !/^-?0(\/|$)/.test(event.eigenvalue)
+          ? ['(A ', shiftMath(event.eigenvalue), ')x = 0'] : ['Ax = 0'];
+        const parts = ['Az '].concat(system);
+        if (event.unknowns.length === 0) {
+          parts.push(' ' + words().no_free_unknown);
+        } else {
+          parts.push(' ' + words().free_unknowns + ': ');
+          event.unknowns.forEach((u, k) => {
+            if (k > 0) parts.push(', ');
+            parts.push(page.unknownName('x' + u));
+          });
+        }
+        const element = block('note', [line(parts)]);
+        element.dataset.testid = 'free-unknowns';
+        return element;
+      }
       case 'factorization':
         return block('note', [paragraph(event.text)]);
       case 'eigenvalue':
         return block('heading', [paragraph(event.text), paragraph(event.label)]);
       case 'diagonalization': {
-        const parts = [paragraph(event.text)];
+        const parts = event.diagonalizable ? [paragraph(event.text)] : drawVerdict(event.reasons);
         if (event.diagonalizable) {
           parts.push(paragraph('P:'), matrixPlace(event.p, { caption: 'P' }), paragraph('D:'),
             matrixPlace(event.d, { caption: 'D' }));
@@ -98,6 +132,198 @@
       default:
         return null;
     }
+  }
+
+  // The documents' words of the eigenvalue work.
+  function words() {
+    return page.texts.eigen || {};
+  }
+
+  // A paragraph of text and mathematics.
+  function line(parts, className) {
+    const p = document.createElement('p');
+    if (className) p.className = className;
+    p.append(...parts);
+    return p;
+  }
+
+  // Text and mathematics within a line.
+  function inline(parts) {
+    const span = document.createElement('span');
+    span.append(...parts);
+    return span;
+  }
+
+  // "− 3·I" or "+ 1/2·I" for A − value·I.
+  function shiftMath(value) {
+    const negative = value.startsWith('-');
+    return inline([negative ? '+ ' : '\u2212 ', page.mathNumber(negative ? value.slice(1) : value),
+      '\u00b7I']);
+  }
+
+  function ordinal(index) {
+    const text = String(index);
+    const az = text.startsWith('5') || (text.startsWith('1') && text.length % 3 === 1);
+    return (az ? 'az ' : 'a ') + text + '.';
+  }
+
+  // A determinant's work as in the documents: a 2x2 by its product rule; a
+  // larger one expanded along a line, the terms with their minors, each
+  // minor worked out one level further in, then the sum.
+  function drawWork(work, lead) {
+    const bars = page.polynomialTable(work.matrix, true);
+    if (work.kind === 'single') return [line([lead, page.polynomialMath(work.value)], 'math')];
+    const [a, b] = work.matrix;
+    if (work.kind === 'two-by-two') {
+      return [line([lead, bars, ' = ', factor(a[0]), factor(b[1]), ' \u2212 ', factor(a[1]), factor(b[0]),
+        ' = ', page.polynomialMath(work.value)], 'math')];
+    }
+    const parts = [line([words().expansion + ' ' + ordinal(work.line) + ' ' +
+      (work.along === 'row' ? words().along_row : words().along_column) + ':'], 'emphasis')];
+    const terms = [lead, bars, ' ='];
+    const values = [lead, page.polynomialTable(work.matrix, true), ' ='];
+    for (const term of work.terms) {
+      const sign = term.sign > 0 ? ' + ' : ' \u2212 ';
+      terms.push(sign, factor(term.entry), '\u00b7', page.polynomialTable(term.minor.matrix, true));
+      values.push(sign, factor(term.entry), '\u00b7', factor(term.minor.value));
+    }
+    if (work.terms.length === 0) {
+      terms.push(' 0');
+      values.push(' 0');
+    }
+    parts.push(line(terms, 'math'));
+    for (const term of work.terms) {
+      const nested = document.createElement('div');
+      nested.className = 'minor';
+      nested.append(line([words().sign + ' ' + (term.sign > 0 ? '+' : '\u2212') + ', ' + words().entry + ' ',
+        page.polynomialMath(term.entry), ', ' + words().minor + ' (' + ordinal(term.row) + ' ' +
+        words().row_without + ' ' + ordinal(term.column) + ' ' + words().column_without + '):']),
+      ...drawWork(term.minor, ''));
+      parts.push(nested);
+    }
+    values.push(' = ', page.polynomialMath(work.value));
+    parts.push(line(values, 'math'));
+    return parts;
+  }
+
+  function factor(text) {
+    return inline(['(', page.polynomialMath(text), ')']);
+  }
+
+  function power(base, exponent) {
+    const sup = document.createElement('sup');
+    sup.textContent = exponent;
+    return inline([base, sup]);
+  }
+
+  // "p(t) = det(t·I − A) = …" and the two checks.
+  function drawPolynomial(event) {
+    const n = event.coefficients.length - 1;
+    const text = event.text.slice(event.text.lastIndexOf(' = ') + 3);
+    const parts = [];
+    if (!event.derived) parts.push(paragraph(words().berkowitz, 'emphasis'));
+    parts.push(line(['p(t) = det(t\u00b7I \u2212 A) = ', page.polynomialMath(text)], 'math'));
+    if (n > 1) {
+      parts.push(line([words().check + ': ', power('t', String(n - 1)), ' ' + words().coefficient_of + ' \u2212tr(A) = ',
+        page.polynomialMath(event.checks.minus_trace)]));
+    }
+    parts.push(line([words().check + ': p(0) = (\u22121)', power('', 'n'), '\u00b7det(A) = ',
+      page.polynomialMath(event.checks.at_zero)]));
+    return parts;
+  }
+
+  // The integer multiple, the root 0 and the candidates, from the console's
+  // lines and the numbers.
+  function drawRootSearch(event) {
+    const parts = [];
+    if (event.integer_multiple) {
+      const text = event.lines[0].slice(event.lines[0].indexOf('P(t) = ') + 7);
+      parts.push(line([words().integer_multiple + ': P(t) = ', page.polynomialMath(text)]));
+    }
+    if (event.zero_multiplicity > 0) {
+      parts.push(line(['t = 0 ' + words().zero_root + ': ' + event.zero_multiplicity]));
+    }
+    const c = event.candidates;
+    if (!c) return parts;
+    const candidates = [words().candidates + ': '];
+    if (c.positive.length > 0) {
+      c.positive.forEach((r, k) => {
+        if (k > 0) candidates.push(', ');
+        candidates.push('\u00b1', page.mathNumber(r));
+      });
+    } else {
+      candidates.push('\u00b1p/q, ' + words().candidates_where + ' p | ', page.polynomialMath(c.constant),
+        ', q | ', page.polynomialMath(c.leading),
+        ' (' + (c.exact ? '' : words().at_least + ' ') + c.count + ' ' + words().candidate_count + ')');
+    }
+    parts.push(line(candidates));
+    return parts;
+  }
+
+  // A Horner scheme as a table: the coefficients above, the root and the
+  // values below; then the polynomial as the product found so far.
+  function drawHorner(event) {
+    const table = document.createElement('table');
+    table.className = 'horner';
+    const top = document.createElement('tr');
+    const bottom = document.createElement('tr');
+    const corner = document.createElement('th');
+    const root = document.createElement('th');
+    root.append(page.polynomialMath(event.root));
+    top.append(corner);
+    bottom.append(root);
+    for (const c of event.coefficients) {
+      const cell = document.createElement('td');
+      cell.append(page.polynomialMath(c));
+      top.append(cell);
+    }
+    for (const v of event.values) {
+      const cell = document.createElement('td');
+      cell.append(page.polynomialMath(v));
+      bottom.append(cell);
+    }
+    table.append(top, bottom);
+    const product = event.lines[event.lines.length - 1];
+    const equals = product.indexOf(' = ');
+    return [line([words().horner + ', t = ', page.polynomialMath(event.root), ':']), table,
+      line([product.slice(0, equals) + ' = ', page.productMath(product.slice(equals + 3))], 'math')];
+  }
+
+  // What has no rational root: a quadratic's discriminant and roots, or a
+  // higher factor's number of real roots.
+  function drawLeftover(event) {
+    const f = event.factor;
+    const text = event.lines[0].slice(2, event.lines[0].indexOf(' tenyezo'));
+    const name = ['A ', page.polynomialMath(text)];
+    if (event.discriminant === undefined) {
+      return [line(name.concat([' ' + words().no_rational_root + ': ' + event.real_roots]))];
+    }
+    const d = event.discriminant;
+    const real = !d.startsWith('-');
+    const minusB = f[1].startsWith('-') ? f[1].slice(1) : (f[1] === '0' ? '0' : '-' + f[1]);
+    const twoA = event.lines[1].slice(event.lines[1].lastIndexOf('/') + 1);
+    const fraction = document.createElement('span');
+    fraction.className = 'fraction';
+    const over = document.createElement('span');
+    over.append(page.polynomialMath(minusB), ' \u00b1 ', real ? '' : 'i\u00b7', '\u221a',
+      page.polynomialMath(real ? d : d.slice(1)));
+    const under = document.createElement('span');
+    under.append(page.polynomialMath(twoA));
+    fraction.append(over, under);
+    return [line(name.concat([' ' + words().discriminant + ': D = ', page.polynomialMath(d)])),
+      line([(real ? words().two_real_roots : words().two_complex_roots) + ': t = ', fraction], 'math')];
+  }
+
+  // Why A is not diagonalisable, and over which field it is.
+  function drawVerdict(reasons) {
+    return reasons.map((r) => {
+      if (r.reason === 'defective') {
+        return line([words().not_diagonalizable + ': a \u03bb = ', page.mathNumber(r.eigenvalue),
+          ' ' + words().defect + ' ' + r.geometric + ', ' + words().algebraic_of + ' ' + r.algebraic], 'verdict');
+      }
+      const field = { real: words().over_real, complex: words().over_complex, none: words().over_none }[r.over];
+      return line([words().not_all_rational + '. ' + field + '.'], 'verdict');
+    });
   }
 
   // A step of a student's chain: its verdict, its operations in notation

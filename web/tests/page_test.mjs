@@ -164,6 +164,30 @@ const diagonalized = await page.$$eval(testid('diagonalization') + ' td', (cells
 check(JSON.stringify(diagonalized) === JSON.stringify(['1', '0', '0', '1', '2', '0', '0', '3']),
   'a diagonalisation draws P and D: ' + JSON.stringify(diagonalized));
 
+// The eigenvalue work as in class: t·I − A expanded with its minors between
+// bars, a Horner scheme for each division, the free unknowns, and a verdict
+// with its reason in the documents' words.
+await exercise(page, 'eigen', ['2 1 0\n1 2 0\n0 0 3']);
+await runAndRead(page);
+const work = await page.evaluate(() => ({
+  determinants: document.querySelectorAll('[data-testid="expansion"] .polynomials.determinant').length,
+  expansion: document.querySelector('[data-testid="expansion"]').textContent,
+  horner: [...document.querySelectorAll('[data-testid="horner"] table.horner')].map((t) => t.rows[1].textContent),
+  free: [...document.querySelectorAll('[data-testid="free-unknowns"]')].map((e) => e.textContent),
+}));
+check(work.determinants === 4 && work.expansion.startsWith('Kifejtés a 3. sor szerint:') &&
+  work.expansion.includes('előjel +, elem t − 3, aldetermináns (a 3. sor és a 3. oszlop nélkül):'),
+'the expansion is drawn with its minors: ' + JSON.stringify(work));
+check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30', '310']) &&
+  JSON.stringify(work.free) === JSON.stringify(['Az (A − 1·I)x = 0 szabad ismeretlenei: x2',
+    'Az (A − 3·I)x = 0 szabad ismeretlenei: x2, x3']),
+'each Horner scheme and the free unknowns are drawn: ' + JSON.stringify(work));
+await exercise(page, 'eigen', ['1 1\n0 1']);
+await runAndRead(page);
+const verdict = await page.$eval(testid('diagonalization'), (e) => e.textContent);
+check(verdict === 'Nem diagonalizálható: a λ = 1 sajátérték geometriai multiplicitása 1, algebrai multiplicitása 2',
+  'a defective eigenvalue is the reason given: ' + verdict);
+
 // ---- a student's own steps checked ------------------------------------------
 
 await page.click(testid('command-check'));
@@ -478,7 +502,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# matcalc\n');
-await downloaded('json', '{"format":"matcalc-steps","version":3}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":4}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

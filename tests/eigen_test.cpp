@@ -28,22 +28,6 @@ Matrix minus(const Rational& x, const Matrix& a) {
   return m;
 }
 
-std::string random_square_text(std::mt19937& random, int n) {
-  std::uniform_int_distribution<int> entry(-3, 3);
-  std::uniform_int_distribution<int> kind(0, 9);
-  std::string text;
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      const int k = kind(random);
-      text += k < 3    ? "0"
-              : k == 9 ? std::to_string(entry(random)) + "/2"
-                       : std::to_string(entry(random));
-      text += j + 1 < n ? " " : "\n";
-    }
-  }
-  return text;
-}
-
 TEST(CharacteristicPolynomialTest, AgreesWithTheDeterminantAtManyPoints) {
   std::mt19937 random(20261215);
   std::uniform_int_distribution<int> size(1, 5);

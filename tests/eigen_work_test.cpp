@@ -126,28 +126,12 @@ class WorkRecorder : public ReportTee {
   TextView view_{text};
 };
 
-std::string random_square_text(std::mt19937& random, std::size_t n) {
-  std::uniform_int_distribution<int> entry(-3, 3);
-  std::uniform_int_distribution<int> kind(0, 9);
-  std::string text;
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = 0; j < n; ++j) {
-      const int k = kind(random);
-      text += k < 4    ? "0"
-              : k == 9 ? std::to_string(entry(random)) + "/2"
-                       : std::to_string(entry(random));
-      text += j + 1 < n ? " " : "\n";
-    }
-  }
-  return text;
-}
-
 TEST(EigenWorkTest, EveryPolynomialOfTheWorkIsRightAndTheChecksHold) {
   std::mt19937 random(20261216);
   for (int trial = 0; trial < 300; ++trial) {
     const std::size_t n = 1 + static_cast<std::size_t>(trial % 6);
     WorkRecorder r;
-    r.input = random_square_text(random, n);
+    r.input = random_square_text(random, static_cast<int>(n));
     std::istringstream in("sajatertekek\n" + r.input + "end\n");
     command_loop(in, r);
     Matrix a = parse_matrix({});

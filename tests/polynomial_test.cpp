@@ -7,6 +7,7 @@
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/expansion.h"
 #include "polynomial/polynomial.h"
+#include "polynomial/rational_roots.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
 

@@ -2,6 +2,7 @@
 #define MATCALC_TESTS_TEST_UTIL_H_
 
 #include <initializer_list>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -116,6 +117,24 @@ inline std::size_t rank_of(Matrix m) {
     ++rank;
   }
   return rank;
+}
+
+// A random n x n matrix as typed: entries from -3 to 3, about a third of
+// them 0 and one in ten halves, so that lines of zeros and fractions occur.
+inline std::string random_square_text(std::mt19937& random, int n) {
+  std::uniform_int_distribution<int> entry(-3, 3);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const int k = kind(random);
+      text += k < 3    ? "0"
+              : k == 9 ? std::to_string(entry(random)) + "/2"
+                       : std::to_string(entry(random));
+      text += j + 1 < n ? " " : "\n";
+    }
+  }
+  return text;
 }
 
 #endif  // MATCALC_TESTS_TEST_UTIL_H_

@@ -40,14 +40,6 @@ struct HornerScheme {
 // REQUIRES: p is not the zero polynomial.
 HornerScheme horner_scheme(const Polynomial& p, const Rational& x);
 
-// How many distinct complex roots p has, and how many of them are real
-// (Sturm's theorem); none for a constant.
-struct RootCounts {
-  std::size_t distinct = 0;
-  std::size_t real = 0;
-};
-RootCounts count_roots(const Polynomial& p);
-
 // The quotient p / (t - root) when root is a root of p; nothing otherwise.
 std::optional<Polynomial> divide_by_root(const Polynomial& p, const Rational& root);
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "rational/factorization.h"
+
 namespace {
 
 // An integer polynomial, [k] multiplying x^k, without zero leading
@@ -120,35 +122,12 @@ Word inverse_mod(Word a, Word prime) {
   return power_mod(a, prime - 2, prime);  // Fermat
 }
 
-// Miller and Rabin with the bases 2, 7 and 61, which decide every n below
-// 4,759,123,141.
-bool is_prime(Word n) {
-  if (n < 2) return false;
-  for (const Word small : {2, 3, 5, 7, 61}) {
-    if (n % small == 0) return n == small;
-  }
-  Word odd = n - 1;
-  int twos = 0;
-  for (; odd % 2 == 0; odd /= 2) ++twos;
-  for (const Word base : {2, 7, 61}) {
-    Word x = power_mod(base, odd, n);
-    if (x == 1 || x == n - 1) continue;
-    bool composite = true;
-    for (int i = 1; i < twos && composite; ++i) {
-      x = mul_mod(x, x, n);
-      composite = x != n - 1;
-    }
-    if (composite) return false;
-  }
-  return true;
-}
-
 // The largest prime below n. Primes are taken from 2^31 down: the larger
 // they are, the fewer divide a polynomial's leading coefficient or
 // discriminant.
 Word prime_below(Word n) {
   do --n;
-  while (!is_prime(n));
+  while (!is_probable_prime(Integer(static_cast<std::int64_t>(n))));
   return n;
 }
 
@@ -471,6 +450,51 @@ RootSplit split_rational_roots(const Polynomial& p) {
 
 namespace {
 
+// Divides out the coefficients' common factor, which is positive, so the
+// signs stay.
+void divide_content(IntegerPolynomial& a) {
+  Integer g = 0;
+  for (const Integer& c : a) {
+    g = gcd(g, c);
+    if (g == 1) return;
+  }
+  if (is_zero(g)) return;
+  for (Integer& c : a) c = divide_exact(c, g);
+}
+
+// A positive multiple of the remainder of a divided by b.
+// REQUIRES: b is not 0.
+IntegerPolynomial positive_remainder(IntegerPolynomial a, const IntegerPolynomial& b) {
+  while (!a.empty() && a.size() >= b.size()) {
+    const Integer g = gcd(a.back(), b.back());
+    Integer fa = divide_exact(b.back(), g);
+    Integer fb = divide_exact(a.back(), g);
+    if (sign(fa) < 0) {
+      fa = -fa;
+      fb = -fb;
+    }
+    const std::size_t shift = a.size() - b.size();
+    for (Integer& c : a) c = c * fa;
+    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = a[shift + k] - fb * b[k];
+    drop_leading_zeros(a);
+  }
+  divide_content(a);
+  return a;
+}
+
+// The sign changes along the chain at +infinity (+1) or -infinity (-1).
+std::size_t sign_changes(const std::vector<IntegerPolynomial>& chain, int direction) {
+  std::size_t changes = 0;
+  int last = 0;
+  for (const IntegerPolynomial& a : chain) {
+    const int lead = sign(a.back());
+    const int s = (direction < 0 && a.size() % 2 == 0) ? -lead : lead;
+    if (last != 0 && s != last) ++changes;
+    last = s;
+  }
+  return changes;
+}
+
 Polynomial from_integers(const IntegerPolynomial& q) {
   Polynomial p;
   for (const Integer& c : q) p.coefficients.push_back(Rational{c, 1, true});
@@ -479,6 +503,26 @@ Polynomial from_integers(const IntegerPolynomial& q) {
 }
 
 }  // namespace
+
+RootCounts count_roots(const Polynomial& p) {
+  if (p.coefficients.size() < 2) return {};
+  // Sturm's chain p, p', -rem(p, p'), ..., each member up to a positive
+  // factor (on integers: rational remainders grow far faster); the
+  // difference of its sign changes at -infinity and +infinity counts the
+  // distinct real roots. Its last member is gcd(p, p'), whose degree is
+  // what the repeated roots add to p's. A multiple of p by any constant has
+  // the same chain times that constant, and the same counts.
+  std::vector<IntegerPolynomial> chain{to_integers(p)};
+  chain.push_back(derivative(chain.front()));
+  while (!chain.back().empty()) {
+    IntegerPolynomial r = positive_remainder(chain[chain.size() - 2], chain.back());
+    for (Integer& c : r) c = -c;
+    chain.push_back(std::move(r));
+  }
+  chain.pop_back();
+  const std::size_t repeated = chain.back().size() - 1;
+  return {p.coefficients.size() - 1 - repeated, sign_changes(chain, -1) - sign_changes(chain, +1)};
+}
 
 Polynomial integer_multiple(const Polynomial& p) {
   assert(!p.coefficients.empty());

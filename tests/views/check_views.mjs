@@ -36,16 +36,23 @@ function run(args) {
 }
 
 // The console's matrices, each with the text line just before it: after the
-// menu, a matrix is a run of lines whose words are all numbers.
+// menu, a matrix is a run of lines whose words are all numbers. The small
+// tables of the eigenvalue work (t*I - A, a minor, a Horner scheme), which
+// follow their own line directly, are none.
+const WORK_TABLE = /^(t\*I - A:|Horner-elrendezes, |elojel .* aldeterminans )/;
 const NUMBER = /^[+-]?\d+(\/[+-]?\d+)?$/;
+// A word of such a table's row: a number, a sign, t or a term in t.
+const TABLE_WORD = /^([+-]|[+-]?\d+(\/\d+)?|([+-]?\d+(\/\d+)?\*)?t(\^\d+)?)$/;
 function consoleMatrices(text) {
   const lines = text.split('\n');
   const menu = lines.findIndex((l) => l.startsWith("'Gauss'"));
   const found = [];
   let current = null;
   let before = '';
+  let table = false;
   for (const line of lines.slice(menu + 1)) {
     const words = line.trim().split(/\s+/).filter((w) => w !== '');
+    if (table && words.length > 0 && words.every((w) => TABLE_WORD.test(w))) continue;
     if (words.length > 0 && words.every((w) => NUMBER.test(w))) {
       if (!current) {
         current = { before, rows: [] };
@@ -54,6 +61,7 @@ function consoleMatrices(text) {
       current.rows.push(words);
     } else {
       current = null;
+      table = WORK_TABLE.test(line.trim());
       if (line.trim() !== '') before = line.trim().replace(/\s+/g, ' ');
     }
   }

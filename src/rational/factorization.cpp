@@ -73,13 +73,18 @@ std::size_t divide_out(Integer& n, const Integer& p) {
 
 bool less(const Integer& a, const Integer& b) { return sign(a - b) < 0; }
 
-// The same tests on machine words, for numbers below 2^63, which are most.
+// The same tests on machine words for numbers below 2^32, which are most:
+// a product of two residues then fits in 64 bits on every platform.
 using Word = std::uint64_t;
-// g++, clang (also for WebAssembly) and MinGW all have it.
-__extension__ typedef unsigned __int128 DoubleWord;
+constexpr Word kWordLimit = Word{1} << 32;
 
-Word mul_mod(Word a, Word b, Word m) {
-  return static_cast<Word>(static_cast<DoubleWord>(a) * b % m);
+Word mul_mod(Word a, Word b, Word m) { return a * b % m; }
+
+// n as a machine word, when it is below kWordLimit.
+std::optional<Word> small_word(const Integer& n) {
+  const std::optional<std::int64_t> w = to_word(n);
+  if (!w || *w < 0 || static_cast<Word>(*w) >= kWordLimit) return std::nullopt;
+  return static_cast<Word>(*w);
 }
 
 Word power_mod(Word base, Word exponent, Word m) {
@@ -93,7 +98,7 @@ Word power_mod(Word base, Word exponent, Word m) {
 }
 
 // Miller and Rabin with the first twelve primes as bases, which decide every
-// n below 3.3 * 10^24.
+// n below 3.3 * 10^24, and so every word here.
 // REQUIRES: n odd, above 37.
 bool word_is_prime(Word n) {
   Word odd = n - 1;
@@ -123,11 +128,10 @@ Word word_gcd(Word a, Word b) {
 Integer absolute(const Integer& n) { return sign(n) < 0 ? -n : n; }
 
 Integer power_mod(Integer base, Integer exponent, const Integer& m) {
-  if (const std::optional<std::int64_t> w = to_word(m)) {
+  if (const std::optional<Word> w = small_word(m)) {
     if (const std::optional<std::int64_t> e = to_word(exponent)) {
       const std::int64_t b = *to_word(floor_remainder(base, m));
-      return static_cast<std::int64_t>(
-          power_mod(static_cast<Word>(b), static_cast<Word>(*e), static_cast<Word>(*w)));
+      return static_cast<std::int64_t>(power_mod(static_cast<Word>(b), static_cast<Word>(*e), *w));
     }
   }
   Integer result = 1;
@@ -180,8 +184,7 @@ std::optional<Integer> word_rho_factor(Word n) {
 }
 
 std::optional<Integer> rho_factor(const Integer& n) {
-  if (const std::optional<std::int64_t> w = to_word(n))
-    return word_rho_factor(static_cast<Word>(*w));
+  if (const std::optional<Word> w = small_word(n)) return word_rho_factor(*w);
   for (std::int64_t c = 1; c <= 3; ++c) {
     Integer x = 2, y = 2, product = 1;
     int steps = 0;
@@ -239,7 +242,7 @@ bool is_probable_prime(const Integer& n) {
                                43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97}) {
     if (floor_remainder(n, p) == 0) return n == p;
   }
-  if (const std::optional<std::int64_t> w = to_word(n)) return word_is_prime(static_cast<Word>(*w));
+  if (const std::optional<Word> w = small_word(n)) return word_is_prime(*w);
   Integer odd = n - 1;
   int twos = 0;
   for (; is_even(odd); ++twos) odd = divide_exact(odd, 2);

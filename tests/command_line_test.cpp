@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -70,8 +71,14 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
     std::string err;  // all of standard error
   };
   const Case cases[] = {
-      {{"--help"}, 0, "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]\n\n", ""},
-      {{"-h"}, 0, "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]\n\n", ""},
+      {{"--help"},
+       0,
+       "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]\n\n",
+       ""},
+      {{"-h"},
+       0,
+       "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]\n\n",
+       ""},
       {{"--version"}, 0, "matcalc " MATCALC_VERSION_TEXT "\n", ""},
       {{"-x"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-x'") + kHint},
       {{"--helpme"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--helpme'") + kHint},
@@ -81,7 +88,12 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
       {{"--help", "--version"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
       {{"--all-steps", "--all-steps"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
       {{"--all-steps", "--help"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
-      {{"--all-steps=yes"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '--all-steps=yes'") + kHint},
+      {{"--all-steps=yes"},
+       2,
+       "",
+       std::string("matcalc: ismeretlen kapcsolo: '--all-steps=yes'") + kHint},
+      {{"--notation", "--notation"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--notation", "--version"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
       {{"/no/such/file"}, 1, "", "matcalc: a fajl nem olvashato: '/no/such/file'\n"},
       {{"/tmp"}, 1, "", "matcalc: a fajl nem olvashato: '/tmp'\n"},
       {{"no such\x07"
@@ -104,7 +116,7 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
 TEST(CommandLineTest, HelpNamesTheCommandsAndTheMatrixInput) {
   const std::string help = run({"--help"}).out;
   for (const char* text : {"Gauss ", "Gauss-Jordan", "matrix szorzas", "matrix invertalas",
-                           "linearis lekepezes", "\"end\"", "0,5", "--all-steps"}) {
+                           "linearis lekepezes", "\"end\"", "0,5", "--all-steps", "--notation"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(help, run({"-h"}).out);
@@ -179,6 +191,66 @@ TEST(CommandLineTest, AllStepsCombinesInAnyOrderAndChangesOnlyTheConsoleText) {
       EXPECT_EQ(r.err, document.err) << format;
     }
   }
+}
+
+// --notation goes with --all-steps, a format and a file in any order: the
+// console text gains a line under each step's sentence and nothing else; the
+// documents and the dialogue stay as they were.
+TEST(CommandLineTest, NotationCombinesInAnyOrderAndChangesOnlyTheConsoleText) {
+  const std::string input = std::string(MATCALC_TRANSCRIPTS) + "/gauss_jordan_123.in";
+  for (const bool all_steps : {false, true}) {
+    std::vector<std::string> plain_arguments{input};
+    if (all_steps) plain_arguments.push_back("--all-steps");
+    const ProgramRun plain = run(plain_arguments);
+    std::vector<std::string> arguments{"--notation"};
+    arguments.insert(arguments.end(), plain_arguments.begin(), plain_arguments.end());
+    const ProgramRun noted = run(arguments);
+    EXPECT_EQ(noted.status, 0);
+    EXPECT_EQ(noted.err, "");
+    // Without its notation lines, the console text is the plain one.
+    std::istringstream lines(noted.out);
+    std::string without;
+    std::size_t notations = 0;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("  S", 0) == 0) {
+        ++notations;
+        continue;
+      }
+      without += line + "\n";
+    }
+    EXPECT_EQ(without, plain.out) << all_steps;
+    EXPECT_GT(notations, 2u) << all_steps;
+    std::reverse(arguments.begin(), arguments.end());
+    EXPECT_EQ(run(arguments).out, noted.out) << all_steps;
+  }
+  for (const char* format : {"latex", "markdown", "json"}) {
+    const std::string option = std::string("--format=") + format;
+    const ProgramRun document = run({option, input});
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--notation", option, input},
+          std::vector<std::string>{input, "--format", format, "--all-steps", "--notation"}}) {
+      const ProgramRun r = run(arguments);
+      EXPECT_EQ(r.status, 0) << format;
+      EXPECT_EQ(r.out, document.out) << format;
+      EXPECT_EQ(r.err, document.err) << format;
+    }
+  }
+}
+
+// An empty file saved by a Windows editor holds only a byte-order mark: it
+// is an empty input, not an empty line.
+TEST(CommandLineTest, AByteOrderMarkAloneIsAnEmptyInput) {
+  char path[] = "/tmp/matcalc_bom_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "\xEF\xBB\xBF", 3), 3);
+  close(fd);
+  const ProgramRun bom = run({path});
+  const ProgramRun empty = run({"/dev/null"});
+  std::remove(path);
+  EXPECT_EQ(bom.status, 0);
+  EXPECT_EQ(bom.out, empty.out);
+  EXPECT_EQ(bom.out.find("nem ertelmezheto"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dialogue/console.h"
 #include "test_util.h"
+#include "views/views.h"
 #include "words/notation.h"
 
 namespace {
@@ -197,6 +203,145 @@ TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
         append_characteristic(out, polynomial({"-3", "1"}), n);
       },
       "characteristic");
+}
+
+// A console matrix display's row: its cells as numbers, or nothing for a
+// line that is not one.
+std::optional<Row> displayed_row(const std::string& line) {
+  static const std::regex number("-?[0-9]+(/[0-9]+)?");
+  std::istringstream words(line);
+  Row row;
+  for (std::string word; words >> word;) {
+    if (!std::regex_match(word, number)) return std::nullopt;
+    row.push_back(value_of(word));
+  }
+  if (row.empty()) return std::nullopt;
+  return row;
+}
+
+Row combined(const Rational& a, const Row& x, const Rational& c, const Row& y) {
+  Row r;
+  for (std::size_t j = 0; j < x.size(); ++j)
+    r.push_back(rational_add(rational_mul(a, x[j]), rational_mul(c, y[j])));
+  return r;
+}
+
+// Applies the console's notation of a step ("S2 <- -1/3*S2 + S1", "S1 <->
+// S2", "S2 <- S2 : (2/3)", "S3 <- S3 - S1") to the matrix; false for a line
+// that reads as none of them.
+bool apply_notation(const std::string& text, Matrix& m) {
+  static const std::regex exchange(R"(S(\d+) <-> S(\d+))");
+  static const std::regex divided(R"(S(\d+) <- S\1 : \(?(-?[0-9/]+)\)?)");
+  static const std::regex added(R"(S(\d+) <- S\1 ([+-]) (?:([0-9/]+)\*)?S(\d+))");
+  static const std::regex scaled(R"(S(\d+) <- (?:(-?[0-9/]+)\*)?S\1(?: \+ S(\d+))?)");
+  std::smatch g;
+  const auto row = [](const std::ssub_match& s) { return std::stoul(s.str()) - 1; };
+  const Rational one = value_of("1");
+  const Rational zero = value_of("0");
+  if (std::regex_match(text, g, exchange)) {
+    std::swap(m.rows[row(g[1])], m.rows[row(g[2])]);
+  } else if (std::regex_match(text, g, divided)) {
+    const std::size_t i = row(g[1]);
+    m.rows[i] = combined(rational_div(one, value_of(g[2].str())), m.rows[i], zero, m.rows[i]);
+  } else if (std::regex_match(text, g, added)) {
+    const std::size_t i = row(g[1]);
+    Rational c = g[3].matched ? value_of(g[3].str()) : one;
+    if (g[2].str() == "-") c = rational_negate(c);
+    m.rows[i] = combined(one, m.rows[i], c, m.rows[row(g[4])]);
+  } else if (std::regex_match(text, g, scaled)) {
+    const std::size_t i = row(g[1]);
+    const Rational a = g[2].matched ? value_of(g[2].str()) : one;
+    m.rows[i] = combined(a, m.rows[i], g[3].matched ? one : zero,
+                         g[3].matched ? m.rows[row(g[3])] : m.rows[i]);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool same_matrix(const Matrix& a, const Matrix& b) {
+  if (a.rows.size() != b.rows.size()) return false;
+  for (std::size_t i = 0; i < a.rows.size(); ++i) {
+    if (a.rows[i].size() != b.rows[i].size()) return false;
+    for (std::size_t j = 0; j < a.rows[i].size(); ++j)
+      if (!equal_values(a.rows[i][j], b.rows[i][j])) return false;
+  }
+  return true;
+}
+
+// With --notation and --all-steps, every notation line the console writes,
+// applied to the matrix shown before it, gives the matrix shown after it.
+TEST(NotationTest, TheConsoleNotationOfEveryStepReplays) {
+  const char* const commands[] = {
+      "Gauss", "Gauss-Jordan", "matrix invertalas", "egyenletrendszer", "determinans",
+      "rang",  "magter",       "sajatertekek"};
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<int> size(1, 5);
+  std::uniform_int_distribution<int> entry(-4, 4);
+  std::size_t replayed = 0;
+  for (int trial = 0; trial < 240; ++trial) {
+    const std::string command = commands[trial % 8];
+    const bool square =
+        command == "matrix invertalas" || command == "determinans" || command == "sajatertekek";
+    const int rows = size(random);
+    const int columns = square ? rows : size(random) + (command == "egyenletrendszer" ? 1 : 0);
+    std::string input = command + "\n";
+    Matrix typed;
+    for (int i = 0; i < rows; ++i) {
+      std::string line;
+      for (int j = 0; j < columns; ++j) {
+        const int e = entry(random);
+        line += (e % 3 == 0 ? std::string("0") : std::to_string(e) + (e == 4 ? "/3" : ""));
+        line += j + 1 < columns ? " " : "";
+      }
+      typed.rows.push_back(*displayed_row(line));
+      input += line + "\n";
+    }
+    input += "end\n";
+    std::ostringstream out, dialogue;
+    const std::unique_ptr<Report> report = make_report(Format::kText, out, dialogue, true, true);
+    std::istringstream in(input);
+    run_session(in, *report);
+
+    // The last matrix shown (at first the one typed, which the console does
+    // not show again), the notation waiting for the next one, and the
+    // matrix being read; the dialogue's example matrix before the prompt is
+    // none of them.
+    std::istringstream lines(out.str());
+    Matrix last = typed, current;
+    std::string pending;
+    bool prompted = false;
+    const auto matrix_ended = [&] {
+      if (current.rows.empty()) return;
+      if (!pending.empty()) {
+        Matrix expected = last;
+        EXPECT_TRUE(apply_notation(pending, expected)) << input << pending;
+        EXPECT_TRUE(same_matrix(expected, current)) << input << pending;
+        ++replayed;
+        pending.clear();
+      }
+      last = current;
+      current.rows.clear();
+    };
+    for (std::string line; std::getline(lines, line);) {
+      if (!prompted) {
+        prompted = line.rfind("add meg", 0) == 0;
+        continue;
+      }
+      if (std::optional<Row> row = displayed_row(line)) {
+        current.rows.push_back(std::move(*row));
+        continue;
+      }
+      matrix_ended();
+      if (line.rfind("  S", 0) == 0) {
+        EXPECT_TRUE(pending.empty()) << input << line;
+        pending = line.substr(2);
+      }
+    }
+    matrix_ended();
+    EXPECT_TRUE(pending.empty()) << input;
+  }
+  EXPECT_GT(replayed, 1000u);
 }
 
 }  // namespace

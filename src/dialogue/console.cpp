@@ -49,8 +49,10 @@ void command_loop(std::istream& in, Report& report) {
   std::string line;
   bool first = true;
   while (read_line(in, line)) {
-    // A file saved with a byte-order mark starts with it.
+    // A file saved with a byte-order mark starts with it; one that holds
+    // nothing else, an empty file from a Windows editor, is an empty input.
     const std::string_view text = first ? without_byte_order_mark(line) : std::string_view(line);
+    if (first && text.empty() && !line.empty() && in.eof()) return;
     first = false;
     if (const CommandEntry* entry = find_command(text)) {
       report.take(CommandChosen{entry->command});

@@ -11,7 +11,8 @@
 // readings (accents and typographic dashes as plain letters and "-", in
 // UTF-8, code page 852 or 1250), joined by single spaces, equal the command
 // text in any ASCII letter case ("  gauss-JORDAN ", "m\xc3\xa1trix szorz\xc3\xa1s").
-// A byte-order mark at the start of the input is skipped. Other
+// A byte-order mark at the start of the input is skipped, and an input of
+// nothing else is an empty input. Other
 // lines are reported as unknown commands. Returns without running anything
 // when in has no further line. An early end of input inside the command
 // stops it with its message; nothing is thrown to the caller.

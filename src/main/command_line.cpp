@@ -56,6 +56,9 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--all-steps") {
       if (invocation.all_steps) return misuse("tul sok argumentum");
       invocation.all_steps = true;
+    } else if (argument == "--notation") {
+      if (invocation.notation) return misuse("tul sok argumentum");
+      invocation.notation = true;
     } else if (argument.empty() || argument.front() == '-') {
       return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
     } else {
@@ -69,7 +72,7 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
 
 std::ostream& print_usage(std::ostream& out) {
   static const char* const kBefore[] = {
-      "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [FAJL]",
+      "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]",
       "",
       "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
       "  matcalc FAJL        a parbeszed a FAJL soraibol, mintha begepelnenk oket",
@@ -87,6 +90,9 @@ std::ostream& print_usage(std::ostream& out) {
       "  --all-steps         a konzol szovege minden lepest mutat: a Gauss-eliminacio",
       "      sorcsereit es az invertalas sorszorzasait, sorhozzaadasait is (a",
       "      dokumentumok mindig minden lepest mutatnak)",
+      "  --notation          a konzol szovege minden lepes mondata utan kiirja a lepes",
+      "      jeloleset is, ket szokozzel beljebb: \"  S2 <- S2 - 3*S1\" (S a sor, <- az",
+      "      uj sor, <-> a csere; a dokumentumok mindig jelolik)",
       "",
       "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
   };

@@ -20,13 +20,14 @@ struct Invocation {
   std::string file;               // the dialogue's input; empty for standard input
   Format format = Format::kText;  // how the run is written
   bool all_steps = false;         // --all-steps: the console shows every step
+  bool notation = false;          // --notation: the console writes each step's notation
   std::string error;              // for kMisuse, without a line end
 };
 
 // Reads the arguments that follow the program's name: -h, --help or
 // --version alone; or at most one --format=FORMAT (also --format FORMAT), at
-// most one --all-steps and at most one FILE that does not start with "-", in
-// any order.
+// most one --all-steps, at most one --notation and at most one FILE that does
+// not start with "-", in any order.
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
 // Writes the usage text of --help: how to run the program, its formats, its

@@ -15,9 +15,9 @@
 #include <windows.h>
 #endif
 
-#include "main/command_line.h"
 #include "dialogue/console.h"
 #include "dialogue/failures.h"
+#include "main/command_line.h"
 #include "views/views.h"
 
 namespace {
@@ -26,8 +26,8 @@ namespace {
 // chosen format. The file is read in text mode like standard input, so both
 // give the same bytes.
 int run_dialogue(const Invocation& invocation) {
-  const std::unique_ptr<Report> report =
-      make_report(invocation.format, std::cout, std::cerr, invocation.all_steps);
+  const std::unique_ptr<Report> report = make_report(invocation.format, std::cout, std::cerr,
+                                                     invocation.all_steps, invocation.notation);
   if (invocation.file.empty()) {
     run_session(std::cin, *report);
     return 0;

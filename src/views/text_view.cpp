@@ -100,6 +100,7 @@ void TextView::on(const Scaling& e) {
   const auto& [row, factor, m, console] = e;
   if (!step_shown(console)) return;
   write_step_line(scaling_words(row), factor);
+  write_notation({RowOperation::Kind::kScaling, row, row, &factor});
   show(m);
 }
 
@@ -107,6 +108,7 @@ void TextView::on(const Elimination& e) {
   const auto& [changed, factor, pivot, m, console] = e;
   if (!step_shown(console)) return;
   write_step_line(elimination_words(changed, pivot), factor);
+  write_notation({RowOperation::Kind::kElimination, changed, pivot, &factor});
   show(m);
 }
 
@@ -114,6 +116,7 @@ void TextView::on(const Exchange& e) {
   const auto& [row, other, m, console] = e;
   if (!step_shown(console)) return;
   out_ << exchange_sentence(row, other) << std::endl;
+  write_notation({RowOperation::Kind::kExchange, row, other, nullptr});
   show(m);
 }
 
@@ -121,6 +124,7 @@ void TextView::on(const FactorOut& e) {
   const auto& [row, factor, m] = e;
   if (!steps_shown()) return;
   out_ << sentence(factor_out_words(row), plain_text(factor)) << std::endl;
+  write_notation({RowOperation::Kind::kFactorOut, row, row, &factor});
   show(m);
 }
 
@@ -128,6 +132,7 @@ void TextView::on(const Addition& e) {
   const auto& [changed, factor, pivot, m] = e;
   if (!steps_shown()) return;
   out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
+  write_notation({RowOperation::Kind::kAddition, changed, pivot, &factor});
   show(m);
 }
 
@@ -264,6 +269,13 @@ void TextView::on(const ChainChecked& e) {
   const auto& [summary] = e;
   if (!steps_shown()) return;
   for (const std::string& line : summary_lines(summary)) out_ << line << std::endl;
+}
+
+void TextView::write_notation(const RowOperation& op) {
+  if (!notation_) return;
+  std::string line = "  ";
+  append_operation(line, op, kPlainText);
+  out_ << line << std::endl;
 }
 
 void TextView::write_step_line(const StepWords& words, const Rational& factor) {

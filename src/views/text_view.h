@@ -18,7 +18,10 @@ class TextView : public MatrixView<TextView> {
     kDialogueOnly,  // introduction, prompts, refused lines and unknown commands
   };
 
-  explicit TextView(std::ostream& out, Part part = Part::kAll) : out_(out), part_(part) {}
+  // With notation, each step's sentence is followed by its notation in
+  // ASCII, two blanks in: "  S2 <- S2 - 3*S1".
+  explicit TextView(std::ostream& out, Part part = Part::kAll, bool notation = false)
+      : out_(out), part_(part), notation_(notation) {}
 
   void on(const Intro& e);
   void on(const UnknownCommand& e);
@@ -61,6 +64,8 @@ class TextView : public MatrixView<TextView> {
   bool step_shown(bool console) const {
     return part_ == Part::kAllSteps || (console && part_ == Part::kAll);
   }
+  // The step's notation line, where asked for.
+  void write_notation(const RowOperation& op);
   // The step's words with the factor as its cell, and a line end.
   void write_step_line(const StepWords& words, const Rational& factor);
   // Each line and a line end; the handlers make the lines only where steps
@@ -71,6 +76,7 @@ class TextView : public MatrixView<TextView> {
 
   std::ostream& out_;
   Part part_;
+  bool notation_;
   Command command_ = Command::kGauss;
 };
 

@@ -47,10 +47,10 @@ std::optional<Format> parse_format(std::string_view name) {
 }
 
 std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue,
-                                    bool all_steps) {
+                                    bool all_steps, bool notation) {
   if (format == Format::kText) {
-    return std::make_unique<TextView>(out,
-                                      all_steps ? TextView::Part::kAllSteps : TextView::Part::kAll);
+    return std::make_unique<TextView>(
+        out, all_steps ? TextView::Part::kAllSteps : TextView::Part::kAll, notation);
   }
   return std::make_unique<OwningTee>(
       std::make_unique<TextView>(dialogue, TextView::Part::kDialogueOnly),

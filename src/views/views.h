@@ -20,8 +20,9 @@ std::optional<Format> parse_format(std::string_view name);
 // dialogue (introduction, prompts, refused lines, unknown commands) goes as
 // console text to dialogue, so that a person typing still sees it. With
 // all_steps, the console text also shows the steps that it otherwise does
-// silently (the documents always show every step).
+// silently (the documents always show every step); with notation, it writes
+// each step's notation under its sentence.
 std::unique_ptr<Report> make_report(Format format, std::ostream& out, std::ostream& dialogue,
-                                    bool all_steps = false);
+                                    bool all_steps = false, bool notation = false);
 
 #endif  // MATCALC_VIEWS_VIEWS_H_

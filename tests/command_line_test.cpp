@@ -144,7 +144,7 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
   };
   const Case cases[] = {
       {"latex", "\\RequirePackage{fix-cm}\n"},
-      {"markdown", "# matcalc\n"},
+      {"markdown", "# Gauss-elimináció\n"},
       {"json", "{\"format\":\"matcalc-steps\",\"version\":4}\n"},
   };
   for (const Case& c : cases) {

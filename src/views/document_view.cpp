@@ -11,7 +11,10 @@
 #include "commands/catalogue.h"
 #include "views/tex.h"
 
-void DocumentView::on(const Intro&) { markup_.begin(lines_); }
+void DocumentView::on(const Intro&) {
+  markup_.begin(lines_);
+  written_ = false;
+}
 
 void DocumentView::on(const CommandChosen& e) {
   const auto& [command] = e;
@@ -26,6 +29,7 @@ void DocumentView::on(const MatrixRead& e) {
   if (prompt_ == Prompt::kStepMatrix) return;
   paragraph(Markup::Style::kEmphasis, document_text_of(prompt_));
   write_matrix(m, false);
+  read_last_ = m;
 }
 
 void DocumentView::on(const HeadingShown& e) {
@@ -36,12 +40,16 @@ void DocumentView::on(const HeadingShown& e) {
   begin_heading(level);
   if (!append_tex_math_title(line_, heading)) markup_.append_text(line_, document_text_of(heading));
   end_heading(level);
-  if (m) write_matrix(*m, false);
+  // The matrix a stage starts from is not shown again right under the same
+  // matrix as read.
+  const bool shown = m && read_last_ && read_last_->rows == m->rows;
+  if (m && !shown) write_matrix(*m, false);
 }
 
 void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m) {
   if (const char* title = take_phase_title()) heading(2, title);
   if (first_silent_step(console)) paragraph(Markup::Style::kEmphasis, kSilentStepNote);
+  open_unit();
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
@@ -66,6 +74,7 @@ void DocumentView::on(const DeterminantMultiplier& e) {
   begin_paragraph();
   markup_.append_inline_math(lines_, body_, width);
   end_paragraph();
+  close_unit();
 }
 
 void DocumentView::on(const ZeroColumn& e) {
@@ -644,10 +653,31 @@ void DocumentView::write_checked_matrix(const Matrix& m, const StepCheck& check)
   markup_.write_matrix(lines_, matrix_);
 }
 
-void DocumentView::on(const SignOff&) { markup_.end(lines_); }
+void DocumentView::on(const SignOff&) {
+  // A run that chose no command still makes a document with a title.
+  if (!written_) heading(0, "matcalc");
+  markup_.end(lines_);
+}
+
+void DocumentView::separate() {
+  if (markup_.blank_before && written_) write_line("");
+  written_ = true;
+}
+
+void DocumentView::open_unit() {
+  close_unit();
+  if (markup_.begin_unit) write_line(markup_.begin_unit);
+  unit_open_ = true;
+}
+
+void DocumentView::close_unit() {
+  if (!unit_open_) return;
+  if (markup_.end_unit) write_line(markup_.end_unit);
+  unit_open_ = false;
+}
 
 void DocumentView::begin_heading(int level) {
-  if (markup_.blank_before) write_line("");
+  separate();
   line_ += markup_.headings[level].open;
 }
 
@@ -663,9 +693,7 @@ void DocumentView::heading(int level, std::string_view text, std::string_view ma
   end_heading(level);
 }
 
-void DocumentView::begin_paragraph() {
-  if (markup_.blank_before) write_line("");
-}
+void DocumentView::begin_paragraph() { separate(); }
 
 void DocumentView::end_paragraph() {
   line_ += markup_.paragraph_end;
@@ -683,9 +711,7 @@ void DocumentView::paragraph(Markup::Style style, std::string_view text,
   end_paragraph();
 }
 
-void DocumentView::begin_lines() {
-  if (markup_.blank_before) write_line("");
-}
+void DocumentView::begin_lines() { separate(); }
 
 void DocumentView::end_group_line(bool last) {
   if (!markup_.line_break) {
@@ -698,7 +724,7 @@ void DocumentView::end_group_line(bool last) {
 
 void DocumentView::write_rule() {
   if (!markup_.rule) return;
-  if (markup_.blank_before) write_line("");
+  separate();
   write_line(markup_.rule);
 }
 

@@ -1,8 +1,10 @@
 #ifndef MATCALC_VIEWS_DOCUMENT_VIEW_H_
 #define MATCALC_VIEWS_DOCUMENT_VIEW_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "views/document_base.h"
@@ -17,6 +19,17 @@ class DocumentView : public DocumentBase<DocumentView> {
   DocumentView(std::ostream& out, const Markup& markup) : DocumentBase(out), markup_(markup) {}
 
   using DocumentBase::on;
+
+  // Before each event: a step's unit stays open for the determinant's line
+  // after it and is closed by anything else; the matrix read stays the last
+  // one shown until another matrix or text is written.
+  template <typename E>
+  void before(const E&) {
+    if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit();
+    if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
+                          UnknownCommand>)
+      read_last_.reset();
+  }
 
   void on(const Intro& e);
   void on(const CommandChosen& e);
@@ -84,7 +97,20 @@ class DocumentView : public DocumentBase<DocumentView> {
   // cannot break.
   void write_formula(const std::string& math, std::size_t width);
 
+  // A blank line between two blocks where the markup wants one, never before
+  // the first.
+  void separate();
+  // A unit that a page break cannot part (a step, its matrix and the line
+  // after it).
+  void open_unit();
+  void close_unit();
+
   const Markup& markup_;
+  bool written_ = false;  // a block was written since the introduction
+  bool unit_open_ = false;
+  // The matrix read, while it is the last one shown (a copy: the command
+  // may move the one the event showed).
+  std::optional<Matrix> read_last_;
   bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked

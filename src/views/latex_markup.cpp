@@ -9,8 +9,10 @@
 namespace {
 
 // The matrix environments keep their contents in a box, so that a matrix
-// wider than the text can be scaled down to its width; a framed one leaves
-// room for the frame.
+// wider than the text can be scaled down to its width, and one taller than
+// the page, with the lines above it, to the page's height; a framed one
+// leaves room for the frame. A step is set in a box of the text's width,
+// which a page break cannot part.
 // fix-cm lets the fonts take any size: a matrix too wide for TeX's largest
 // dimension is set small first and then scaled.
 const char* const kPreamble[] = {
@@ -26,10 +28,17 @@ const char* const kPreamble[] = {
     "\\renewcommand{\\arraystretch}{1.3}",
     "\\newsavebox{\\matcalcbox}",
     "\\newlength{\\matcalcroom}",
+    "\\newlength{\\matcalctall}",
     "\\newcommand{\\matcalcshow}[1]{\\setlength{\\matcalcroom}{\\linewidth}%",
     "  \\addtolength{\\matcalcroom}{-2\\fboxsep}\\addtolength{\\matcalcroom}{-2\\fboxrule}%",
-    "  \\par\\begin{center}#1{\\resizebox{\\ifdim\\wd\\matcalcbox>\\matcalcroom"
-    "\\matcalcroom\\else\\wd\\matcalcbox\\fi}{!}{\\usebox{\\matcalcbox}}}\\end{center}}",
+    "  \\ifdim\\wd\\matcalcbox>\\matcalcroom"
+    "\\sbox{\\matcalcbox}{\\resizebox{\\matcalcroom}{!}{\\usebox{\\matcalcbox}}}\\fi",
+    "  \\setlength{\\matcalctall}{\\textheight}\\addtolength{\\matcalctall}{-8\\baselineskip}%",
+    "  \\ifdim\\dimexpr\\ht\\matcalcbox+\\dp\\matcalcbox\\relax>\\matcalctall"
+    "\\sbox{\\matcalcbox}{\\resizebox*{!}{\\matcalctall}{\\usebox{\\matcalcbox}}}\\fi",
+    "  \\par\\begin{center}#1{\\usebox{\\matcalcbox}}\\end{center}}",
+    "\\newenvironment{matcalcunit}{\\par\\noindent\\begin{minipage}{\\linewidth}%",
+    "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}\\par}",
     "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
     "$\\displaystyle\\left(\\begin{array}{#1}}",
     "\\newcommand{\\matcalcend}{\\end{array}\\right)$\\end{lrbox}}",
@@ -41,7 +50,6 @@ const char* const kPreamble[] = {
     "\\newcommand{\\matcalcformula}[3]{\\sbox{\\matcalcbox}{\\fontsize{#2}{#2}\\selectfont"
     "$\\displaystyle #3$}\\matcalcshow{#1}}",
     "\\begin{document}",
-    "\\section*{matcalc}",
 };
 
 // The font size in points at which a row `width` digits wide stays well
@@ -155,6 +163,8 @@ const Markup kLatexMarkup = {
     .line_break = nullptr,
     .silent_mark = "$^{\\dagger}$",
     .rule = nullptr,
+    .begin_unit = "\\begin{matcalcunit}",
+    .end_unit = "\\end{matcalcunit}",
     .append_inline_math = append_inline_math,
     .write_display = write_display,
     .write_matrix = write_matrix,

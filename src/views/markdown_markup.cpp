@@ -15,7 +15,7 @@ void append_markdown_text(std::string& out, std::string_view text) {
   }
 }
 
-void begin(DocumentLines& lines) { lines.write("# matcalc"); }
+void begin(DocumentLines&) {}
 
 void end(DocumentLines&) {}
 
@@ -68,13 +68,15 @@ const Markup kMarkdownMarkup = {
     .begin = begin,
     .end = end,
     .append_text = append_markdown_text,
-    .headings = {{"## ", ""}, {"### ", ""}, {"#### ", ""}},
+    .headings = {{"# ", ""}, {"## ", ""}, {"### ", ""}},
     .blank_before = true,
     .paragraph_end = "",
     .styles = {{"", ""}, {"*", "*"}, {"**", "**"}, {"> **", "**"}, {"> **", "**"}},
     .line_break = "\\",
     .silent_mark = kSilentStepMark,
     .rule = "---",
+    .begin_unit = nullptr,
+    .end_unit = nullptr,
     .append_inline_math = append_inline_math,
     .write_display = write_display,
     .write_matrix = write_matrix,

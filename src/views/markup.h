@@ -53,6 +53,11 @@ struct Markup {
   const char* silent_mark;
   // The line before a result and a diagonalisation; null for none.
   const char* rule;
+  // The lines around what must not be parted by a page break (a step's
+  // label, sentence and notation, its matrix and the determinant's line
+  // after it); null where the markup has no pages.
+  const char* begin_unit;
+  const char* end_unit;
   // Appends math that stands in a line of text: "$body$"; a markup may set
   // a wide one (width digits) in a scaled box over lines of its own, ending
   // the line, and appends what closes the box to the line.

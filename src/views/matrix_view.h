@@ -22,12 +22,18 @@ class MatrixView : public Report {
     std::visit(
         [this](const auto& e) {
           keep_rows(e);
+          static_cast<View&>(*this).before(e);
           static_cast<View&>(*this).on(e);
         },
         event);
   }
 
  protected:
+  // Called with each event before View::on; a view that must close what an
+  // earlier event left open declares its own.
+  template <typename E>
+  void before(const E&) {}
+
   // The text of a row of a matrix being shown, made by format(text, row) ->
   // width unless it is known.
   template <typename Format>

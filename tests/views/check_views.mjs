@@ -152,7 +152,10 @@ function checkMarkdown() {
       fail(`markdown: KaTeX refuses ${f.tex.slice(0, 80)}: ${e.message}`);
     }
   }
-  if (!text.startsWith('# matcalc\n')) fail('markdown: does not start with its title');
+  // The command's title is the first heading; "matcalc" only heads a run
+  // that chose no command.
+  if (!/^# [^\n]+\n/.test(text)) fail('markdown: does not start with its title');
+  if (text.startsWith('# matcalc\n') && text.includes('\n## ')) fail('markdown: a heading above the command');
   return text;
 }
 

@@ -129,9 +129,9 @@ function cleanExercise(input, output) {
 const context = await browser.createBrowserContext();
 const page = await openPage(context);
 let exercises = 0;
-// The all_steps_* transcripts are the console with --all-steps, which the
-// page's console text is not.
-for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !f.startsWith('all_steps_')).sort()) {
+// The all_steps_* and notation_* transcripts are the console with
+// --all-steps or --notation, which the page's console text is not.
+for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !/^(all_steps|notation)_/.test(f)).sort()) {
   const input = readFileSync(join(transcripts, name), 'latin1');
   const expected = readFileSync(join(transcripts, name.replace(/\.in$/, '.out')), 'latin1');
   const clean = cleanExercise(input, expected);
@@ -501,7 +501,7 @@ const downloaded = async (button, start) => {
   check(text.startsWith(start), `the ${button} download is the ${button} view`);
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
-await downloaded('markdown', '# matcalc\n');
+await downloaded('markdown', '# Gauss-elimináció\n');
 await downloaded('json', '{"format":"matcalc-steps","version":4}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 

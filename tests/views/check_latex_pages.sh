@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Writes one dialogue as a LaTeX document, compiles it and reads the PDF
+# back: no page may be overfull in height (a matrix taller than the page
+# would be, and run off its foot), and no page may end with a step's label
+# while its matrix starts the next one. A page's text is read in its visual
+# order (pdftotext -layout), accents taken off; a page ends with a label when
+# the last line with letters on it starts with one and fewer than five lines
+# (the pieces of a fraction in the notation, the page number) follow it.
+#
+#   check_latex_pages.sh PROGRAM CASE.in
+set -u
+program=$1
+input=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$program" --format=latex <"$input" >"$work/steps.tex" 2>/dev/null || { echo "matcalc failed"; exit 1; }
+if ! (cd "$work" && pdflatex -halt-on-error -interaction=nonstopmode steps.tex >pdflatex.out 2>&1); then
+  grep -A12 "^!" "$work/steps.log" | head -40
+  exit 1
+fi
+status=0
+overfull=$(grep -c 'Overfull \\vbox' "$work/steps.log")
+if [ "$overfull" -ne 0 ]; then
+  echo "$overfull overfull vertical boxes"
+  status=1
+fi
+pages=$(pdfinfo "$work/steps.pdf" 2>/dev/null | awk '/^Pages:/{print $2}')
+[ -z "$pages" ] && pages=$(grep -o 'Output written on steps.pdf ([0-9]* page' "$work/steps.log" | grep -o '[0-9]* page' | grep -o '[0-9]*')
+ending=""
+for page in $(seq 1 "$pages"); do
+  pdftotext -layout -f "$page" -l "$page" "$work/steps.pdf" - | LC_ALL=C sed 's/\xcc[\x80-\xbf]//g; s/\f//g' |
+    awk -v page="$page" '
+      NF == 0 { next }
+      { lines[++count] = $0 }
+      END {
+        last = 0
+        for (i = 1; i <= count; ++i) if (lines[i] ~ /[a-z]/) last = i
+        if (last > 0 && count - last < 5 &&
+            lines[last] ~ /^ *(Skalazas|Eliminacio|Sorcsere|Kiemeles|Hozzaadas|Sorm[^ ]*velet):/)
+          print page
+      }' >"$work/ending"
+  if [ -s "$work/ending" ]; then ending="$ending $page"; fi
+done
+if [ -n "$ending" ]; then
+  echo "pages ending with a step's label:$ending (of $pages)"
+  status=1
+fi
+exit $status

@@ -528,6 +528,9 @@ void DocumentView::on(const StepChecked& e) {
           verdict == StepCheck::Verdict::kCorrect ? " $\\checkmark$"
           : verdict == StepCheck::Verdict::kWrong ? " $\\times$"
                                                   : "");
+  // The heading stays with what follows it; the lines and the matrix are
+  // one unit.
+  open_unit();
   write_check_lines(check);
   write_checked_matrix(m, check);
 }

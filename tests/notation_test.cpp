@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogue/console.h"
@@ -205,14 +205,27 @@ TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
       "characteristic");
 }
 
+// True for "-3", "3/4", "12": a number as the console shows it.
+bool is_number(const std::string& word) {
+  std::size_t k = word.size() > 1 && word[0] == '-' ? 1 : 0;
+  const std::size_t slash = word.find('/');
+  const auto digits = [&](std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    for (std::size_t i = from; i < to; ++i)
+      if (word[i] < '0' || word[i] > '9') return false;
+    return true;
+  };
+  if (slash == std::string::npos) return digits(k, word.size());
+  return digits(k, slash) && digits(slash + 1, word.size());
+}
+
 // A console matrix display's row: its cells as numbers, or nothing for a
 // line that is not one.
 std::optional<Row> displayed_row(const std::string& line) {
-  static const std::regex number("-?[0-9]+(/[0-9]+)?");
   std::istringstream words(line);
   Row row;
   for (std::string word; words >> word;) {
-    if (!std::regex_match(word, number)) return std::nullopt;
+    if (!is_number(word)) return std::nullopt;
     row.push_back(value_of(word));
   }
   if (row.empty()) return std::nullopt;
@@ -226,36 +239,46 @@ Row combined(const Rational& a, const Row& x, const Rational& c, const Row& y) {
   return r;
 }
 
+// "S3" as the row it names, from 0.
+std::size_t row_of(const std::string& name) { return std::stoul(name.substr(1)) - 1; }
+
+// "-1/3*S2" or "S2": the factor and the row.
+std::pair<Rational, std::size_t> term_of(const std::string& word) {
+  const std::size_t star = word.find('*');
+  if (star == std::string::npos) return {value_of("1"), row_of(word)};
+  return {value_of(word.substr(0, star)), row_of(word.substr(star + 1))};
+}
+
 // Applies the console's notation of a step ("S2 <- -1/3*S2 + S1", "S1 <->
 // S2", "S2 <- S2 : (2/3)", "S3 <- S3 - S1") to the matrix; false for a line
 // that reads as none of them.
 bool apply_notation(const std::string& text, Matrix& m) {
-  static const std::regex exchange(R"(S(\d+) <-> S(\d+))");
-  static const std::regex divided(R"(S(\d+) <- S\1 : \(?(-?[0-9/]+)\)?)");
-  static const std::regex added(R"(S(\d+) <- S\1 ([+-]) (?:([0-9/]+)\*)?S(\d+))");
-  static const std::regex scaled(R"(S(\d+) <- (?:(-?[0-9/]+)\*)?S\1(?: \+ S(\d+))?)");
-  std::smatch g;
-  const auto row = [](const std::ssub_match& s) { return std::stoul(s.str()) - 1; };
-  const Rational one = value_of("1");
-  const Rational zero = value_of("0");
-  if (std::regex_match(text, g, exchange)) {
-    std::swap(m.rows[row(g[1])], m.rows[row(g[2])]);
-  } else if (std::regex_match(text, g, divided)) {
-    const std::size_t i = row(g[1]);
-    m.rows[i] = combined(rational_div(one, value_of(g[2].str())), m.rows[i], zero, m.rows[i]);
-  } else if (std::regex_match(text, g, added)) {
-    const std::size_t i = row(g[1]);
-    Rational c = g[3].matched ? value_of(g[3].str()) : one;
-    if (g[2].str() == "-") c = rational_negate(c);
-    m.rows[i] = combined(one, m.rows[i], c, m.rows[row(g[4])]);
-  } else if (std::regex_match(text, g, scaled)) {
-    const std::size_t i = row(g[1]);
-    const Rational a = g[2].matched ? value_of(g[2].str()) : one;
-    m.rows[i] = combined(a, m.rows[i], g[3].matched ? one : zero,
-                         g[3].matched ? m.rows[row(g[3])] : m.rows[i]);
-  } else {
-    return false;
+  std::istringstream in(text);
+  std::vector<std::string> w;
+  for (std::string word; in >> word;) w.push_back(word);
+  if (w.size() == 3 && w[1] == "<->") {
+    std::swap(m.rows[row_of(w[0])], m.rows[row_of(w[2])]);
+    return true;
   }
+  if (w.size() < 3 || w[1] != "<-") return false;
+  const std::size_t i = row_of(w[0]);
+  const Rational zero = value_of("0");
+  if (w.size() == 5 && w[3] == ":") {
+    std::string f = w[4];
+    if (f.front() == '(') f = f.substr(1, f.size() - 2);
+    m.rows[i] = combined(rational_div(value_of("1"), value_of(f)), m.rows[i], zero, m.rows[i]);
+    return true;
+  }
+  const auto [a, same] = term_of(w[2]);
+  if (same != i) return false;
+  if (w.size() == 3) {
+    m.rows[i] = combined(a, m.rows[i], zero, m.rows[i]);
+    return true;
+  }
+  if (w.size() != 5 || (w[3] != "+" && w[3] != "-")) return false;
+  auto [c, j] = term_of(w[4]);
+  if (w[3] == "-") c = rational_negate(c);
+  m.rows[i] = combined(a, m.rows[i], c, m.rows[j]);
   return true;
 }
 

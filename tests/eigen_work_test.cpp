@@ -275,6 +275,10 @@ TEST(EigenWordsTest, CandidatesAreListedUpToThirtyTwoAndCountedBeyond) {
       {{"-12", "0", "4"},
        "a lehetseges racionalis gyokok: +-1/4, +-1/2, +-3/4, +-1, +-3/2, +-2, +-3, +-4, +-6, "
        "+-12"},
+      // 216 = 2^3 3^3: 16 divisors, exactly 32 candidates, still listed.
+      {{"216", "1"},
+       "a lehetseges racionalis gyokok: +-1, +-2, +-3, +-4, +-6, +-8, +-9, +-12, +-18, +-24, "
+       "+-27, +-36, +-54, +-72, +-108, +-216"},
       // 360 = 2^3 3^2 5: 24 divisors, 48 candidates.
       {{"360", "1"},
        "a lehetseges racionalis gyokok: +-p/q, ahol p a konstans tag (360) osztoja, q a "

@@ -300,6 +300,7 @@ TEST(KeptOutputTest, KeepsStepLinesUpToTheLimitAndEveryOtherLine) {
   const std::string result = "{\"event\":\"result\"}\n";
   const std::string end = "{\"event\":\"end\"}\n";
   const std::string run = heading + step1 + step2 + heading + step1 + result + end;
+  const std::string cut = "{\"event\":\"cut\"}\n";
   struct Case {
     std::size_t limit;
     std::string kept;
@@ -308,10 +309,11 @@ TEST(KeptOutputTest, KeepsStepLinesUpToTheLimitAndEveryOtherLine) {
   const Case cases[] = {
       {1000, run, 0},
       // A step passes while fewer bytes than the limit were kept: the first
-      // one always, and then no later one.
-      {1, heading + step1 + heading + result + end, 2},
-      {step1.size() + 1, heading + step1 + step2 + heading + result + end, 1},
-      {0, heading + heading + result + end, 3},
+      // one always, and then no later one. The cut's line stands once,
+      // where the first step is left out.
+      {1, heading + step1 + cut + heading + result + end, 2},
+      {step1.size() + 1, heading + step1 + step2 + heading + cut + result + end, 1},
+      {0, heading + cut + heading + result + end, 3},
   };
   for (const Case& c : cases) {
     for (const std::size_t piece :

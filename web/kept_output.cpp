@@ -1,6 +1,7 @@
 #include "web/kept_output.h"
 
 #include <algorithm>
+#include <cassert>
 
 KeptOutput::int_type KeptOutput::overflow(int_type c) {
   if (c == traits_type::eof()) return traits_type::not_eof(c);
@@ -23,6 +24,18 @@ std::streamsize KeptOutput::xsputn(const char* s, std::streamsize n) {
   return n;
 }
 
+void KeptOutput::mark_cut() {
+  assert(lines_ && state_ == State::kStart && head_.empty());
+  write_cut();
+}
+
+void KeptOutput::write_cut() {
+  if (cut_marked_) return;
+  cut_marked_ = true;
+  static constexpr std::string_view kCut = "{\"event\":\"cut\"}\n";
+  to_.sputn(kCut.data(), static_cast<std::streamsize>(kCut.size()));
+}
+
 void KeptOutput::take_lines(std::string_view text) {
   static constexpr std::string_view kStep = R"({"event":"step")";
   while (!text.empty()) {
@@ -38,6 +51,7 @@ void KeptOutput::take_lines(std::string_view text) {
       if (head_.size() < kStep.size() && !ended) continue;
       step_line_ = head_ == kStep;
       if (step_line_ && kept_ >= limit_) {
+        write_cut();
         ++dropped_lines_;
         state_ = State::kDrop;
       } else {
@@ -68,6 +82,9 @@ void KeptReport::take(const Event& event) {
     to_.take(event);
     return;
   }
-  if (is_step(event) && kept_.keeps_lines()) ++dropped_steps_;
+  if (is_step(event) && kept_.keeps_lines()) {
+    kept_.mark_cut();
+    ++dropped_steps_;
+  }
   skipped_ = true;
 }

@@ -13,7 +13,9 @@
 // - JSON Lines (`lines`): the lines of steps (those that start with
 //   {"event":"step") while fewer than `limit` bytes of them have passed,
 //   so that the kept steps are the first ones, without gaps; every other
-//   line always passes, whole;
+//   line always passes, whole. Where the first step is left out, the line
+//   {"event":"cut"} stands in its place, so that the reader can mark the
+//   cut where it is;
 // - plain text: the first `limit` bytes.
 // The page keeps a run this way: the views are made whole, as for a file,
 // and only what the page can hold reaches it.
@@ -28,6 +30,9 @@ class KeptOutput : public std::streambuf {
   // Whether no more steps (JSON Lines) or text would be kept.
   bool full() const { return kept_ >= limit_; }
   bool keeps_lines() const { return lines_; }
+  // Writes the cut's line, once, where the first step is left out.
+  // REQUIRES: keeps_lines(), and no line is half written.
+  void mark_cut();
 
  protected:
   int_type overflow(int_type c) override;
@@ -38,6 +43,7 @@ class KeptOutput : public std::streambuf {
   enum class State { kStart, kKeep, kDrop };
   // A line is judged by its first bytes, which may come in pieces.
   void take_lines(std::string_view text);
+  void write_cut();
 
   std::streambuf& to_;
   std::size_t limit_;
@@ -45,6 +51,7 @@ class KeptOutput : public std::streambuf {
   State state_ = State::kStart;
   std::string head_;
   bool step_line_ = false;
+  bool cut_marked_ = false;
   std::size_t kept_ = 0;
   std::size_t dropped_lines_ = 0;
   std::size_t dropped_bytes_ = 0;
@@ -55,12 +62,13 @@ class KeptOutput : public std::streambuf {
 // run writes hundreds of megabytes that the page cannot hold): with JSON
 // Lines, no step once the steps are full, every other event always; with
 // text, no event at all once the text is full. What the view writes is then
-// what it would write for the whole run, cut as the KeptOutput cuts it.
+// what it would write for the whole run, cut as the KeptOutput cuts it,
+// with the cut's line in the same place.
 // REQUIRES: the view writes each event's output through `kept` before the
 // next event comes, as the views do, and one line per step with JSON Lines.
 class KeptReport : public Report {
  public:
-  KeptReport(Report& to, const KeptOutput& kept) : to_(to), kept_(kept) {}
+  KeptReport(Report& to, KeptOutput& kept) : to_(to), kept_(kept) {}
 
   // The steps left out (JSON Lines), counted as the lines they would be.
   std::size_t dropped_steps() const { return dropped_steps_ + kept_.dropped_lines(); }
@@ -71,7 +79,7 @@ class KeptReport : public Report {
 
  private:
   Report& to_;
-  const KeptOutput& kept_;
+  KeptOutput& kept_;
   std::size_t dropped_steps_ = 0;
   bool skipped_ = false;
 };

@@ -17,6 +17,9 @@
     $('link').addEventListener('click', page.link);
     $('example').addEventListener('click', page.fillExample);
     $('copy-text').addEventListener('click', page.copyText);
+    $('jump-result').addEventListener('click', page.jumpToResult);
+    page.watchPrinting();
+    page.watchScrolling();
     for (const button of document.querySelectorAll('[data-download]')) {
       button.addEventListener('click', () => page.requestDocument(button.dataset.download));
     }

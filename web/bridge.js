@@ -39,6 +39,21 @@
       for (let k = 0; k < pattern.length; ++k) if (bytes[i + k] !== pattern[k]) return false;
       return true;
     }
+    // The column of the first entry other than "0" in row `row` (counted
+    // from 1) of the matrix whose opening bracket is at `from`; 0 where
+    // the row has none. Entries hold no brackets or quotes.
+    function leadingColumn(bytes, from, row) {
+      let i = from + 1;
+      for (let r = 0; r < row; ++r) i = bytes.indexOf(91, i) + 1;
+      for (let column = 1; bytes[i] === 34; ++column) {
+        const close = bytes.indexOf(34, i + 1);
+        if (close !== i + 2 || bytes[i + 1] !== 48) return column;
+        i = close + 1;
+        if (bytes[i] !== 44) return 0;
+        i += 1;
+      }
+      return 0;
+    }
     // Counts the bytes `b` in bytes[from, to).
     function count(bytes, b, from, to) {
       let n = 0;
@@ -47,7 +62,8 @@
     }
     // The events of a piece of whole JSON lines. A step's matrix, its last
     // field, stays in the bytes: the step tells where it is (matrixAt to
-    // matrixEnd), its size and whether it holds a fraction, and the page
+    // matrixEnd), its size, whether it holds a fraction and the column of
+    // its pivot (the leading entry of its pivot row), and the page
     // decodes it only to draw it. Decoding and parsing every matrix would
     // cost more than the run that made them.
     function events(bytes) {
@@ -66,6 +82,7 @@
           step.columns = count(bytes, 44, step.matrixAt + 1, bytes.indexOf(93, step.matrixAt)) + 1;
           const slash = bytes.indexOf(47, step.matrixAt);
           step.fractions = slash >= 0 && slash < end;
+          step.pivotColumn = leadingColumn(bytes, step.matrixAt, step.pivot_row || step.row);
           list.push(step);
         } else {
           list.push(JSON.parse(decoder.decode(bytes.subarray(start, end))));

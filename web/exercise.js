@@ -126,6 +126,7 @@
     const busy = page.run !== null && !page.run.done;
     $('run').disabled = !page.current || busy || !boxes.every((b) => b.valid && b.rows);
     $('stop').disabled = !busy;
+    $('print').disabled = !page.run || !page.run.done;
   }
 
   // What a person types at the console for this exercise.

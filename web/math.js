@@ -6,12 +6,15 @@
 (function (page) {
   // unknown is "x₂ szabadon választható".
   function unknownLine(unknown) {
-    const p = document.createElement('p');
-    p.className = 'math';
+    const line = document.createElement('p');
+    line.className = 'math';
+    const p = document.createElement('span');
+    line.append(p);
     p.append(unknownName(unknown.name));
     if (unknown.free) {
       p.append(' szabadon választható');
-      return p;
+      spoken(p, unknown.name + ' szabadon választható');
+      return line;
     }
     p.append(' = ');
     let first = true;
@@ -26,7 +29,92 @@
       first = false;
     }
     if (first) p.append('0');
-    return p;
+    spoken(p, spokenUnknown(unknown));
+    return line;
+  }
+
+  // "x1 egyenlő 2 mínusz 2 x2".
+  function spokenUnknown(unknown) {
+    const terms = [];
+    if (!/^-?0(\/|$)/.test(unknown.constant)) terms.push(unknown.constant);
+    for (const term of unknown.coefficients) {
+      const c = term.coefficient;
+      const magnitude = c.replace(/^-/, '');
+      terms.push((c.startsWith('-') ? '-' : '') + (magnitude === '1' ? '' : magnitude + ' ') + term.unknown);
+    }
+    if (terms.length === 0) terms.push('0');
+    const said = terms.map((t, k) => {
+      const negative = t.startsWith('-');
+      const body = spokenTerm(negative ? t.slice(1) : t);
+      if (k === 0) return (negative ? 'mínusz ' : '') + body;
+      return (negative ? 'mínusz ' : 'plusz ') + body;
+    });
+    return unknown.name + ' egyenlő ' + said.join(' ');
+  }
+
+  // A formula shown in signs and heard in words: a screen reader says the
+  // element's name and not its parts, which read badly one by one
+  // (superscripts, stacked fractions, arrows).
+  // REQUIRES: the element holds everything it shows.
+  function spoken(element, words) {
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.append(...element.childNodes);
+    element.append(shown);
+    element.setAttribute('role', 'img');
+    element.setAttribute('aria-label', words);
+    return element;
+  }
+
+  // "a 2.", "az 5.", "az 1.": the ordinal with its article, as the number
+  // is read (egy, öt, ötven, ötszáz and ezer, egymillió take "az").
+  function ordinal(index) {
+    const text = String(index);
+    const az = text.startsWith('5') || (text.startsWith('1') && text.length % 3 === 1);
+    return (az ? 'az ' : 'a ') + text + '.';
+  }
+
+  // A number or an unknown of a term: "1 per 2", "x2", "3 t".
+  function spokenTerm(text) {
+    return text.split(' ').map((word) => (/^-?\d/.test(word) ? spokenNumber(word) : word)).join(' ');
+  }
+
+  // A polynomial as the console writes it, in words: "t a 2. hatványon
+  // mínusz 4 t plusz 3".
+  function spokenPolynomial(text) {
+    return text.split(/ ([+-]) /).map((part, k) => {
+      if (k % 2 === 1) return part === '-' ? 'mínusz' : 'plusz';
+      const negative = part.startsWith('-');
+      const term = negative ? part.slice(1) : part;
+      const star = term.indexOf('*');
+      const power = star < 0 ? term : term.slice(star + 1);
+      let words = '';
+      if (!power.startsWith('t')) {
+        words = spokenNumber(term);
+      } else {
+        if (star >= 0) words = spokenNumber(term.slice(0, star)) + ' ';
+        words += power.length > 1 ? 't ' + ordinal(power.slice(2)) + ' hatványon' : 't';
+      }
+      return (negative ? 'mínusz ' : '') + words;
+    }).join(' ');
+  }
+
+  // A row operation's notation in words: "S 3 helyébe mínusz 1 per 4
+  // szorozva S 3 plusz S 1", "S 1 és S 2 cseréje".
+  function spokenNotation(text) {
+    const rows = text.replace(/[\u2080-\u2089]+/g,
+      (digits) => ' ' + [...digits].map((d) => d.charCodeAt(0) - 0x2080).join(''));
+    if (rows.includes('\u2194')) return rows.split('\u2194').map((r) => r.trim()).join(' és ') + ' cseréje';
+    return rows.replace('\u2190', 'helyébe').replace(/\u00b7/g, ' szorozva ').replace(/ : /g, ' osztva ')
+      .replace(/\u2212/g, 'mínusz ').replace(/\+/g, 'plusz').replace(/(\d+)\/(\d+)/g, '$1 per $2')
+      .replace(/\s+/g, ' ').trim();
+  }
+
+  // A row operation's notation, shown and heard.
+  function notationMath(text) {
+    const span = document.createElement('span');
+    span.textContent = text;
+    return spoken(span, spokenNotation(text));
   }
 
   // Appends the sign of a number: "−" in front of the first term, " − " or
@@ -112,18 +200,21 @@
     return { shown, spoken };
   }
 
-  // The matrix as a table named by its caption (the step's sentence or the
-  // heading); rows counted from 1 in `changed` carry an arrow and a colour,
-  // the pivot, the leading entry of row `pivotRow`, a frame and bold type.
-  // `rule` columns stand left of a vertical rule.
+  // The matrix as a table. options: `caption`, what a screen reader hears
+  // of the table (a step's changed rows and pivot), or `labelledBy`, the id
+  // of the heading that names it; rows counted from 1 in `changed` carry an
+  // arrow and a colour, the pivot, the leading entry of row `pivotRow`, a
+  // frame and bold type; `rule` columns stand left of a vertical rule.
   function matrixTable(matrix, options) {
-    const table = tableShell(matrix, options);
-    appendRows(table.table, matrix, options, 0, matrix.length);
-    return table.holder;
+    const frame = tableFrame(options);
+    sizeColumns(frame.table, matrix, options);
+    appendRows(frame.table, matrix, options, 0, matrix.length);
+    return frame.holder;
   }
 
-  // The table of matrixTable without its rows, in its brackets.
-  function tableShell(matrix, options) {
+  // An empty table in its brackets, with its caption or name: a step's
+  // matrix is there, named, before its cells are drawn.
+  function tableFrame(options) {
     const holder = document.createElement('div');
     holder.className = 'matrix';
     const table = document.createElement('table');
@@ -132,10 +223,21 @@
       caption.className = 'sr-only';
       caption.textContent = options.caption;
       table.append(caption);
+    } else if (options.labelledBy) {
+      table.setAttribute('aria-labelledby', options.labelledBy);
     }
-    // The columns' widths are set from their longest entry, in the digits'
-    // width of the monospace type (a fraction's at its 0.9em), so that
-    // appending rows never makes the browser measure the earlier ones again.
+    // Brackets drawn around the table: bars would read as a determinant.
+    const brackets = document.createElement('div');
+    brackets.className = 'brackets';
+    brackets.append(table);
+    holder.append(brackets);
+    return { holder, table };
+  }
+
+  // The columns' widths are set from their longest entry, in the digits'
+  // width of the monospace type (a fraction's at its 0.9em), so that
+  // appending rows never makes the browser measure the earlier ones again.
+  function sizeColumns(table, matrix, options) {
     const widths = columnWidths(matrix, options.wrong || []);
     const columns = document.createElement('colgroup');
     columns.append(document.createElement('col'));
@@ -148,12 +250,22 @@
     }
     table.append(columns);
     table.style.width = 'calc(' + total + 'ch + ' + widths.length + 'rem)';
-    // Brackets drawn around the table: bars would read as a determinant.
-    const brackets = document.createElement('div');
-    brackets.className = 'brackets';
-    brackets.append(table);
-    holder.append(brackets);
-    return { holder, table };
+  }
+
+  // Takes the cells out of a table, keeping its caption.
+  function emptyTable(table) {
+    table.replaceChildren(...table.querySelectorAll(':scope > caption'));
+    table.style.width = '';
+  }
+
+  // What a screen reader hears of a step's matrix: what a sighted student
+  // sees marked, "változott: 2. sor; vezérelem: 1. sor, 1. oszlop".
+  function stepCaption(changed, pivotRow, pivotColumn) {
+    const rows = [...new Set(changed)].sort((a, b) => a - b);
+    const parts = [];
+    if (rows.length > 0) parts.push('változott: ' + rows.map((r) => r + '.').join(' és ') + ' sor');
+    if (pivotRow > 0 && pivotColumn > 0) parts.push('vezérelem: ' + pivotRow + '. sor, ' + pivotColumn + '. oszlop');
+    return parts.join('; ');
   }
 
   // The width of each column, in digits: a fraction takes its longer part
@@ -179,6 +291,7 @@
   }
 
   // How a screen reader says a number: "mínusz 1 per 2", "mínusz 5".
+  // REQUIRES: text is a number as the core writes it.
   function spokenNumber(text) {
     const spoken = numberParts(text).spoken;
     if (spoken !== null) return spoken;
@@ -265,7 +378,7 @@
         span.append(exponent);
       }
     });
-    return span;
+    return spoken(span, spokenPolynomial(text));
   }
 
   // A product as the console writes it, "2*(t - 1/2)*(t - 1)" or "t*(t^2 -
@@ -273,15 +386,20 @@
   function productMath(text) {
     const span = document.createElement('span');
     span.className = 'math';
+    const words = [];
     for (const factor of text.split(/\*(?=\()|(?<=\))\*/)) {
       const inner = factor.startsWith('(') ? factor.slice(1, factor.lastIndexOf(')')) : null;
       if (inner === null) {
         span.append(polynomialMath(factor));
+        words.push(spokenPolynomial(factor));
         continue;
       }
-      span.append('(', polynomialMath(inner), ')' + factor.slice(factor.lastIndexOf(')') + 1));
+      const after = factor.slice(factor.lastIndexOf(')') + 1);
+      span.append('(', polynomialMath(inner), ')' + after);
+      words.push('(' + spokenPolynomial(inner) + ')' +
+        (after.startsWith('^') ? ' ' + ordinal(after.slice(1)) + ' hatványon' : ''));
     }
-    return span;
+    return spoken(span, words.join(' szorozva '));
   }
 
   // A matrix of polynomials (t*I - A, a minor) in parentheses, or between
@@ -300,13 +418,12 @@
       table.append(tr);
     }
     holder.append(table);
-    return holder;
+    return spoken(holder, (bars ? 'determináns' : 'mátrix') + ', ' + rows.map((row, i) =>
+      ordinal(i + 1) + ' sor: ' + row.map(spokenPolynomial).join(', ')).join('; '));
   }
 
-  // ---- copy and download --------------------------------------------------
-
   Object.assign(page, {
-    unknownLine, unknownName, mathNumber, matrixTable, tableShell, appendRows, ruleAfter,
-    polynomialMath, productMath, polynomialTable,
+    unknownLine, unknownName, mathNumber, matrixTable, tableFrame, sizeColumns, emptyTable, stepCaption,
+    appendRows, ruleAfter, polynomialMath, productMath, polynomialTable, notationMath, spoken, ordinal,
   });
 })(MatcalcPage);

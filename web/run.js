@@ -14,11 +14,17 @@
   // this much console text. The core does not even format the rest; the
   // downloads hold it all. Every kept megabyte costs the run some 6 ms of
   // copying and taking apart; 16 MB hold every step of a 20x20 inversion of
-  // two-digit entries and the first 258 of a 60x60 Gauss-Jordan.
+  // two-digit entries and the first 258 of a 60x60 Gauss-Jordan. The text
+  // is laid out whole, which takes the browser some 0.7 s a megabyte.
   const KEEP_STEP_BYTES = 16 * 1024 * 1024;
-  const KEEP_TEXT_BYTES = 1024 * 1024;
-  // The console text is shown in blocks of about this many characters.
-  const TEXT_BLOCK = 32 * 1024;
+  const KEEP_TEXT_BYTES = 256 * 1024;
+  // The console text is shown in blocks of about this many characters, one
+  // a frame: laying out 16 K characters takes a few milliseconds, a
+  // megabyte at once a third of a second.
+  const TEXT_BLOCK = 16 * 1024;
+  // The steps a frame draws at most: the browser lays out what a frame
+  // added before it shows the frame, and a step is some fifteen boxes.
+  const FRAME_STEPS = 16;
   // The time a frame may spend on the run's output, in milliseconds.
   const FRAME_BUDGET = 8;
 
@@ -47,6 +53,7 @@
     $('console-text').replaceChildren();
     $('console-text').removeAttribute('data-done');
     $('run-notes').replaceChildren();
+    $('print-note').textContent = '';
   }
 
   function startRun() {
@@ -54,15 +61,21 @@
     if (!worker) startWorker();
     page.run = { id: page.nextId++, input: page.dialogueInput(), queue: [], next: 0, text: [], done: false,
       finished: false, drawing: false, augmented: page.current.augmented, widened: false,
-      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '' };
+      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
+      blocks: [], cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
+    $('jump-result').hidden = true;
+    $('print-note').textContent = '';
     const consoleText = $('console-text');
     consoleText.replaceChildren();
     consoleText.removeAttribute('data-done');
     page.setStatus('szamolok...');
+    const focusWasOnRun = focusFallsAway($('run'));
     page.updateRun();
+    // The button pressed is off now: the focus goes to the one that stops.
+    if (focusWasOnRun) $('stop').focus();
     worker.postMessage({ type: 'run', id: page.run.id, input: page.run.input,
       keepStepBytes: KEEP_STEP_BYTES, keepTextBytes: KEEP_TEXT_BYTES });
   }
@@ -75,7 +88,55 @@
     page.run.done = true;
     page.run.queue = [];
     page.setStatus('leallitva');
+    const focusWasOnStop = focusFallsAway($('stop'));
     page.updateRun();
+    if (focusWasOnStop) $('run').focus();
+  }
+
+  // Whether the focus is on `button`, which is about to be turned off, or
+  // already fell to the page's body.
+  function focusFallsAway(button) {
+    const active = document.activeElement;
+    return active === button || active === null || active === document.body;
+  }
+
+  // Shows "jump to the result" once the run has one.
+  function showJump() {
+    $('jump-result').hidden = false;
+  }
+
+  // Takes the focus, and the view, to the run's first result.
+  function jumpToResult() {
+    const target = page.run && page.run.resultHeading;
+    if (!target) return;
+    target.focus({ preventScroll: true });
+    target.scrollIntoView({ block: 'start' });
+  }
+
+  // The end of the page stays in view once the reader went there (End,
+  // or scrolling to the bottom) while matrices above it are drawn and the
+  // run goes on; scrolling up lets go.
+  let pinned = false;
+  let pinnedAt = 0;
+  function atBottom() {
+    return window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2;
+  }
+  function pinToBottom() {
+    if (!pinned || atBottom()) return;
+    window.scrollTo(0, document.documentElement.scrollHeight);
+    pinnedAt = window.scrollY;
+  }
+  function watchScrolling() {
+    window.addEventListener('keydown', (event) => {
+      if (event.key === 'End' && !event.target.closest('textarea, input, pre')) {
+        pinned = true;
+        requestAnimationFrame(() => { pinnedAt = window.scrollY; });
+      }
+    });
+    window.addEventListener('scroll', () => {
+      if (pinned && window.scrollY < pinnedAt - 2) pinned = false;
+      else if (pinned) pinnedAt = Math.max(pinnedAt, window.scrollY);
+    }, { passive: true });
   }
 
   function onWorkerMessage(event) {
@@ -115,58 +176,57 @@
     if (!thisRun || thisRun.done) return;
     thisRun.drawing = false;
     const start = performance.now();
-    if (thisRun.text.length > 0) appendConsoleText(thisRun, thisRun.text.join(''), thisRun.finished);
+    if (thisRun.text.length > 0 || thisRun.finished) cutConsoleText(thisRun, thisRun.text.join(''), thisRun.finished);
     thisRun.text = [];
+    if (thisRun.blocks.length > 0) {
+      const span = document.createElement('span');
+      span.className = 'text-block';
+      span.textContent = thisRun.blocks.shift();
+      $('console-text').append(span);
+    }
     const steps = $('steps');
-    while (thisRun.next < thisRun.queue.length && performance.now() - start < FRAME_BUDGET) {
+    for (let drawn = 0; drawn < FRAME_STEPS && thisRun.next < thisRun.queue.length &&
+      performance.now() - start < FRAME_BUDGET; ++drawn) {
       const event = thisRun.queue[thisRun.next];
       const element = event.event === 'step' ? page.drawStep(event) : page.drawEvent(event);
       thisRun.queue[thisRun.next++] = null;
       if (element) steps.append(element);
     }
-    if (thisRun.next < thisRun.queue.length) {
+    pinToBottom();
+    if (thisRun.next < thisRun.queue.length || thisRun.blocks.length > 0) {
       scheduleDrawing();
     } else if (thisRun.finished) {
       finishRun(thisRun);
     }
   }
 
-  // The console text in blocks of whole lines, each laid out only while it
-  // is in view: a long text costs nothing where nobody looks at it. A line
-  // without its end waits for the rest (or for the run's end).
-  function appendConsoleText(thisRun, text, last) {
+  // Cuts the console text into blocks of whole lines. A line without its
+  // end waits for the rest (or for the run's end).
+  function cutConsoleText(thisRun, text, last) {
     let whole = thisRun.pendingText + text;
     const end = last ? whole.length : whole.lastIndexOf('\n') + 1;
     thisRun.pendingText = whole.slice(end);
     whole = whole.slice(0, end);
-    const consoleText = $('console-text');
     for (let at = 0; at < whole.length;) {
       let cut = Math.min(whole.length, at + TEXT_BLOCK);
       if (cut < whole.length) {
         const lineEnd = whole.lastIndexOf('\n', cut - 1);
         if (lineEnd >= at) cut = lineEnd + 1;
       }
-      const piece = whole.slice(at, cut);
-      const span = document.createElement('span');
-      span.className = 'text-block';
-      span.style.containIntrinsicBlockSize = 'auto ' + (piece.split('\n').length * 1.2) + 'em';
-      span.textContent = piece;
-      consoleText.append(span);
+      thisRun.blocks.push(whole.slice(at, cut));
       at = cut;
     }
   }
 
   function finishRun(thisRun) {
-    if (thisRun.pendingText) appendConsoleText(thisRun, '', true);
     thisRun.done = true;
     const notes = $('run-notes');
-    if (thisRun.droppedSteps > 0) {
-      notes.append(page.paragraph('A lepesek listaja itt megall: tovabbi ' + thisRun.droppedSteps +
-        ' lepes nem fer el az oldalon. A teljes futas a letoltheto dokumentumokban van (txt, LaTeX, Markdown, JSON).'));
-    }
+    page.countCut(thisRun, thisRun.droppedSteps);
+    page.drawWhole(thisRun);
+    page.noteUndrawn(thisRun);
     if (thisRun.textCut) {
-      notes.append(page.paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1048576) +
-        ' MB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
+      notes.append(page.paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1024) +
+        ' KB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
     }
     if (thisRun.failure) {
       const failure = page.block('message error', [page.paragraph(thisRun.failure)]);
@@ -177,8 +237,18 @@
     page.setStatus(thisRun.failure ? 'a szamolas nem fejezodott be: ' + thisRun.failure
       : 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
         (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : ''));
+    const focusWasOnStop = focusFallsAway($('stop'));
     page.updateRun();
+    if (focusWasOnStop) {
+      if (thisRun.resultHeading) {
+        // The result is in view only where the reader had not gone on.
+        thisRun.resultHeading.focus({ preventScroll: true });
+      } else {
+        $('run').focus();
+      }
+    }
   }
 
-  Object.assign(page, { startWorker, clearResults, startRun, stopRun });
+  Object.assign(page, { startWorker, clearResults, startRun, stopRun, showJump, jumpToResult, pinToBottom,
+    watchScrolling });
 })(MatcalcPage);

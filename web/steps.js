@@ -1,7 +1,9 @@
-// Drawing the events of a run: each step with its sentence, its notation
-// and a place for the matrix after it, headings, messages and results. A
-// big matrix is decoded and drawn only while it is near the visible part of
-// the page, a band of rows a frame.
+// Drawing the events of a run: each step under a heading that is its
+// sentence, with its notation and its matrix, headings, messages and
+// results. Every kept matrix is in the page, named, from the start; a run of
+// up to DRAW_WHOLE_CELLS cells is drawn whole, a band of rows a frame, and
+// a bigger one has each step's cells drawn while it is near the visible
+// part of the page (or all of them before printing).
 'use strict';
 
 (function (page) {
@@ -9,6 +11,10 @@
   // band of rows a frame. Laying out a 60x60 table of long fractions takes a
   // few hundred milliseconds at once.
   const FRAME_CELLS = 400;
+  // A run whose matrices have this many cells in all is drawn whole; of a
+  // bigger one, every matrix that is not a step (the input, the stages,
+  // the result), and the steps near the view.
+  const DRAW_WHOLE_CELLS = 20000;
   // Messages that refuse the exercise, drawn as errors; every other message
   // is a finding of the computation.
   const REFUSALS = ['not-square', 'size-mismatch', 'input-ended', 'system-shape', 'no-rows'];
@@ -27,35 +33,56 @@
     return div;
   }
 
+  // The heading of a step, a stage or a result: what a screen reader's
+  // user jumps by. `parts` are text or elements.
+  let headings = 0;
+  function heading(parts, className) {
+    const h = document.createElement('h3');
+    h.id = 'step-heading-' + ++headings;
+    if (className) h.className = className;
+    h.append(...[].concat(parts));
+    return h;
+  }
+
+  // A result's block, whose heading is where "jump to the result" and the
+  // end of a run take the focus: the first result of the run.
+  function resultBlock(kind, title, parts, testid) {
+    const h = heading(title);
+    h.tabIndex = -1;
+    const element = block(kind, [h].concat(parts));
+    if (testid) element.dataset.testid = testid;
+    if (!page.run.resultHeading) {
+      page.run.resultHeading = h;
+      page.showJump();
+    }
+    return element;
+  }
+
   function drawEvent(event) {
     switch (event.event) {
-      case 'matrix':
+      case 'matrix': {
         // A checked step's matrix is drawn with its verdict.
         if (event.prompt === 'step') return null;
-        return block('input', [paragraph(event.text), matrixPlace(event.matrix, { caption: event.text })]);
+        const title = heading(event.text);
+        return block('input', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
+      }
       case 'heading': {
         if (event.kind === 'widened') page.run.widened = true;
         if (event.kind === 't-inverse') page.run.widened = false;
-        const title = event.text || page.texts.titles[event.kind] || '';
-        return block('heading', event.matrix ? [paragraph(title), matrixPlace(event.matrix, { caption: title })]
-          : [paragraph(event.text)]);
+        const title = heading(event.text || page.texts.titles[event.kind] || '');
+        return block('heading', event.matrix ? [title, matrixPlace(event.matrix, { labelledBy: title.id })]
+          : [title]);
       }
       case 'message':
         return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.text)]);
-      case 'ranks': {
-        const element = block('result', [paragraph(event.text), paragraph(event.verdict_text, 'verdict')]);
-        element.dataset.testid = 'verdict';
-        return element;
-      }
+      case 'ranks':
+        return resultBlock('result', event.text, [paragraph(event.verdict_text, 'verdict')], 'verdict');
       case 'determinant-multiplier':
         return block('note', [paragraph(event.text)]);
       case 'rank':
-        return block('result', [paragraph(event.text)]);
-      case 'basis': {
-        const element = block('result', [paragraph(event.text)].concat(event.lines.map((l) => paragraph(l))));
-        element.dataset.testid = 'basis';
-        return element;
-      }
+        return resultBlock('result', event.text, []);
+      case 'basis':
+        return resultBlock('result', event.text, event.lines.map((l) => paragraph(l)), 'basis');
       case 'characteristic-matrix':
         return block('note', [paragraph(words().heading + ':'),
           line(['t\u00b7I \u2212 A = ', page.polynomialTable(event.entries, false)], 'math')]);
@@ -95,43 +122,69 @@
       case 'factorization':
         return block('note', [paragraph(event.text)]);
       case 'eigenvalue':
-        return block('heading', [paragraph(event.text), paragraph(event.label)]);
+        return block('heading', [heading(event.text), paragraph(event.label)]);
       case 'diagonalization': {
-        const parts = event.diagonalizable ? [paragraph(event.text)] : drawVerdict(event.reasons);
-        if (event.diagonalizable) {
-          parts.push(paragraph('P:'), matrixPlace(event.p, { caption: 'P' }), paragraph('D:'),
-            matrixPlace(event.d, { caption: 'D' }));
+        if (!event.diagonalizable) {
+          const [first, ...rest] = drawVerdict(event.reasons);
+          const element = resultBlock('result', [...first.childNodes], rest, 'diagonalization');
+          element.firstChild.classList.add('verdict');
+          return element;
         }
-        const element = block('result', parts);
-        element.dataset.testid = 'diagonalization';
-        return element;
+        return resultBlock('result', event.text, [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
+          paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
       }
       case 'result': {
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         page.run.widened = false;
-        const element = block('result', event.matrix
-          ? [paragraph(event.text), matrixPlace(event.matrix, { caption: event.text })]
-          : [paragraph(event.text)]);
-        element.dataset.testid = 'result';
+        const element = resultBlock('result', event.text, [], 'result');
+        if (event.matrix) {
+          element.append(matrixPlace(event.matrix, { labelledBy: element.firstChild.id }));
+        }
         return element;
       }
       case 'check-step':
         return drawCheckStep(event);
       case 'check-summary': {
-        const element = block(event.wrong.length > 0 ? 'result wrong' : 'result',
-          event.lines.map((l) => paragraph(l)));
-        element.dataset.testid = 'check-summary';
-        return element;
+        const [first, ...rest] = event.lines;
+        return resultBlock(event.wrong.length > 0 ? 'result wrong' : 'result', first,
+          rest.map((l) => paragraph(l)), 'check-summary');
       }
-      case 'solution': {
-        const element = block('result', [paragraph(event.text)].concat(event.unknowns.map(page.unknownLine)));
-        element.dataset.testid = 'solution';
-        return element;
-      }
+      case 'solution':
+        return resultBlock('result', event.text, event.unknowns.map(page.unknownLine), 'solution');
+      case 'cut':
+        return drawCut();
       default:
         return null;
     }
+  }
+
+  // Where the kept steps end: right after the last of them, a mark that
+  // says how many were left out (once the run has ended) and where every
+  // step is, and a way on to the result.
+  function drawCut() {
+    const mark = block('cut', []);
+    mark.dataset.testid = 'cut';
+    const title = heading('Itt megszakad a lépések listája');
+    const where = paragraph('A további lépések nem férnek el az oldalon. A LaTeX, a Markdown és a JSON ' +
+      'letöltés minden lépést tartalmaz; a txt azt, amit a konzol mutat.');
+    const jump = document.createElement('button');
+    jump.type = 'button';
+    jump.textContent = 'Ugrás az eredményre';
+    jump.addEventListener('click', page.jumpToResult);
+    mark.append(title, where, jump);
+    page.run.cut = title;
+    // The last kept step may have been followed by a stage's heading.
+    if (page.run.lastStep) {
+      page.run.lastStep.after(mark);
+      return null;
+    }
+    return mark;
+  }
+
+  // The cut's count, once the run has ended.
+  function countCut(run, dropped) {
+    if (run.cut) run.cut.textContent = 'Itt megszakad a lépések listája: ' + dropped + ' lépés kimaradt';
   }
 
   // The documents' words of the eigenvalue work.
@@ -161,12 +214,6 @@
       '\u00b7I']);
   }
 
-  function ordinal(index) {
-    const text = String(index);
-    const az = text.startsWith('5') || (text.startsWith('1') && text.length % 3 === 1);
-    return (az ? 'az ' : 'a ') + text + '.';
-  }
-
   // A determinant's work as in the documents: a 2x2 by its product rule; a
   // larger one expanded along a line, the terms with their minors, each
   // minor worked out one level further in, then the sum.
@@ -178,7 +225,7 @@
       return [line([lead, bars, ' = ', factor(a[0]), factor(b[1]), ' \u2212 ', factor(a[1]), factor(b[0]),
         ' = ', page.polynomialMath(work.value)], 'math')];
     }
-    const parts = [line([words().expansion + ' ' + ordinal(work.line) + ' ' +
+    const parts = [line([words().expansion + ' ' + page.ordinal(work.line) + ' ' +
       (work.along === 'row' ? words().along_row : words().along_column) + ':'], 'emphasis')];
     const terms = [lead, bars, ' ='];
     const values = [lead, page.polynomialTable(work.matrix, true), ' ='];
@@ -196,8 +243,8 @@
       const nested = document.createElement('div');
       nested.className = 'minor';
       nested.append(line([words().sign + ' ' + (term.sign > 0 ? '+' : '\u2212') + ', ' + words().entry + ' ',
-        page.polynomialMath(term.entry), ', ' + words().minor + ' (' + ordinal(term.row) + ' ' +
-        words().row_without + ' ' + ordinal(term.column) + ' ' + words().column_without + '):']),
+        page.polynomialMath(term.entry), ', ' + words().minor + ' (' + page.ordinal(term.row) + ' ' +
+        words().row_without + ' ' + page.ordinal(term.column) + ' ' + words().column_without + '):']),
       ...drawWork(term.minor, ''));
       parts.push(nested);
     }
@@ -326,19 +373,18 @@
     });
   }
 
-  // A step of a student's chain: its verdict, its operations in notation
-  // (the console's lines, each operation written as mathematics), and the
-  // matrix typed, its changed rows marked and each wrong entry marked with
-  // its right value.
+  // A step of a student's chain: its verdict as its heading, its
+  // operations in notation (the console's lines, each operation written as
+  // mathematics), and the matrix typed, its changed rows marked and each
+  // wrong entry marked with its right value.
   function drawCheckStep(event) {
     const operations = event.operations.concat(event.rows.map((r) => r.likely).filter((o) => o));
-    const lines = event.lines.map((line) => {
-      const operation = operations.find((o) => line.endsWith(o.text));
-      if (!operation) return paragraph(line.trim());
-      const p = paragraph(line.trim().slice(0, line.trim().length - operation.text.length));
-      const notation = document.createElement('span');
-      notation.className = 'notation';
-      notation.textContent = operation.notation;
+    const lines = event.lines.map((text) => {
+      const operation = operations.find((o) => text.endsWith(o.text));
+      if (!operation) return paragraph(text.trim());
+      const p = paragraph(text.trim().slice(0, text.trim().length - operation.text.length));
+      const notation = page.notationMath(operation.notation);
+      notation.classList.add('notation');
       p.append(notation);
       return p;
     });
@@ -347,10 +393,10 @@
       changed.add(o.row);
       if (o.kind === 'exchange') changed.add(o.other_row);
     }
-    const verdict = paragraph(event.text, 'verdict');
+    const verdict = heading(event.text, 'verdict');
     const parts = [verdict].concat(lines);
     parts.push(matrixPlace(event.matrix, {
-      caption: event.text,
+      caption: page.stepCaption([...changed], 0, 0) || 'nem változott sor',
       changed: [...changed],
       wrong: event.rows.flatMap((r) => r.entries),
     }));
@@ -359,9 +405,9 @@
     return element;
   }
 
-  // A step: its sentence, its notation, the mark of a step that the console
-  // shows only with --all-steps, and a place for the matrix after it, which
-  // is drawn from the step's bytes while it is near the visible part.
+  // A step: its sentence as its heading (with the mark of a step that the
+  // console shows only with --all-steps), its notation, and its matrix,
+  // whose caption says what changed and where the pivot is.
   function drawStep(event) {
     page.run.steps += 1;
     const parts = [];
@@ -369,111 +415,192 @@
       page.run.silentNoted = true;
       parts.push(paragraph(page.texts.silent_note, 'silent-note'));
     }
-    const sentence = paragraph(event.text);
+    const title = heading(event.text);
     if (!event.console) {
       const mark = document.createElement('span');
       mark.className = 'silent-mark';
       mark.textContent = ' ' + page.texts.silent_mark;
       mark.title = page.texts.silent_note;
-      sentence.append(mark);
+      // Said once, in the note before the first such step.
+      mark.setAttribute('aria-hidden', 'true');
+      title.append(mark);
     }
-    parts.push(sentence);
-    const notation = paragraph(event.notation, 'notation');
-    notation.dataset.testid = 'notation';
+    parts.push(title);
+    const notation = document.createElement('p');
+    notation.className = 'notation';
+    const formula = page.notationMath(event.notation);
+    formula.dataset.testid = 'notation';
+    notation.append(formula);
     parts.push(notation);
-    parts.push(slotFor(event.rows, event.fractions, {
+    const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
+    const pivotRow = event.pivot_row || event.row;
+    parts.push(slotFor(event.rows, event.columns, event.fractions, {
       bytes: event.bytes.subarray(event.matrixAt, event.matrixEnd),
-      changed: event.kind === 'exchange' ? [event.row, event.other_row] : [event.row],
-      pivotRow: event.pivot_row || event.row,
+      changed,
+      pivotRow,
       rule: page.ruleAfter(event.rows, event.columns),
-      caption: event.text,
-    }));
+      caption: page.stepCaption(changed, pivotRow, event.pivotColumn),
+    }, false));
     const element = block(event.console ? '' : 'silent', parts);
     element.dataset.testid = 'step';
+    page.run.lastStep = element;
     return element;
   }
 
   // A matrix of an event: drawn at once where it is small, else in a slot
-  // like a step's.
+  // like a step's that is filled whatever the view.
   function matrixPlace(matrix, options) {
     const rows = matrix.length;
     const columns = (matrix[0] || []).length;
-    if (rows * columns <= FRAME_CELLS) return page.matrixTable(matrix, options);
-    return slotFor(rows, matrix.some((row) => row.some((e) => e.includes('/'))),
-      Object.assign({ matrix, rule: page.ruleAfter(rows, columns) }, options));
+    if (rows * columns <= FRAME_CELLS) {
+      page.run.cells += rows * columns;
+      return page.matrixTable(matrix, options);
+    }
+    return slotFor(rows, columns, matrix.some((row) => row.some((e) => e.includes('/'))),
+      Object.assign({ matrix, rule: page.ruleAfter(rows, columns) }, options), true);
   }
 
-  // A place for a matrix, as high as it will be, which is drawn while it is
-  // near the visible part of the page. `source` has the matrix, or its JSON
-  // text as `bytes`, and the options of matrixTable.
-  function slotFor(rows, fractions, source) {
-    const slot = document.createElement('div');
-    slot.className = 'slot';
+  // A matrix in its brackets, named, whose cells are drawn a band of rows a
+  // frame: at once where `always`, else while it is near the visible part
+  // of the page, and every one once a small run has ended (drawWhole).
+  // Until then it is as high as it will be. `source` has the matrix, or its
+  // JSON text as `bytes`, and the options of matrixTable.
+  function slotFor(rows, columns, fractions, source, always) {
+    const run = page.run;
+    run.cells += rows * columns;
+    const frame = page.tableFrame(source);
+    const slot = frame.holder;
+    slot.classList.add('slot', 'undrawn');
     slot.style.height = (rows * (fractions ? 2.6 : 1.6) + 0.6) + 'em';
-    slot.source = source;
+    slot.fill = { run, source, table: frame.table, drawing: null, done: false, near: false, always };
+    run.undrawn += 1;
+    if (slot.fill.always) queue(slot, wholeQueue);
     slots.observe(slot);
     return slot;
   }
 
-  // Draws a slot's matrix as it nears the visible part of the page, a band
-  // of rows a frame, and lets it go again when it is far away, keeping its
-  // height.
-  const slotsToFill = new Set();
+  // The slots to draw: those near the view first, then those drawn
+  // whatever the view, each in the order they came.
+  const nearQueue = new Set();
+  const wholeQueue = new Set();
   let filling = false;
-  const slots = new IntersectionObserver((entries) => {
-    for (const entry of entries) {
-      const slot = entry.target;
-      if (entry.isIntersecting) {
-        if (!slot.firstChild || slot.drawing) slotsToFill.add(slot);
-      } else {
-        slotsToFill.delete(slot);
-        if (slot.firstChild) {
-          if (!slot.drawing) slot.style.height = slot.offsetHeight + 'px';
-          slot.drawing = null;
-          slot.replaceChildren();
-        }
-      }
-    }
-    if (slotsToFill.size > 0 && !filling) {
+
+  function queue(slot, which) {
+    which.add(slot);
+    if (!filling) {
       filling = true;
       requestAnimationFrame(fillSlots);
     }
+  }
+
+  const slots = new IntersectionObserver((entries) => {
+    for (const entry of entries) {
+      const slot = entry.target;
+      const fill = slot.fill;
+      fill.near = entry.isIntersecting;
+      if (fill.near) {
+        if (!fill.done) queue(slot, nearQueue);
+      } else {
+        nearQueue.delete(slot);
+        if (!fill.always && !fill.run.keepAll) letGo(slot);
+      }
+    }
   }, { rootMargin: '600px 0px' });
+
+  // A slot far from the view gives its cells back, keeping its height and
+  // its table's caption.
+  function letGo(slot) {
+    const fill = slot.fill;
+    if (!fill.done && !fill.drawing) return;
+    slot.style.height = slot.offsetHeight + 'px';
+    page.emptyTable(fill.table);
+    if (fill.done) fill.run.undrawn += 1;
+    slot.classList.add('undrawn');
+    fill.done = false;
+    fill.drawing = null;
+    page.noteUndrawn(fill.run);
+  }
 
   const decoder = new TextDecoder();
   function fillSlots() {
     let cells = 0;
-    for (const slot of slotsToFill) {
-      if (cells >= FRAME_CELLS) break;
-      if (!slot.isConnected || (slot.firstChild && !slot.drawing)) {
-        slotsToFill.delete(slot);
-        continue;
-      }
-      if (!slot.drawing) {
-        const source = slot.source;
-        const matrix = source.matrix || JSON.parse(decoder.decode(source.bytes));
-        const table = page.tableShell(matrix, source);
-        slot.drawing = { matrix, table: table.table, next: 0 };
-        slot.append(table.holder);
-      }
-      const drawing = slot.drawing;
-      const columns = Math.max(1, (drawing.matrix[0] || []).length);
-      const end = Math.min(drawing.matrix.length,
-        drawing.next + Math.max(1, Math.floor((FRAME_CELLS - cells) / columns)));
-      page.appendRows(drawing.table, drawing.matrix, slot.source, drawing.next, end);
-      cells += (end - drawing.next) * columns;
-      drawing.next = end;
-      if (end === drawing.matrix.length) {
-        slot.drawing = null;
-        slot.style.height = '';
-        slotsToFill.delete(slot);
+    for (const which of [nearQueue, wholeQueue]) {
+      for (const slot of which) {
+        if (cells >= FRAME_CELLS) break;
+        const fill = slot.fill;
+        if (!slot.isConnected || fill.done) {
+          which.delete(slot);
+          continue;
+        }
+        cells += fillSome(slot, FRAME_CELLS - cells);
+        if (fill.done) which.delete(slot);
       }
     }
-    filling = slotsToFill.size > 0;
+    filling = nearQueue.size > 0 || wholeQueue.size > 0;
     if (filling) requestAnimationFrame(fillSlots);
+    page.pinToBottom();
+    if (page.run) page.noteUndrawn(page.run);
   }
 
-  // "x1 = 2 - 2*x2" as mathematics: x₁ = 2 − 2x₂, fractions stacked; a free
+  // Draws up to `budget` cells of the slot's matrix, at least one row;
+  // returns the cells drawn.
+  function fillSome(slot, budget) {
+    const fill = slot.fill;
+    if (!fill.drawing) {
+      const source = fill.source;
+      const matrix = source.matrix || JSON.parse(decoder.decode(source.bytes));
+      page.sizeColumns(fill.table, matrix, source);
+      fill.drawing = { matrix, next: 0 };
+    }
+    const drawing = fill.drawing;
+    const columns = Math.max(1, (drawing.matrix[0] || []).length);
+    const end = Math.min(drawing.matrix.length, drawing.next + Math.max(1, Math.floor(budget / columns)));
+    page.appendRows(fill.table, drawing.matrix, fill.source, drawing.next, end);
+    const drawn = (end - drawing.next) * columns;
+    drawing.next = end;
+    if (end === drawing.matrix.length) {
+      fill.drawing = null;
+      fill.done = true;
+      fill.run.undrawn -= 1;
+      slot.style.height = '';
+      slot.classList.remove('undrawn');
+    }
+    return drawn;
+  }
 
-  Object.assign(page, { paragraph, block, drawEvent, drawStep });
+  // Draws every matrix of the run, whatever the view, and keeps them until
+  // `run.keepAll` is off again; calls `progress(left)` after each frame,
+  // with the number of matrices still to draw.
+  function drawAll(run, progress) {
+    run.keepAll = true;
+    for (const slot of document.querySelectorAll('#steps .slot')) {
+      if (!slot.fill.done) queue(slot, wholeQueue);
+    }
+    const watch = () => {
+      if (page.run !== run) return;
+      progress(run.undrawn);
+      if (run.undrawn > 0) requestAnimationFrame(watch);
+    };
+    watch();
+  }
+
+  // Once a run has ended: where its matrices have no more than
+  // DRAW_WHOLE_CELLS cells in all, every one is drawn and kept.
+  function drawWhole(run) {
+    if (run.cells > DRAW_WHOLE_CELLS) return;
+    for (const slot of document.querySelectorAll('#steps .slot')) {
+      slot.fill.always = true;
+      if (!slot.fill.done) queue(slot, wholeQueue);
+    }
+  }
+
+  // Lets go of what drawAll drew that is far from the view.
+  function releaseAll(run) {
+    run.keepAll = false;
+    for (const slot of document.querySelectorAll('#steps .slot')) {
+      if (!slot.fill.near && !slot.fill.always) letGo(slot);
+    }
+  }
+
+  Object.assign(page, { paragraph, block, drawEvent, drawStep, countCut, drawWhole, drawAll, releaseAll });
 })(MatcalcPage);

@@ -4,7 +4,9 @@
 // or dialog may appear.
 //
 //   node page_test.mjs PAGE_FOLDER TRANSCRIPTS_FOLDER
-import { readdirSync, readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { readdirSync, readFileSync, unlinkSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -434,13 +436,240 @@ const found = [];
 })(tree);
 check(found.includes('cell:mínusz 1 per 2') || found.includes('gridcell:mínusz 1 per 2'),
   'a fraction is read as "mínusz 1 per 2": ' + found.filter((f) => f.includes('per')).slice(0, 3));
-check(found.includes('table:add meg a matrixot') && found.some((f) => f.startsWith('table:szorzom a 1. sort')),
-  'a matrix is a table named by its heading or its step: ' + found.filter((f) => f.startsWith('table')).slice(0, 3));
-check(await page.$$eval('#steps [tabindex]', (e) => e.length) === 0, 'no step is a tab stop');
+check(found.includes('table:add meg a matrixot') && found.includes('table:változott: 1. sor; vezérelem: 1. sor, 1. oszlop'),
+  'a matrix is a table named by its heading, or a step\'s by what changed: ' +
+  found.filter((f) => f.startsWith('table')).slice(0, 3));
+check(await page.$$eval('#steps [tabindex]:not([tabindex="-1"])', (e) => e.length) === 0, 'no step is a tab stop');
 check(JSON.stringify(await page.$$eval('[aria-live], [role="status"], [role="alert"]', (e) => e.map((x) => x.id))) === '["status"]',
   'only the status is announced');
 check(await page.$$eval('tr.changed th.mark', (m) => m.length > 0 && m.every((x) => x.textContent === '\u2192')),
   'a changed row is marked by an arrow, not by colour alone');
+
+// ---- the accessibility tree of a run viewed from the top ---------------------
+
+// What a screen reader gets is Chromium's accessibility tree, read whole
+// through the DevTools protocol: nodes far from the view included.
+async function accessibilityTree(p) {
+  const session = await p.createCDPSession();
+  await session.send('Accessibility.enable');
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const root = nodes.find((n) => !n.parentId);
+  const visit = (node, depth, into) => {
+    if (!node.ignored) into.push({ node, depth });
+    for (const id of node.childIds || []) {
+      const child = byId.get(id);
+      if (child) visit(child, node.ignored ? depth : depth + 1, into);
+    }
+    return into;
+  };
+  return visit(root, 0, []).map(({ node, depth }) => ({
+    depth, role: node.role?.value, name: node.name?.value ?? '',
+    level: (node.properties || []).find((q) => q.name === 'level')?.value.value,
+  }));
+}
+
+// The cells of each table, in the tree's order, with the table's name.
+function tablesOf(tree) {
+  const tables = [];
+  let open = null;
+  for (const n of tree) {
+    if (open && n.depth <= open.depth) open = null;
+    if (n.role === 'table') {
+      open = { depth: n.depth, name: n.name, cells: 0 };
+      tables.push(open);
+    } else if (open && (n.role === 'cell' || n.role === 'gridcell')) {
+      open.cells += 1;
+    }
+  }
+  return tables;
+}
+
+// Waits until every matrix that the page draws whatever the view is drawn.
+const settled = (p) => p.waitForFunction(() => [...document.querySelectorAll('#steps .slot.undrawn')].every(
+  (slot) => !slot.fill.always && !slot.fill.near), { timeout: 20000 });
+
+const reader = await openPage(await browser.createBrowserContext());
+await reader.setViewport({ width: 1280, height: 800 });
+await exercise(reader, 'inverse', ['0 1 2\n1 0 3\n4 -3 8']);
+const inverseText = await runAndRead(reader);
+await reader.evaluate(() => window.scrollTo(0, 0));
+await settled(reader);
+const readerTree = await accessibilityTree(reader);
+// A heading's name leaves out the mark of a step that the console leaves
+// out, which is said once before the first such step.
+const readerSteps = await reader.$$eval(testid('step') + ' h3', (hs) => hs.map((h) => h.firstChild.textContent));
+const readerHeadings = readerTree.filter((n) => n.role === 'heading').map((n) => n.name);
+const readerTables = tablesOf(readerTree);
+const stepTables = readerTables.filter((t) => t.name.startsWith('változott'));
+check(readerSteps.length === 8 && readerSteps.every((h) => readerHeadings.includes(h)),
+  'every step of a 3x3 inversion viewed from the top is a heading in the tree: ' + JSON.stringify(readerHeadings));
+check(stepTables.length === 8 && stepTables.every((t) => t.cells === 18),
+  'every step\'s table is in the tree with its 18 cells: ' + JSON.stringify(readerTables));
+check(stepTables.every((t) => !readerHeadings.includes(t.name)) &&
+  stepTables[0].name === 'változott: 1. és 2. sor; vezérelem: 1. sor, 1. oszlop' &&
+  stepTables[1].name === 'változott: 3. sor; vezérelem: 1. sor, 1. oszlop',
+'a step\'s table says what changed and where the pivot is, not its sentence again: ' +
+  JSON.stringify(stepTables.slice(0, 2).map((t) => t.name)));
+const resultTitle = await reader.$eval('.step.result h3', (h) => h.textContent);
+const inverseHeading = readerTree.findIndex((n) => n.role === 'heading' && n.name === resultTitle);
+check(inverseHeading >= 0 && readerTables.at(-1).cells === 9 &&
+  readerTree.slice(inverseHeading).some((n) => n.role === 'table'),
+'the inverse is under its own heading, with its 9 cells');
+const lastConsoleLine = inverseText.trimEnd().split('\n').at(-1);
+check(readerTree.some((n) => n.role === 'StaticText' && n.name.includes(lastConsoleLine)),
+  'the console text is in the tree to its last line: ' + lastConsoleLine);
+check(await reader.evaluate(() => [...document.querySelectorAll('main *')].every(
+  (e) => getComputedStyle(e).contentVisibility === 'visible')), 'nothing on the page skips its content');
+const notationNames = readerTree.filter((n) => n.role === 'image' || n.role === 'img').map((n) => n.name);
+check(notationNames.includes('S 1 és S 2 cseréje') && notationNames.includes('S 3 helyébe mínusz 1 per 4 szorozva S 3 plusz S 1'),
+  'a step\'s notation has a spoken name: ' + JSON.stringify(notationNames.slice(0, 3)));
+await exercise(reader, 'eigen', ['1 2\n3 4']);
+await runAndRead(reader);
+const eigenTree = await accessibilityTree(reader);
+const formulas = eigenTree.filter((n) => n.role === 'image').map((n) => n.name);
+// A formula is heard by its name only: nothing of it is in the tree below it.
+const inside = [];
+const ancestors = [];
+for (const n of eigenTree) {
+  while (ancestors.length > 0 && ancestors.at(-1).depth >= n.depth) ancestors.pop();
+  if (ancestors.some((a) => a.role === 'image')) inside.push(n.role + ':' + n.name);
+  ancestors.push(n);
+}
+check(formulas.includes('t a 2. hatványon mínusz 5 t mínusz 2') &&
+  formulas.includes('determináns, az 1. sor: t mínusz 1, mínusz 2; a 2. sor: mínusz 3, t mínusz 4') &&
+  inside.length === 0,
+'a polynomial and a determinant have spoken names, and nothing below them: ' +
+  JSON.stringify({ formulas: formulas.slice(0, 4), inside: inside.slice(0, 3) }));
+
+// ---- focus by keyboard: to Leallitas at the start, to the result at the end -
+
+const focused = (p) => p.evaluate(() => {
+  const e = document.activeElement;
+  return e === document.body ? 'body' : e.id || e.tagName;
+});
+await exercise(reader, 'inverse', ['2 1\n1 1']);
+await reader.focus('#run');
+await reader.keyboard.press('Enter');
+await reader.waitForSelector(testid('console-text') + '[data-done="true"]');
+const resultFocus = await reader.evaluate(() => {
+  const e = document.activeElement;
+  return { heading: e.tagName === 'H3' && e === document.querySelector('.step.result h3'), text: e.textContent };
+});
+check(resultFocus.heading, 'a run ended by itself leaves the focus on its result\'s heading: ' + JSON.stringify(resultFocus));
+await exercise(reader, 'determinant', ['1 2 3\n4 5 6']);
+await reader.focus('#run');
+await reader.keyboard.press('Enter');
+await reader.waitForSelector(testid('console-text') + '[data-done="true"]');
+check(await focused(reader) === 'run', 'a run without a result leaves the focus on Szamold: ' + await focused(reader));
+await exercise(reader, 'gauss-jordan', [big]);
+await reader.focus('#run');
+await reader.keyboard.press('Enter');
+check(await focused(reader) === 'stop', 'a run started by keyboard takes the focus to Leallitas: ' + await focused(reader));
+await new Promise((done) => setTimeout(done, 500));
+await reader.keyboard.press('Enter');
+check(await reader.$eval(testid('status'), (e) => e.textContent) === 'leallitva' && await focused(reader) === 'run',
+  'a run stopped by keyboard leaves the focus on Szamold: ' + await focused(reader));
+
+// ---- printing: every kept matrix, each with its sentence ----------------------
+
+// A 6x6 whose elimination stays in integers, so that a printed matrix row
+// is a line of six integers in the PDF's text: L*U, L unit lower triangular
+// of 0 and ±1, U unit upper triangular, so every pivot is ±1 and every
+// entry below it 0 or ±1.
+const unitLower = [[1, 0, 0, 0, 0, 0], [1, 1, 0, 0, 0, 0], [-1, 1, 1, 0, 0, 0], [0, 1, -1, 1, 0, 0],
+  [1, 0, 1, -1, 1, 0], [1, -1, 0, 1, 1, 1]];
+const unitUpper = [[1, 2, -1, 0, 3, 1], [0, 1, 3, 1, 0, -1], [0, 0, 1, 2, -2, 1], [0, 0, 0, 1, 1, 3],
+  [0, 0, 0, 0, 1, -2], [0, 0, 0, 0, 0, 1]];
+const product = unitLower.map((row) => unitUpper[0].map((_, j) => row.reduce((sum, a, k) => sum + a * unitUpper[k][j], 0)));
+function pdfText(pdf, name) {
+  const file = join(tmpdir(), `matcalc-${process.pid}-${name}.pdf`);
+  writeFileSync(file, pdf);
+  const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+  unlinkSync(file);
+  if (text.status !== 0) throw new Error('pdftotext failed: ' + text.stderr);
+  return text.stdout;
+}
+const printer = await (await browser.createBrowserContext()).newPage();
+await printer.evaluateOnNewDocument(() => {
+  window.printed = 0;
+  window.print = () => { window.printed += 1; };
+});
+await printer.setViewport({ width: 1280, height: 800 });
+await printer.goto(pageUrl);
+await printer.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+await exercise(printer, 'gauss', [product.map((row) => row.join(' ')).join('\n')]);
+await runAndRead(printer);
+await printer.evaluate(() => window.scrollTo(0, 0));
+await printer.click(testid('print'));
+await printer.waitForFunction(() => window.printed === 1, { timeout: 20000 });
+const printedTables = await printer.$$eval('#steps table', (t) => t.length);
+const printed = pdfText(await printer.pdf({ format: 'A4' }), 'gauss');
+const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?(-?\d+\s+){5}-?\d+\s*$/.test(l)).length;
+check(printedTables >= 16 && rowLines === 6 * printedTables,
+  `a printed 6x6 Gauss holds every matrix: ${rowLines / 6} of ${printedTables}`);
+check(!/Szamold|Nyomtatás|konzol/.test(printed) && /add meg a matrixot/.test(printed),
+  'the print has the steps and none of the controls');
+const printStatus = await printer.$eval(testid('status'), (e) => e.textContent);
+check(/nyomtatás/.test(printStatus), 'the status says the page prints: ' + printStatus);
+
+// Ctrl+P on a big run, viewed from the top: what is drawn, and what is not said.
+let gj15 = '';
+state = 1515;
+for (let i = 0; i < 15; ++i) gj15 += Array.from({ length: 15 }, () => (next() % 19) - 9).join(' ') + '\n';
+await exercise(printer, 'gauss-jordan', [gj15]);
+await runAndRead(printer);
+await printer.evaluate(() => window.scrollTo(0, 0));
+await settled(printer);
+const undrawn = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
+const quick = pdfText(await printer.pdf({ format: 'A4' }), 'quick');
+const saidLeftOut = /(\d+) lépés mátrixa kimaradt/.exec(quick.replace(/\s+/g, ' '));
+check(undrawn > 0 && saidLeftOut && Number(saidLeftOut[1]) === undrawn &&
+  quick.split('(ez a mátrix nincs megrajzolva)').length - 1 === undrawn,
+`a print without the button says which matrices it leaves out: ${undrawn} undrawn, ${saidLeftOut && saidLeftOut[1]} said`);
+
+// ---- the cut of a big run, where it is --------------------------------------------
+
+let inverse40 = '';
+state = 20261215;
+for (let i = 0; i < 40; ++i) inverse40 += Array.from({ length: 40 }, () => (next() % 199) - 99).join(' ') + '\n';
+await exercise(printer, 'inverse', [inverse40]);
+await runAndRead(printer, 120000);
+const cut = await printer.evaluate(() => {
+  const marks = document.querySelectorAll('[data-testid="cut"]');
+  const steps = [...document.querySelectorAll('[data-testid="step"]')];
+  const mark = marks[0];
+  return {
+    marks: marks.length,
+    afterLastStep: mark && mark.previousElementSibling === steps.at(-1),
+    stepsAfter: steps.filter((s) => mark && (mark.compareDocumentPosition(s) & Node.DOCUMENT_POSITION_FOLLOWING)).length,
+    text: mark && mark.textContent,
+    kept: steps.length,
+    status: document.querySelector('[data-testid="status"]').textContent,
+  };
+});
+const counts = /kesz: (\d+) lepes az oldalon, (\d+) osszesen/.exec(cut.status);
+check(cut.marks === 1 && cut.afterLastStep && cut.stepsAfter === 0,
+  'the cut is marked once, right after the last kept step: ' + JSON.stringify({ ...cut, text: undefined }));
+check(counts && Number(counts[1]) === cut.kept &&
+  cut.text.includes(`${Number(counts[2]) - cut.kept} lépés kimaradt`) && /LaTeX, a Markdown és a JSON/.test(cut.text),
+'the cut says how many steps were left out and where every step is: ' + cut.text);
+await printer.click(testid('cut') + ' button');
+const jumped = await printer.evaluate(() => {
+  const e = document.activeElement;
+  const box = e.getBoundingClientRect();
+  return { heading: e === document.querySelector('.step.result h3'), top: box.top, height: window.innerHeight };
+});
+check(jumped.heading && jumped.top > -1 && jumped.top < jumped.height,
+  'the cut\'s "Ugrás az eredményre" reaches the result: ' + JSON.stringify(jumped));
+await printer.evaluate(() => window.scrollTo(0, 0));
+await printer.keyboard.press('End');
+await new Promise((done) => setTimeout(done, 1500));
+const end = await printer.evaluate(() => ({
+  bottom: Math.round(window.scrollY + window.innerHeight), height: document.documentElement.scrollHeight,
+}));
+check(end.height - end.bottom <= 2, 'End reaches the end of the page: ' + JSON.stringify(end));
 
 // ---- a big matrix: drawn a band of rows a frame, whole ---------------------
 

@@ -586,9 +586,9 @@ const product = unitLower.map((row) => unitUpper[0].map((_, j) => row.reduce((su
 function pdfText(pdf, name) {
   const file = join(tmpdir(), `matcalc-${process.pid}-${name}.pdf`);
   writeFileSync(file, pdf);
-  const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+  const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8', maxBuffer: 256 * 1024 * 1024 });
   unlinkSync(file);
-  if (text.status !== 0) throw new Error('pdftotext failed: ' + text.stderr);
+  if (text.status !== 0) throw new Error('pdftotext failed: ' + (text.error || text.stderr));
   return text.stdout;
 }
 const printer = await (await browser.createBrowserContext()).newPage();
@@ -628,6 +628,15 @@ const saidLeftOut = /(\d+) lépés mátrixa kimaradt/.exec(quick.replace(/\s+/g,
 check(undrawn > 0 && saidLeftOut && Number(saidLeftOut[1]) === undrawn &&
   quick.split('(ez a mátrix nincs megrajzolva)').length - 1 === undrawn,
 `a print without the button says which matrices it leaves out: ${undrawn} undrawn, ${saidLeftOut && saidLeftOut[1]} said`);
+// The button draws them all first: every changed row's arrow is printed.
+await printer.click(testid('print'));
+await printer.waitForFunction(() => window.printed === 2, { timeout: 60000 });
+const arrows = await printer.$$eval('#steps tr.changed', (rows) => rows.length);
+const undrawnAtPrint = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
+const whole = pdfText(await printer.pdf({ format: 'A4' }), 'whole');
+check(undrawnAtPrint === 0 &&
+  !/nincs megrajzolva|kimaradt/.test(whole) && whole.split('\u2192').length - 1 === arrows && arrows > 200,
+`"Nyomtatás" draws every matrix of a big run before it prints: ${whole.split('\u2192').length - 1} arrows printed of ${arrows}`);
 
 // ---- the cut of a big run, where it is --------------------------------------------
 

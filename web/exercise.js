@@ -22,7 +22,16 @@
       const description = document.createElement('small');
       description.textContent = command.description;
       button.append(title, description);
-      button.addEventListener('click', () => choose(command));
+      button.addEventListener('click', () => {
+        choose(command);
+        // On a phone the boxes are far below the menu: the exercise comes
+        // to the top where its first box or its buttons are out of view.
+        const box = boxes.length > 0 ? boxes[0].textarea.getBoundingClientRect() : null;
+        const buttons = $('run').getBoundingClientRect();
+        if (!box || box.top < 0 || buttons.bottom > window.innerHeight) {
+          $('exercise').scrollIntoView({ block: 'start' });
+        }
+      });
       holder.append(button);
       command.button = button;
     }
@@ -62,7 +71,7 @@
       // A chain's last box holds many matrices, an empty line between two.
       const chain = command.chain && i === command.prompts.length - 1;
       const box = { textarea, errors, lines: [], matrices: [], valid: true, chain };
-      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); });
+      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); markStale(); });
       check(box);
       return box;
     });
@@ -70,15 +79,45 @@
     save();
   }
 
+  // Fills every box with the command's example. What was typed is kept for
+  // "Visszavonás" in the status line, until the next status.
   function fillExample() {
     if (!page.current) return;
-    const example = page.current.example;
+    const command = page.current;
+    const typed = boxes.map((box) => box.textarea.value);
+    const example = command.example.map((text, i) => text || '');
+    setBoxes(example);
+    if (typed.every((text) => text.trim() === '') || typed.every((text, i) => text === example[i])) {
+      page.setStatus('A példa a mezőkbe került.');
+      return;
+    }
+    page.setStatus('A példa a mezőkbe került.', {
+      label: 'Visszavonás', testid: 'undo', run: () => {
+        if (page.current !== command) return;
+        setBoxes(typed);
+        page.setStatus('A beírt szöveg visszakerült.');
+        boxes[0].textarea.focus();
+      },
+    });
+  }
+
+  function setBoxes(values) {
     boxes.forEach((box, i) => {
-      box.textarea.value = example[i] || '';
+      box.textarea.value = values[i] || '';
       check(box);
     });
     updateRun();
     keep();
+    markStale();
+  }
+
+  // Results of a run stay, marked as the earlier input's, while the boxes
+  // hold something else.
+  function markStale() {
+    const run = page.run;
+    const stale = run !== null && page.current !== null && dialogueInput() !== run.input;
+    $('results').classList.toggle('stale', stale);
+    $('stale-note').hidden = !stale;
   }
 
   // Reads the box's lines as the console reads a matrix: each checked by the
@@ -230,6 +269,6 @@
   }
 
   Object.assign(page, {
-    showCommands, fillExample, updateRun, dialogueInput, restore, onHashChange, link,
+    showCommands, fillExample, updateRun, dialogueInput, restore, onHashChange, link, markStale,
   });
 })(MatcalcPage);

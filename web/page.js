@@ -22,8 +22,19 @@ const MatcalcPage = {
   },
 
   // The one line that says what happened; the only part of the page that a
-  // screen reader announces.
-  setStatus(text) {
-    MatcalcPage.$('status').textContent = text;
+  // screen reader announces. `action`, where given, is a button after the
+  // words, {label, testid, run}, which goes with the next status.
+  setStatus(text, action) {
+    const status = MatcalcPage.$('status');
+    status.textContent = text;
+    if (action) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'status-action';
+      button.dataset.testid = action.testid;
+      button.textContent = action.label;
+      button.addEventListener('click', action.run);
+      status.append(' ', button);
+    }
   },
 };

@@ -54,6 +54,7 @@
     $('console-text').removeAttribute('data-done');
     $('run-notes').replaceChildren();
     $('print-note').textContent = '';
+    page.markStale();
   }
 
   function startRun() {
@@ -72,6 +73,7 @@
     consoleText.replaceChildren();
     consoleText.removeAttribute('data-done');
     page.setStatus('szamolok...');
+    page.markStale();
     const focusWasOnRun = focusFallsAway($('run'));
     page.updateRun();
     // The button pressed is off now: the focus goes to the one that stops.

@@ -370,6 +370,52 @@ check(JSON.stringify(await boxValues(firstUse)) === JSON.stringify(['1 2\n3 4', 
 await firstUse.click(testid('command-gauss'));
 check(JSON.stringify(await boxValues(firstUse)) === JSON.stringify(['7 8\n9 10']), 'a reload keeps every command\'s boxes');
 
+// ---- "Pelda" over typed work: undone from the status line; old results marked -
+
+await exercise(firstUse, 'gauss', ['1 2\n3 4']);
+await runAndRead(firstUse);
+check(await firstUse.$eval('#results', (r) => !r.classList.contains('stale')) &&
+  await firstUse.$eval(testid('stale'), (n) => n.hidden), 'fresh results are not marked');
+await firstUse.click(testid('example'));
+const afterExample = await firstUse.$eval(testid('matrix-1'), (a) => a.value);
+check(afterExample !== '1 2\n3 4' && await firstUse.$eval(testid('stale'), (n) => !n.hidden && n.offsetHeight > 0),
+  'the example replaces the typed matrix, and the results are marked as the earlier input\'s');
+await firstUse.click(testid('undo'));
+check(await firstUse.$eval(testid('matrix-1'), (a) => a.value) === '1 2\n3 4' &&
+  await firstUse.$eval(testid('stale'), (n) => n.hidden),
+'"Visszavonás" brings the typed matrix back, and the results are the input\'s again');
+await firstUse.reload();
+await firstUse.waitForSelector('body[data-ready="true"]');
+check(await firstUse.$eval(testid('matrix-1'), (a) => a.value) === '1 2\n3 4', 'the kept copy is the typed matrix too');
+await firstUse.click(testid('example'));
+check(await firstUse.$$(testid('undo')).then((u) => u.length === 1), 'an example over typed work can be undone');
+await fill(firstUse, 'matrix-1', '');
+await firstUse.click(testid('example'));
+check(await firstUse.$$(testid('undo')).then((u) => u.length === 0), 'an example into empty boxes offers no undo');
+
+// ---- a phone: the boxes come into view, and take 16 px type -------------------
+
+const phone = await openPage(await browser.createBrowserContext());
+await phone.setViewport({ width: 390, height: 844 });
+await phone.click(testid('command-kernel'));
+const phoneBox = await phone.$eval(testid('matrix-1'), (a) => {
+  const box = a.getBoundingClientRect();
+  return { top: box.top, bottom: box.bottom, height: window.innerHeight, font: getComputedStyle(a).fontSize };
+});
+check(phoneBox.top >= 0 && phoneBox.bottom <= phoneBox.height && phoneBox.font === '16px',
+  'a command chosen on a phone brings its box into view, in 16 px type: ' + JSON.stringify(phoneBox));
+await exercise(phone, 'inverse', ['12 -7 3 5\n4 9 -11 2\n-6 1 8 13\n3 -5 2 7']);
+await runAndRead(phone);
+const wideOnPhone = await phone.evaluate(() => {
+  const holders = [...document.querySelectorAll('#steps .matrix')];
+  const holder = holders.find((h) => h.scrollWidth > h.clientWidth) || holders[0];
+  return { scrolls: holder.scrollWidth > holder.clientWidth, overflow: getComputedStyle(holder).overflowX,
+    hint: getComputedStyle(holder).backgroundImage.includes('radial-gradient'),
+    page: document.documentElement.scrollWidth <= window.innerWidth };
+});
+check(wideOnPhone.scrolls && wideOnPhone.overflow === 'auto' && wideOnPhone.hint && wideOnPhone.page,
+  'a 4x4 [A | I] on a phone scrolls inside its own box, with an edge hint: ' + JSON.stringify(wideOnPhone));
+
 // ---- the newest edit wins over the link it came from; a new link loads ------
 
 await fill(linkedPage, 'matrix-1', '9 9\n9 9');

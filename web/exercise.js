@@ -71,7 +71,7 @@
       // A chain's last box holds many matrices, an empty line between two.
       const chain = command.chain && i === command.prompts.length - 1;
       const box = { textarea, errors, lines: [], matrices: [], valid: true, chain };
-      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); markStale(); });
+      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); markStale(); announceErrors(); });
       check(box);
       return box;
     });
@@ -151,12 +151,43 @@
         box.valid = false;
         const item = document.createElement('li');
         item.dataset.testid = 'row-error';
-        item.textContent = (i + 1) + '. sor: ' + answer.slice(2);
+        item.textContent = (i + 1) + '. sor: ' + asTyped(answer.slice(2));
         box.errors.append(item);
       }
     }
     box.rows = rows;
     box.textarea.setAttribute('aria-invalid', String(!box.valid));
+  }
+
+  // The console writes a token's bytes outside ASCII as \xhh, which a
+  // terminal shows safely; the page shows the characters as typed ("½"),
+  // where they are whole UTF-8 characters that are not control characters.
+  const utf8 = new TextDecoder('utf-8', { fatal: true });
+  function asTyped(message) {
+    return message.replace(/(?:\\x[0-9a-f]{2})+/g, (escaped) => {
+      const bytes = Uint8Array.from(escaped.split('\\x').slice(1), (h) => parseInt(h, 16));
+      try {
+        const text = utf8.decode(bytes);
+        return /[\u0000-\u001f\u007f-\u009f]/.test(text) ? escaped : text;
+      } catch (e) {
+        return escaped; // not whole characters: a cut token
+      }
+    });
+  }
+
+  // The row errors of the boxes, said in the status line once typing has
+  // paused, each new one once.
+  let announceTimer = null;
+  let announced = '';
+  function announceErrors() {
+    clearTimeout(announceTimer);
+    announceTimer = setTimeout(() => {
+      const errors = boxes.flatMap((b) => [...b.errors.children].map((li) => li.textContent));
+      const text = errors.join('; ');
+      if (text !== '' && text !== announced) page.setStatus(errors[0] + (errors.length > 1 ? ' (és további ' +
+        (errors.length - 1) + ' hibás sor)' : ''));
+      announced = text;
+    }, 800);
   }
 
   // Run is on once a command is chosen, every box holds a row and every line

@@ -63,7 +63,7 @@
     page.run = { id: page.nextId++, input: page.dialogueInput(), queue: [], next: 0, text: [], done: false,
       finished: false, drawing: false, augmented: page.current.augmented, widened: false,
       silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
-      blocks: [], cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null };
+      blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
@@ -236,9 +236,11 @@
       $('steps').append(failure);
     }
     $('console-text').setAttribute('data-done', 'true');
-    page.setStatus(thisRun.failure ? 'a szamolas nem fejezodott be: ' + thisRun.failure
-      : 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
-        (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : ''));
+    let status = 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
+      (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : '');
+    if (thisRun.refusal) status = thisRun.refusal;
+    if (thisRun.failure) status = 'a szamolas nem fejezodott be: ' + thisRun.failure;
+    page.setStatus(status);
     const focusWasOnStop = focusFallsAway($('stop'));
     page.updateRun();
     if (focusWasOnStop) {

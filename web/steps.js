@@ -18,6 +18,9 @@
   // Messages that refuse the exercise, drawn as errors; every other message
   // is a finding of the computation.
   const REFUSALS = ['not-square', 'size-mismatch', 'input-ended', 'system-shape', 'no-rows'];
+  // Messages that the status line says at the end of the run: the
+  // refusals, and the findings that end an operation without its result.
+  const STATUS_MESSAGES = REFUSALS.concat(['singular', 't-not-invertible', 'no-steps']);
 
   function paragraph(text, className) {
     const p = document.createElement('p');
@@ -63,26 +66,28 @@
       case 'matrix': {
         // A checked step's matrix is drawn with its verdict.
         if (event.prompt === 'step') return null;
-        const title = heading(event.text);
+        const title = heading(event.words || event.text);
         return block('input', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
       }
       case 'heading': {
         if (event.kind === 'widened') page.run.widened = true;
         if (event.kind === 't-inverse') page.run.widened = false;
-        const title = heading(event.text || page.texts.titles[event.kind] || '');
+        const title = heading(event.words || page.texts.titles[event.kind] || event.text);
         return block('heading', event.matrix ? [title, matrixPlace(event.matrix, { labelledBy: title.id })]
           : [title]);
       }
       case 'message':
-        return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.text)]);
+        if (STATUS_MESSAGES.includes(event.kind) && !page.run.refusal) page.run.refusal = event.words || event.text;
+        return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.words || event.text)]);
       case 'ranks':
-        return resultBlock('result', event.text, [paragraph(event.verdict_text, 'verdict')], 'verdict');
+        return resultBlock('result', event.text, [paragraph(event.verdict_words || event.verdict_text, 'verdict')],
+          'verdict');
       case 'determinant-multiplier':
         return block('note', [paragraph(event.text)]);
       case 'rank':
         return resultBlock('result', event.text, []);
       case 'basis':
-        return resultBlock('result', event.text, event.lines.map((l) => paragraph(l)), 'basis');
+        return resultBlock('result', event.words || event.text, event.lines.map((l) => paragraph(l)), 'basis');
       case 'characteristic-matrix':
         return block('note', [paragraph(words().heading + ':'),
           line(['t\u00b7I \u2212 A = ', page.polynomialTable(event.entries, false)], 'math')]);
@@ -130,14 +135,14 @@
           element.firstChild.classList.add('verdict');
           return element;
         }
-        return resultBlock('result', event.text, [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
+        return resultBlock('result', event.words || event.text, [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
           paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
       }
       case 'result': {
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         page.run.widened = false;
-        const element = resultBlock('result', event.text, [], 'result');
+        const element = resultBlock('result', event.words || event.text, [], 'result');
         if (event.matrix) {
           element.append(matrixPlace(event.matrix, { labelledBy: element.firstChild.id }));
         }
@@ -151,7 +156,7 @@
           rest.map((l) => paragraph(l)), 'check-summary');
       }
       case 'solution':
-        return resultBlock('result', event.text, event.unknowns.map(page.unknownLine), 'solution');
+        return resultBlock('result', event.words || event.text, event.unknowns.map(page.unknownLine), 'solution');
       case 'cut':
         return drawCut();
       default:
@@ -415,7 +420,9 @@
       page.run.silentNoted = true;
       parts.push(paragraph(page.texts.silent_note, 'silent-note'));
     }
-    const title = heading(event.text);
+    // The documents' words, which read the operation as its notation does:
+    // "Elimináció: a 2. sort szorzom, majd hozzáadom az 1. sort".
+    const title = heading(event.words ? event.label + ': ' + event.words : event.text);
     if (!event.console) {
       const mark = document.createElement('span');
       mark.className = 'silent-mark';

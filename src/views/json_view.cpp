@@ -47,6 +47,7 @@ void JsonView::on(const Intro&) {
 void JsonView::on(const CommandChosen& e) {
   const auto& [command] = e;
   begin_event("command", "command", entry_of(command).name, entry_of(command).text);
+  append_words(entry_of(command).document);
   line_ += '}';
   flush_line();
 }
@@ -54,12 +55,14 @@ void JsonView::on(const CommandChosen& e) {
 void JsonView::on(const MatrixRead& e) {
   const auto& [m] = e;
   begin_event("matrix", "prompt", name_of(prompt_), prompt_text(prompt_, step_));
+  append_words(document_text_of(prompt_));
   finish_with_matrix(m);
 }
 
 void JsonView::on(const HeadingShown& e) {
   const auto& [heading, m] = e;
   begin_event("heading", "kind", name_of(heading), text_of(heading));
+  append_words(document_text_of(heading));
   if (m) {
     finish_with_matrix(*m);
   } else {
@@ -144,6 +147,7 @@ void JsonView::on(const ZeroColumn& e) {
       "{\"event\":\"message\",\"kind\":\"zero-column\",\"column\":" + std::to_string(column + 1) +
       ',';
   append_field("text", zero_column_sentence(column));
+  append_words(document_zero_column_sentence(column));
   line_ += '}';
   flush_line();
 }
@@ -178,6 +182,7 @@ void JsonView::on(const BasisFound& e) {
   append_field("of", name_of(basis.of));
   line_ += ',';
   append_field("text", basis_heading(basis.of));
+  append_words(document_basis_heading(basis.of));
   line_ += ",\"vectors\":[";
   // A basis of thousands of long vectors makes one long line: it goes out
   // in pieces, each vector made again for its sentence, so that neither the
@@ -418,6 +423,7 @@ void JsonView::on(const Diagonalization& e) {
   }
   line_ += "\"diagonalizable\":true,";
   append_field("text", kDiagonalizable);
+  append_words(kDocumentDiagonalizable);
   for (const auto& [key, m] : {std::pair{"p", p}, std::pair{"d", d}}) {
     line_ += ",\"";
     line_ += key;
@@ -453,6 +459,8 @@ void JsonView::on(const RanksFound& e) {
   append_field("verdict", name_of(ranks.verdict));
   line_ += ',';
   append_field("verdict_text", text_of(ranks.verdict));
+  line_ += ',';
+  append_field("verdict_words", document_text_of(ranks.verdict));
   line_ += '}';
   flush_line();
 }
@@ -461,6 +469,7 @@ void JsonView::on(const SolutionFound& e) {
   const auto& [solution] = e;
   line_ += "{\"event\":\"solution\",";
   append_field("text", kSolutionHeading);
+  append_words(kDocumentSolutionHeading);
   line_ += ",\"unknowns\":[";
   for (std::size_t j = 0; j < solution.size(); ++j) {
     const UnknownValue& value = solution[j];
@@ -491,6 +500,7 @@ void JsonView::on(const SolutionFound& e) {
 void JsonView::on(const MessageShown& e) {
   const auto& [message] = e;
   begin_event("message", "kind", name_of(message), text_of(message));
+  append_words(document_text_of(message));
   line_ += '}';
   flush_line();
 }
@@ -498,6 +508,7 @@ void JsonView::on(const MessageShown& e) {
 void JsonView::on(const ResultShown& e) {
   const auto& [result, m] = e;
   begin_event("result", "kind", name_of(result), text_of(result));
+  append_words(document_text_of(result));
   finish_with_matrix(m);
 }
 
@@ -632,6 +643,15 @@ void JsonView::append_field(std::string_view key, std::string_view text) {
 void JsonView::append_notation(const RowOperation& op) {
   line_ += ',';
   append_field("notation", operation_notation(op));
+  line_ += ',';
+  append_field("label", document_label(op.kind));
+  append_words(document_step_sentence(op));
+}
+
+void JsonView::append_words(std::string_view words) {
+  if (words.empty()) return;
+  line_ += ',';
+  append_field("words", words);
 }
 
 void JsonView::append_console(bool console) {

@@ -19,7 +19,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 4;
+  static constexpr int kVersion = 5;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -63,8 +63,12 @@ class JsonView : public DocumentBase<JsonView> {
                    std::string_view text);
   // Appends "key":"text" with text escaped as a JSON string.
   void append_field(std::string_view key, std::string_view text);
-  // Appends ,"notation":"S₂ ← −1·S₂ + S₁".
+  // Appends ,"notation":"S₂ ← −1·S₂ + S₁", and the documents' "label" and
+  // "words" of the step.
   void append_notation(const RowOperation& op);
+  // Appends ,"words":"...", the documents' words for the event, unless
+  // there are none.
+  void append_words(std::string_view words);
   // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
   void append_row_form(const RowForm& form);
   // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).

@@ -156,8 +156,8 @@ await exercise(page, 'kernel', ['1 2 3\n2 4 7']);
 await runAndRead(page);
 const bases = await page.$$eval(testid('basis'), (b) => b.map((e) => [...e.children].map((p) => p.textContent)));
 check(JSON.stringify(bases) === JSON.stringify([
-  ['a magter bazisa:', 'v1 = (-2, 1, 0)', 'dim Ker(A) = 1'],
-  ['a kepter bazisa (A oszlopai):', 'w1 = (1, 2)', 'w2 = (3, 7)', 'dim Im(A) = 2']]),
+  ['A magtér bázisa', 'v1 = (-2, 1, 0)', 'dim Ker(A) = 1'],
+  ['A képtér bázisa (A oszlopai)', 'w1 = (1, 2)', 'w2 = (3, 7)', 'dim Im(A) = 2']]),
 'the bases of the kernel and the image are drawn: ' + JSON.stringify(bases));
 
 await exercise(page, 'eigen', ['2 0\n0 3']);
@@ -228,6 +228,11 @@ check(inverseSteps.length === 8 && inverseSteps.every((s) => s.silent && s.mark)
   'an inversion draws each of its steps, marked as left out by the console: ' + JSON.stringify(inverseSteps));
 check(inverseSteps[0]?.notation === 'S₁ ↔ S₂' && inverseSteps[1]?.notation === 'S₃ ← −1/4·S₃ + S₁',
   'each step is written in notation: ' + inverseSteps.slice(0, 2).map((s) => s.notation));
+const inverseHeadings = await page.$$eval(testid('step') + ' h3', (hs) => hs.map((h) => h.firstChild.textContent));
+check(inverseHeadings[0] === 'Sorcsere: felcserélem az 1. és a 2. sort' &&
+  inverseHeadings[1] === 'Elimináció: a 3. sort szorzom, majd hozzáadom az 1. sort' &&
+  inverseHeadings[3] === 'Skálázás: a 3. sort szorzom',
+'each step is said in the documents\' words, which read it as its notation does: ' + JSON.stringify(inverseHeadings.slice(0, 4)));
 const widened = await page.$$eval('.step.heading', (h) => [...h[0].querySelectorAll('tr')].map(
   (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
 check(JSON.stringify(widened) === '[3,3,3]', '[A | I] has its rule after the third column: ' + JSON.stringify(widened));
@@ -264,6 +269,20 @@ colours.error = await page.$eval('.step.message.error', (e) => getComputedStyle(
 check(colours.verdict === 'rgb(29, 99, 201)' && colours.error === 'rgb(176, 0, 32)',
   '"nincs megoldas" has the colour of a result, a refused shape that of an error: ' + JSON.stringify(colours));
 
+// ---- refusals and failures said in the status line ---------------------------
+
+const refusals = [
+  { command: 'determinant', boxes: ['1 2 3\n4 5 6'], status: 'Nem négyzetes, így nincs determinánsa' },
+  { command: 'inverse', boxes: ['1 2\n2 4'], status: 'A mátrix szinguláris' },
+  { command: 'product', boxes: ['1 2\n3 4', '1 2 3'], status: 'A mátrixok mérete nem illik össze, a szorzat nem létezik' },
+];
+for (const r of refusals) {
+  await exercise(page, r.command, r.boxes);
+  await runAndRead(page);
+  const said = await page.$eval(testid('status'), (e) => e.textContent);
+  check(said === r.status, `a refused ${r.command} is said in the status line: ${said}`);
+}
+
 // ---- a refused line, and its fix -----------------------------------------
 
 await exercise(page, 'gauss', ['1 2\n1 x']);
@@ -272,6 +291,12 @@ check(errors.length === 1 &&
   errors[0] === "2. sor: hibas elem: 'x' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)",
   'a refused entry shows the console\'s message: ' + errors);
 check(await page.$eval(testid('run'), (b) => b.disabled), 'run is off while a line is refused');
+await fill(page, 'matrix-1', '1 2\n\u00bd 1');
+const typedAs = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
+check(typedAs.length === 1 && typedAs[0].startsWith("2. sor: hibas elem: '\u00bd'"),
+  'a refused character is shown as typed, not as its bytes: ' + typedAs);
+check(await page.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent.startsWith('2. sor: hibas elem'),
+  { timeout: 5000 }).then(() => true, () => false), 'a refused line is said in the status line once typing pauses');
 await fill(page, 'matrix-1', '1 2\n1 2 3');
 errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
 check(errors.length === 1 && errors[0] === '2. sor: a sornak 3 eleme van, de az elso sornak 2',
@@ -482,7 +507,7 @@ const found = [];
 })(tree);
 check(found.includes('cell:mínusz 1 per 2') || found.includes('gridcell:mínusz 1 per 2'),
   'a fraction is read as "mínusz 1 per 2": ' + found.filter((f) => f.includes('per')).slice(0, 3));
-check(found.includes('table:add meg a matrixot') && found.includes('table:változott: 1. sor; vezérelem: 1. sor, 1. oszlop'),
+check(found.includes('table:A mátrix') && found.includes('table:változott: 1. sor; vezérelem: 1. sor, 1. oszlop'),
   'a matrix is a table named by its heading, or a step\'s by what changed: ' +
   found.filter((f) => f.startsWith('table')).slice(0, 3));
 check(await page.$$eval('#steps [tabindex]:not([tabindex="-1"])', (e) => e.length) === 0, 'no step is a tab stop');
@@ -655,7 +680,7 @@ const printed = pdfText(await printer.pdf({ format: 'A4' }), 'gauss');
 const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?(-?\d+\s+){5}-?\d+\s*$/.test(l)).length;
 check(printedTables >= 16 && rowLines === 6 * printedTables,
   `a printed 6x6 Gauss holds every matrix: ${rowLines / 6} of ${printedTables}`);
-check(!/Szamold|Nyomtatás|konzol/.test(printed) && /add meg a matrixot/.test(printed),
+check(!/Szamold|Nyomtatás|konzol/.test(printed) && /A mátrix/.test(printed),
   'the print has the steps and none of the controls');
 const printStatus = await printer.$eval(testid('status'), (e) => e.textContent);
 check(/nyomtatás/.test(printStatus), 'the status says the page prints: ' + printStatus);
@@ -786,7 +811,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# Gauss-elimináció\n');
-await downloaded('json', '{"format":"matcalc-steps","version":4}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":5}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

@@ -91,6 +91,35 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
   }
 }
 
+// The page's complaint shows the token as typed, but never a byte that
+// could steer the terminal or the text: control characters, direction
+// marks and bytes of no whole character stay escaped.
+TEST(MatrixIoTest, ThePagesComplaintShowsTheTokenAsTyped) {
+  const std::string malformed = " (egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5)";
+  struct Case {
+    std::string line;
+    std::size_t required;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"1 \u00bd", 0, "hibás elem: „\u00bd”" + malformed},
+      {"1 x\u00e9", 0, "hibás elem: „x\u00e9”" + malformed},
+      {"1/0", 0, "hibás elem: „1/0” (a nevező nem lehet 0)"},
+      {"\x1b[A", 0, "hibás elem: „\\x1b[A”" + malformed},
+      {"a\xc3", 0, "hibás elem: „a\\xc3”" + malformed},
+      {"\xc0\xaf", 0, "hibás elem: „\\xc0\\xaf”" + malformed},
+      {"x\u202e1", 0, "hibás elem: „x\\xe2\\x80\\xae1”" + malformed},
+      {"\xc2\x85", 0, "hibás elem: „\\xc2\\x85”" + malformed},
+      {std::string(45, 'y'), 0, "hibás elem: „" + std::string(40, 'y') + "…”" + malformed},
+      {"1 2 3", 2, "a sornak 3 eleme van, de az első sornak 2"},
+  };
+  for (const Case& c : cases) {
+    const RowRead read = read_row(c.line, c.required);
+    ASSERT_FALSE(read.ok()) << "'" << c.line << "'";
+    EXPECT_EQ(document_row_problem_text(read), c.error) << "'" << c.line << "'";
+  }
+}
+
 TEST(MatrixIoTest, TheEndLineIgnoresBlanksAndLetterCase) {
   const char* closing[] = {"end", "End", " END\t", "\teNd  "};
   const char* rows[] = {"en d", "end end", "endx", "ende", "e"};

@@ -10,7 +10,9 @@
     page.commands = JSON.parse(page.core.ccall('matcalc_commands', 'string', [], []));
     page.texts = JSON.parse(page.core.ccall('matcalc_texts', 'string', [], []));
     $('intro').textContent = page.texts.banner;
-    $('menu-title').textContent = page.texts.question;
+    $('menu-title').textContent = page.word('menu-question');
+    for (const element of document.querySelectorAll('[data-word]')) element.textContent = page.word(element.dataset.word);
+    $('steps').style.setProperty('--undrawn', JSON.stringify(page.word('print-undrawn')));
     page.showCommands();
     $('run').addEventListener('click', page.startRun);
     $('stop').addEventListener('click', page.stopRun);

@@ -33,7 +33,7 @@
     let pieces = [];
     let waiting = 0;
     let failure = null;
-    page.setStatus('a dokumentum keszul (' + EXTENSIONS[name] + ')...');
+    page.setStatus(page.word('status-document', { format: EXTENSIONS[name] }));
     const documentWorker = page.makeWorker((event) => {
       const message = event.data;
       if (message.type === 'piece') {
@@ -49,24 +49,24 @@
       } else if (message.type === 'document-done') {
         documentWorker.terminate();
         if (message.status !== 0) {
-          page.setStatus('a dokumentum nem keszult el: ' + (failure || 'matcalc: varatlan hiba'));
+          page.setStatus(page.word('status-document-failed', { failure: failure || 'matcalc: varatlan hiba' }));
           return;
         }
         blob = new Blob([blob].concat(pieces), { type: 'text/plain' });
         download(name, blob);
-        page.setStatus('letoltve: matcalc.' + EXTENSIONS[name] + ' (' + sizeText(blob.size) + ')');
+        page.setStatus(page.word('status-downloaded', { file: 'matcalc.' + EXTENSIONS[name], size: sizeText(blob.size) }));
       }
     });
     documentWorker.onerror = (event) => {
       event.preventDefault();
       documentWorker.terminate();
-      page.setStatus('a dokumentum nem keszult el: ' + (event.message || 'a szamolo leallt'));
+      page.setStatus(page.word('status-document-failed', { failure: event.message || 'a szamolo leallt' }));
     };
     documentWorker.postMessage({ type: 'document', id, format: FORMATS[name], input: page.run.input });
   }
 
   function sizeText(bytes) {
-    if (bytes < 1024) return bytes + ' bajt';
+    if (bytes < 1024) return bytes + ' bájt';
     if (bytes < 1048576) return Math.round(bytes / 1024) + ' KB';
     return (bytes / 1048576).toFixed(1) + ' MB';
   }
@@ -74,11 +74,11 @@
   function copyText() {
     const text = $('console-text').textContent;
     if (navigator.clipboard) {
-      navigator.clipboard.writeText(text).then(() => page.setStatus('a konzol szovege a vagolapon van'),
-        () => { selectText(); page.setStatus('kijeloltem a szoveget: Ctrl+C masolja'); });
+      navigator.clipboard.writeText(text).then(() => page.setStatus(page.word('status-copied')),
+        () => { selectText(); page.setStatus(page.word('status-selected')); });
     } else {
       selectText();
-      page.setStatus('kijeloltem a szoveget: Ctrl+C masolja');
+      page.setStatus(page.word('status-selected'));
     }
   }
 

@@ -18,9 +18,9 @@
       button.dataset.testid = command.testid;
       button.setAttribute('aria-pressed', 'false');
       const title = document.createElement('span');
-      title.textContent = command.text;
+      title.textContent = command.title;
       const description = document.createElement('small');
-      description.textContent = command.description;
+      description.textContent = command.about;
       button.append(title, description);
       button.addEventListener('click', () => {
         choose(command);
@@ -45,7 +45,7 @@
     store.current = command.name;
     for (const c of page.commands) c.button.setAttribute('aria-pressed', String(c === command));
     $('exercise').hidden = false;
-    $('exercise-title').textContent = command.text;
+    $('exercise-title').textContent = command.title;
     const kept = store.boxes[command.name] || [];
     const holder = $('boxes');
     holder.replaceChildren();
@@ -53,7 +53,7 @@
       const wrapper = document.createElement('div');
       wrapper.className = 'box';
       const label = document.createElement('label');
-      label.textContent = prompt;
+      label.textContent = command.labels[i];
       label.htmlFor = 'matrix-' + (i + 1);
       const textarea = document.createElement('textarea');
       textarea.id = 'matrix-' + (i + 1);
@@ -88,14 +88,14 @@
     const example = command.example.map((text, i) => text || '');
     setBoxes(example);
     if (typed.every((text) => text.trim() === '') || typed.every((text, i) => text === example[i])) {
-      page.setStatus('A példa a mezőkbe került.');
+      page.setStatus(page.word('status-example'));
       return;
     }
-    page.setStatus('A példa a mezőkbe került.', {
-      label: 'Visszavonás', testid: 'undo', run: () => {
+    page.setStatus(page.word('status-example'), {
+      label: page.word('undo'), testid: 'undo', run: () => {
         if (page.current !== command) return;
         setBoxes(typed);
-        page.setStatus('A beírt szöveg visszakerült.');
+        page.setStatus(page.word('status-undone'));
         boxes[0].textarea.focus();
       },
     });
@@ -151,28 +151,12 @@
         box.valid = false;
         const item = document.createElement('li');
         item.dataset.testid = 'row-error';
-        item.textContent = (i + 1) + '. sor: ' + asTyped(answer.slice(2));
+        item.textContent = page.word('row', { row: i + 1, problem: answer.slice(2) });
         box.errors.append(item);
       }
     }
     box.rows = rows;
     box.textarea.setAttribute('aria-invalid', String(!box.valid));
-  }
-
-  // The console writes a token's bytes outside ASCII as \xhh, which a
-  // terminal shows safely; the page shows the characters as typed ("½"),
-  // where they are whole UTF-8 characters that are not control characters.
-  const utf8 = new TextDecoder('utf-8', { fatal: true });
-  function asTyped(message) {
-    return message.replace(/(?:\\x[0-9a-f]{2})+/g, (escaped) => {
-      const bytes = Uint8Array.from(escaped.split('\\x').slice(1), (h) => parseInt(h, 16));
-      try {
-        const text = utf8.decode(bytes);
-        return /[\u0000-\u001f\u007f-\u009f]/.test(text) ? escaped : text;
-      } catch (e) {
-        return escaped; // not whole characters: a cut token
-      }
-    });
   }
 
   // The row errors of the boxes, said in the status line once typing has
@@ -184,8 +168,10 @@
     announceTimer = setTimeout(() => {
       const errors = boxes.flatMap((b) => [...b.errors.children].map((li) => li.textContent));
       const text = errors.join('; ');
-      if (text !== '' && text !== announced) page.setStatus(errors[0] + (errors.length > 1 ? ' (és további ' +
-        (errors.length - 1) + ' hibás sor)' : ''));
+      if (text !== '' && text !== announced) {
+        page.setStatus(errors.length > 1 ? page.word('status-row-errors', { first: errors[0], more: errors.length - 1 })
+          : errors[0]);
+      }
       announced = text;
     }, 800);
   }
@@ -290,10 +276,10 @@
     history.replaceState(null, '', hash);
     store.fragment = hash;
     save();
-    const said = 'a hivatkozas a cimsorban van';
+    const said = page.word('status-link');
     if (navigator.clipboard) {
       navigator.clipboard.writeText(location.href).then(
-        () => page.setStatus(said + ', es a vagolapra masoltam'), () => page.setStatus(said));
+        () => page.setStatus(page.word('status-link-copied')), () => page.setStatus(said));
     } else {
       page.setStatus(said);
     }

@@ -20,6 +20,7 @@
 #include "views/text_view.h"
 #include "views/views.h"
 #include "words/eigen_words.h"
+#include "words/page_words.h"
 #include "words/words.h"
 #include "web/kept_output.h"
 
@@ -192,13 +193,14 @@ EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int format) {
 
 // One line of a matrix box, read as the console reads it: "end" for the
 // line that closes a matrix, "" for a line without entries, "n:COUNT" for a
-// row of COUNT entries, or "e:" and the console's message. required_length
+// row of COUNT entries, or "e:" and the complaint in the documents' words,
+// with the token as typed. required_length
 // is the first row's length, 0 for the first row.
 EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int required_length) {
   if (is_end_line(line)) return "end";
   const RowRead read = read_row(line, static_cast<std::size_t>(required_length));
   if (!read.ok()) {
-    answer() = "e:" + row_problem_text(read);
+    answer() = "e:" + document_row_problem_text(read);
   } else if (read.row.empty()) {
     answer().clear();
   } else {
@@ -207,8 +209,10 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int require
   return answer().c_str();
 }
 
-// The menu as JSON: [{"name","text","description","testid","prompts":[...],
-// "example":[...],"augmented"}, ...].
+// The menu as JSON: [{"name","text","description","title","about","testid",
+// "prompts":[...],"labels":[...],"example":[...],"augmented","chain"}, ...]:
+// text and description are the console's words, title and about the
+// page's, and labels the documents' names of the prompts.
 EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
   std::string& json = answer();
   json = "[";
@@ -220,12 +224,21 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
     append_json_string(json, entry.text);
     json += ",\"description\":";
     append_json_string(json, entry.description);
+    json += ",\"title\":";
+    append_json_string(json, entry.document);
+    json += ",\"about\":";
+    append_json_string(json, entry.about);
     json += ",\"testid\":";
     append_json_string(json, entry.test_id);
     json += ",\"prompts\":[";
     for (std::size_t i = 0; i < entry.prompts.size(); ++i) {
       if (i > 0) json += ',';
       append_json_string(json, text_of(entry.prompts[i]));
+    }
+    json += "],\"labels\":[";
+    for (std::size_t i = 0; i < entry.prompts.size(); ++i) {
+      if (i > 0) json += ',';
+      append_json_string(json, document_text_of(entry.prompts[i]));
     }
     json += "],\"example\":[";
     for (std::size_t i = 0; i < entry.example.size(); ++i) {
@@ -246,7 +259,8 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
 // {"banner","question","titles":{heading name: title}} for the headings
 // that the console shows without words, and "silent_mark" and "silent_note"
 // for the steps that the console shows only with --all-steps, and "eigen",
-// the documents' words of the eigenvalue work.
+// the documents' words of the eigenvalue work, and "page", the page's own
+// words (words/page_words.h).
 EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   std::string& json = answer();
   json = "{\"banner\":";
@@ -303,6 +317,15 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
     append_json_string(json, key);
     json += ':';
     append_json_string(json, text);
+  }
+  json += "},\"page\":{";
+  first = true;
+  for (const PageWord& word : page_words()) {
+    if (!first) json += ',';
+    first = false;
+    append_json_string(json, word.key);
+    json += ':';
+    append_json_string(json, word.text);
   }
   json += "}}";
   return json.c_str();

@@ -21,6 +21,13 @@ const MatcalcPage = {
     return document.getElementById(id);
   },
 
+  // The page's word `key` from the core, each {name} in it replaced by
+  // values[name]: word('status-done', { steps: 8 }) is "Kész: 8 lépés".
+  word(key, values) {
+    const text = (MatcalcPage.texts.page || {})[key] || '';
+    return text.replace(/\{(\w+)\}/g, (all, name) => (values && name in values ? String(values[name]) : all));
+  },
+
   // The one line that says what happened; the only part of the page that a
   // screen reader announces. `action`, where given, is a button after the
   // words, {label, testid, run}, which goes with the next status.

@@ -20,10 +20,10 @@
       const tenths = Math.floor((10 * (total - undrawn)) / Math.max(1, total));
       if (undrawn > 0 && tenths !== said) {
         said = tenths;
-        page.setStatus('nyomtatás előkészítése: ' + (total - undrawn) + ' / ' + total + ' mátrix megrajzolva');
+        page.setStatus(page.word('status-print-drawing', { drawn: total - undrawn, total }));
       }
       if (undrawn > 0) return;
-      page.setStatus('nyomtatás: minden lépés a mátrixával együtt');
+      page.setStatus(page.word('status-print-ready'));
       // Printed once the last rows are laid out.
       requestAnimationFrame(() => requestAnimationFrame(() => {
         if (page.run !== run) return;
@@ -35,8 +35,7 @@
   // What a print leaves out: the matrices not drawn yet.
   function noteUndrawn(run) {
     const note = $('print-note');
-    const text = run.undrawn > 0 ? 'Ebből a nyomtatásból ' + run.undrawn + ' lépés mátrixa kimaradt, mert még ' +
-      'nem volt megrajzolva. A „Nyomtatás” gomb nyomtatás előtt minden mátrixot megrajzol.' : '';
+    const text = run.undrawn > 0 ? page.word('print-note', { count: run.undrawn }) : '';
     if (note.textContent !== text) note.textContent = text;
   }
 

@@ -72,7 +72,7 @@
     const consoleText = $('console-text');
     consoleText.replaceChildren();
     consoleText.removeAttribute('data-done');
-    page.setStatus('szamolok...');
+    page.setStatus(page.word('status-running'));
     page.markStale();
     const focusWasOnRun = focusFallsAway($('run'));
     page.updateRun();
@@ -89,7 +89,7 @@
     worker = null;
     page.run.done = true;
     page.run.queue = [];
-    page.setStatus('leallitva');
+    page.setStatus(page.word('status-stopped'));
     const focusWasOnStop = focusFallsAway($('stop'));
     page.updateRun();
     if (focusWasOnStop) $('run').focus();
@@ -227,8 +227,7 @@
     page.drawWhole(thisRun);
     page.noteUndrawn(thisRun);
     if (thisRun.textCut) {
-      notes.append(page.paragraph('A konzol szovegebol az elso ' + Math.round(KEEP_TEXT_BYTES / 1024) +
-        ' KB latszik; a teljes szoveg a "Letoltes (txt)" gombbal mentheto.'));
+      notes.append(page.paragraph(page.word('text-cut', { size: Math.round(KEEP_TEXT_BYTES / 1024) + ' KB' })));
     }
     if (thisRun.failure) {
       const failure = page.block('message error', [page.paragraph(thisRun.failure)]);
@@ -236,10 +235,11 @@
       $('steps').append(failure);
     }
     $('console-text').setAttribute('data-done', 'true');
-    let status = 'kesz: ' + thisRun.steps + ' lepes' + (thisRun.droppedSteps > 0 ? ' az oldalon, ' +
-      (thisRun.steps + thisRun.droppedSteps) + ' osszesen' : '');
+    let status = thisRun.droppedSteps > 0
+      ? page.word('status-done-cut', { steps: thisRun.steps, total: thisRun.steps + thisRun.droppedSteps })
+      : page.word('status-done', { steps: thisRun.steps });
     if (thisRun.refusal) status = thisRun.refusal;
-    if (thisRun.failure) status = 'a szamolas nem fejezodott be: ' + thisRun.failure;
+    if (thisRun.failure) status = page.word('status-failed', { failure: thisRun.failure });
     page.setStatus(status);
     const focusWasOnStop = focusFallsAway($('stop'));
     page.updateRun();

@@ -170,12 +170,11 @@
   function drawCut() {
     const mark = block('cut', []);
     mark.dataset.testid = 'cut';
-    const title = heading('Itt megszakad a lépések listája');
-    const where = paragraph('A további lépések nem férnek el az oldalon. A LaTeX, a Markdown és a JSON ' +
-      'letöltés minden lépést tartalmaz; a txt azt, amit a konzol mutat.');
+    const title = heading(page.word('cut-title'));
+    const where = paragraph(page.word('cut-where'));
     const jump = document.createElement('button');
     jump.type = 'button';
-    jump.textContent = 'Ugrás az eredményre';
+    jump.textContent = page.word('jump-result');
     jump.addEventListener('click', page.jumpToResult);
     mark.append(title, where, jump);
     page.run.cut = title;
@@ -189,7 +188,7 @@
 
   // The cut's count, once the run has ended.
   function countCut(run, dropped) {
-    if (run.cut) run.cut.textContent = 'Itt megszakad a lépések listája: ' + dropped + ' lépés kimaradt';
+    if (run.cut) run.cut.textContent = page.word('cut-count', { count: dropped });
   }
 
   // The documents' words of the eigenvalue work.

@@ -15,6 +15,7 @@ struct CommandEntry {
   const char* name;                  // the stable name for programs: "gauss-jordan"
   const char* description;           // its line in --help
   const char* document;              // the documents' title, in Hungarian with accents
+  const char* about;                 // the page's line under its button, with accents
   const char* test_id;               // the data-testid of its button on the page
   std::vector<Prompt> prompts;       // the matrices it asks for, in order
   std::vector<const char*> example;  // an exercise: a matrix per prompt

@@ -166,6 +166,70 @@ std::string row_problem_text(const RowRead& read) {
          std::to_string(read.required_length);
 }
 
+namespace {
+
+// The length of the whole UTF-8 character at the start of text that may be
+// shown as it is; 0 where its first byte must be escaped.
+std::size_t shown_character(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead >= 0x21 && lead <= 0x7e) return 1;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t code = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto byte = static_cast<unsigned char>(text[k]);
+    if ((byte & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte & 0x3F);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  const bool control = code <= 0x9F || code == 0xA0;
+  // Marks that turn the direction of the text around it would make the
+  // message read in another order than it was written.
+  const bool direction = code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+                         (code >= 0x2066 && code <= 0x2069);
+  if (overlong || surrogate || control || direction || code > 0x10FFFF) return 0;
+  return length;
+}
+
+std::string token_as_typed(std::string_view token) {
+  constexpr std::size_t kShown = 40;
+  std::string shown;
+  std::size_t characters = 0;
+  while (!token.empty() && characters < kShown) {
+    const std::size_t length = shown_character(token);
+    if (length == 0) {
+      shown += "\\x";
+      append_hex_byte(shown, static_cast<unsigned char>(token[0]));
+      token.remove_prefix(1);
+    } else {
+      shown += token.substr(0, length);
+      token.remove_prefix(length);
+    }
+    ++characters;
+  }
+  if (!token.empty()) shown += "…";
+  return shown;
+}
+
+}  // namespace
+
+std::string document_row_problem_text(const RowRead& read) {
+  assert(!read.ok());
+  if (read.problem == RowRead::Problem::kLength) {
+    return numbered("a sornak ", read.length, " eleme van, de az első sornak ") +
+           std::to_string(read.required_length);
+  }
+  std::string text = "hibás elem: „" + token_as_typed(read.token) + "” (";
+  text += read.token_problem == TokenProblem::kZeroDenominator
+              ? "a nevező nem lehet 0"
+              : "egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5";
+  return text += ')';
+}
+
 const char kBanner[] = "=====ZEM PUL=====";
 const char kMenuQuestion[] = "melyik muveletet hajtsam vegre?";
 const char kUnknownCommand[] = "nem ertelmezheto a parancs";

@@ -35,6 +35,15 @@ std::string token_problem_text(TokenProblem problem, std::string_view token);
 // REQUIRES: !read.ok().
 std::string row_problem_text(const RowRead& read);
 
+// The same complaint in the documents' words, for the page, with the token
+// as typed: "hibás elem: „½” (egész szám, tört vagy tizedes tört kell,
+// például 3, -2, 1/2 vagy 0,5)", "a sornak 3 eleme van, de az első sornak
+// 2". Of the token, whole UTF-8 characters are shown as they are, up to 40
+// of them; a control character, a direction mark and a byte that is not
+// part of a whole character are written as \xhh.
+// REQUIRES: !read.ok().
+std::string document_row_problem_text(const RowRead& read);
+
 // The banner and the question before the menu, which the page shows too.
 extern const char kBanner[];
 extern const char kMenuQuestion[];

@@ -3,7 +3,7 @@
 // - a 60x60 Gauss-Jordan to the end, then a 60x60 Gauss-Jordan of 32-digit
 //   integers (which runs for many seconds) stopped after RUN_SECONDS: the
 //   longest main-thread task (Long Tasks API) of each, the time from the
-//   click on "Leallitas" (the event's time) to "leallitva" drawn, and the
+//   click on "Leállítás" (the event's time) to "Leállítva" drawn, and the
 //   peak resident memory of the renderer process that hosts the page and
 //   its workers, sampled every 100 ms over both;
 // - a 30x30 Gauss-Jordan to the end: the longest task and the whole time;
@@ -136,7 +136,7 @@ const stopLatency = await page.evaluate(() => new Promise((done) => {
   stop.addEventListener('click', (event) => {
     const clicked = event.timeStamp;
     const shown = () => {
-      if (status.textContent === 'leallitva') {
+      if (status.textContent === 'Leállítva') {
         // Drawn with the next frame.
         requestAnimationFrame(() => done(performance.now() - clicked));
       } else {

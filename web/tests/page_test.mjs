@@ -288,18 +288,18 @@ for (const r of refusals) {
 await exercise(page, 'gauss', ['1 2\n1 x']);
 let errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
 check(errors.length === 1 &&
-  errors[0] === "2. sor: hibas elem: 'x' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)",
+  errors[0] === '2. sor: hibás elem: „x” (egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5)',
   'a refused entry shows the console\'s message: ' + errors);
 check(await page.$eval(testid('run'), (b) => b.disabled), 'run is off while a line is refused');
 await fill(page, 'matrix-1', '1 2\n\u00bd 1');
 const typedAs = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
-check(typedAs.length === 1 && typedAs[0].startsWith("2. sor: hibas elem: '\u00bd'"),
+check(typedAs.length === 1 && typedAs[0].startsWith('2. sor: hibás elem: „\u00bd”'),
   'a refused character is shown as typed, not as its bytes: ' + typedAs);
-check(await page.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent.startsWith('2. sor: hibas elem'),
+check(await page.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent.startsWith('2. sor: hibás elem'),
   { timeout: 5000 }).then(() => true, () => false), 'a refused line is said in the status line once typing pauses');
 await fill(page, 'matrix-1', '1 2\n1 2 3');
 errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
-check(errors.length === 1 && errors[0] === '2. sor: a sornak 3 eleme van, de az elso sornak 2',
+check(errors.length === 1 && errors[0] === '2. sor: a sornak 3 eleme van, de az első sornak 2',
   'a row of another length shows the console\'s message: ' + errors);
 await fill(page, 'matrix-1', '1 2\n3 4');
 check((await page.$$(testid('row-error'))).length === 0, 'the fixed box has no message');
@@ -324,7 +324,7 @@ await page.click(testid('run'));
 await new Promise((done) => setTimeout(done, 2000));
 check(!(await page.$eval(testid('stop'), (b) => b.disabled)), 'stop is on during a long run');
 await page.click(testid('stop'));
-check(await page.$eval(testid('status'), (e) => e.textContent) === 'leallitva', 'a stopped run says so');
+check(await page.$eval(testid('status'), (e) => e.textContent) === 'Leállítva', 'a stopped run says so');
 check(await page.$eval(testid('console-text'), (e) => !e.hasAttribute('data-done')),
   'a stopped run is not marked done');
 check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on again after stop');
@@ -369,7 +369,7 @@ check(await rawPage.evaluate(() => window.pwned === undefined), 'a fragment that
 
 const firstUse = await openPage(await browser.createBrowserContext());
 await firstUse.click(testid('command-product'));
-check(await firstUse.$eval(testid('help'), (h) => h.offsetHeight > 0 && /szokoz/.test(h.textContent)),
+check(await firstUse.$eval(testid('help'), (h) => h.offsetHeight > 0 && /szóköz/.test(h.textContent)),
   'before the first run the page says how a matrix is typed');
 check(await firstUse.$eval(testid('run'), (b) => b.disabled), 'run is off while a box is empty');
 await firstUse.click(testid('example'));
@@ -456,11 +456,11 @@ check(await linkedPage.waitForFunction(
   .then(() => true, () => false), 'a new link in the same tab loads its exercise');
 await linkedPage.click(testid('link'));
 await linkedPage.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent !== '');
-check(/hivatkozas/.test(await linkedPage.$eval(testid('status'), (e) => e.textContent)), 'the link says that it worked');
+check(/hivatkozás/.test(await linkedPage.$eval(testid('status'), (e) => e.textContent)), 'the link says that it worked');
 await runAndRead(linkedPage);
 await linkedPage.click('#copy-text');
 check(await linkedPage.waitForFunction(
-  () => /vagolap|kijeloltem/.test(document.querySelector('[data-testid="status"]').textContent), { timeout: 5000 })
+  () => /vágólap|Kijelöltem/.test(document.querySelector('[data-testid="status"]').textContent), { timeout: 5000 })
   .then(() => true, () => false), 'copying says that it worked');
 
 // ---- a failure in the worker is said, and the next run goes -----------------
@@ -640,7 +640,7 @@ await reader.keyboard.press('Enter');
 check(await focused(reader) === 'stop', 'a run started by keyboard takes the focus to Leallitas: ' + await focused(reader));
 await new Promise((done) => setTimeout(done, 500));
 await reader.keyboard.press('Enter');
-check(await reader.$eval(testid('status'), (e) => e.textContent) === 'leallitva' && await focused(reader) === 'run',
+check(await reader.$eval(testid('status'), (e) => e.textContent) === 'Leállítva' && await focused(reader) === 'run',
   'a run stopped by keyboard leaves the focus on Szamold: ' + await focused(reader));
 
 // ---- printing: every kept matrix, each with its sentence ----------------------
@@ -680,10 +680,10 @@ const printed = pdfText(await printer.pdf({ format: 'A4' }), 'gauss');
 const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?(-?\d+\s+){5}-?\d+\s*$/.test(l)).length;
 check(printedTables >= 16 && rowLines === 6 * printedTables,
   `a printed 6x6 Gauss holds every matrix: ${rowLines / 6} of ${printedTables}`);
-check(!/Szamold|Nyomtatás|konzol/.test(printed) && /A mátrix/.test(printed),
+check(!/Számold|Nyomtatás|Konzol/.test(printed) && /A mátrix/.test(printed),
   'the print has the steps and none of the controls');
 const printStatus = await printer.$eval(testid('status'), (e) => e.textContent);
-check(/nyomtatás/.test(printStatus), 'the status says the page prints: ' + printStatus);
+check(/^Nyomtatás: minden lépés/.test(printStatus), 'the status says the page prints: ' + printStatus);
 
 // Ctrl+P on a big run, viewed from the top: what is drawn, and what is not said.
 let gj15 = '';
@@ -729,7 +729,7 @@ const cut = await printer.evaluate(() => {
     status: document.querySelector('[data-testid="status"]').textContent,
   };
 });
-const counts = /kesz: (\d+) lepes az oldalon, (\d+) osszesen/.exec(cut.status);
+const counts = /Kész: (\d+) lépés az oldalon, (\d+) összesen/.exec(cut.status);
 check(cut.marks === 1 && cut.afterLastStep && cut.stepsAfter === 0,
   'the cut is marked once, right after the last kept step: ' + JSON.stringify({ ...cut, text: undefined }));
 check(counts && Number(counts[1]) === cut.kept &&

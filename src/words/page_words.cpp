@@ -1,0 +1,51 @@
+#include "words/page_words.h"
+
+const std::vector<PageWord>& page_words() {
+  static const std::vector<PageWord> words = {
+      {"menu-question", "Melyik műveletet hajtsam végre?"},
+      {"help",
+       "Egy sor a mátrix egy sora; az elemeket szóköz választja el. Egy elem egész szám (3, -2), "
+       "tört (1/2, 4/-6) vagy tizedes tört (0,5 vagy 0.5), bármilyen hosszú számokkal. Például:"},
+      {"run", "Számold"},
+      {"stop", "Leállítás"},
+      {"example", "Példa"},
+      {"link", "Hivatkozás"},
+      {"steps-title", "Lépések"},
+      {"print", "Nyomtatás"},
+      {"jump-result", "Ugrás az eredményre"},
+      {"console-title", "Konzol"},
+      {"copy", "Másolás"},
+      {"download-text", "Letöltés (txt)"},
+      {"undo", "Visszavonás"},
+      {"status-running", "Számolok…"},
+      {"status-done", "Kész: {steps} lépés"},
+      {"status-done-cut", "Kész: {steps} lépés az oldalon, {total} összesen"},
+      {"status-stopped", "Leállítva"},
+      {"status-failed", "A számolás nem fejeződött be: {failure}"},
+      {"status-document", "A dokumentum készül ({format})…"},
+      {"status-document-failed", "A dokumentum nem készült el: {failure}"},
+      {"status-downloaded", "Letöltve: {file} ({size})"},
+      {"status-copied", "A konzol szövege a vágólapon van"},
+      {"status-selected", "Kijelöltem a szöveget: Ctrl+C másolja"},
+      {"status-link", "A hivatkozás a címsorban van"},
+      {"status-link-copied", "A hivatkozás a címsorban van, és a vágólapra másoltam"},
+      {"status-example", "A példa a mezőkbe került."},
+      {"status-undone", "A beírt szöveg visszakerült."},
+      {"status-row-errors", "{first} (és még {more} hibás sor)"},
+      {"status-print-drawing", "Nyomtatás előkészítése: {drawn} / {total} mátrix megrajzolva"},
+      {"status-print-ready", "Nyomtatás: minden lépés a mátrixával együtt"},
+      {"stale", "Ezek az eredmények a korábbi bemenethez tartoznak; a „Számold” gomb az új bemenettel számol."},
+      {"print-note",
+       "Ebből a nyomtatásból {count} lépés mátrixa kimaradt, mert még nem volt megrajzolva. A "
+       "„Nyomtatás” gomb nyomtatás előtt minden mátrixot megrajzol."},
+      {"print-undrawn", "(ez a mátrix nincs megrajzolva)"},
+      {"cut-title", "Itt megszakad a lépések listája"},
+      {"cut-count", "Itt megszakad a lépések listája: {count} lépés kimaradt"},
+      {"cut-where",
+       "A további lépések nem férnek el az oldalon. A LaTeX, a Markdown és a JSON letöltés minden "
+       "lépést tartalmaz; a txt azt, amit a konzol mutat."},
+      {"text-cut", "A konzol szövegéből az első {size} látszik; a teljes szöveg a „Letöltés (txt)” gombbal menthető."},
+      {"row", "{row}. sor: {problem}"},
+  };
+  return words;
+}

@@ -259,8 +259,9 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
 // {"banner","question","titles":{heading name: title}} for the headings
 // that the console shows without words, and "silent_mark" and "silent_note"
 // for the steps that the console shows only with --all-steps, and "eigen",
-// the documents' words of the eigenvalue work, and "page", the page's own
-// words (words/page_words.h).
+// the documents' words of the eigenvalue work, "math", the documents' words
+// around the results, and "page", the page's own words
+// (words/page_words.h).
 EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   std::string& json = answer();
   json = "{\"banner\":";
@@ -312,6 +313,24 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   };
   bool first = true;
   for (const auto& [key, text] : eigen) {
+    if (!first) json += ',';
+    first = false;
+    append_json_string(json, key);
+    json += ':';
+    append_json_string(json, text);
+  }
+  json += "},\"math\":{";
+  const std::pair<const char*, const char*> math[] = {
+      {"above_matrix", kDocumentAboveMatrix},
+      {"columns", kDocumentColumns},
+      {"unknowns", kDocumentUnknowns},
+      {"algebraic", kDocumentAlgebraicMultiplicity},
+      {"geometric", kDocumentGeometricMultiplicity},
+      {"zero_kernel", document_zero_space_sentence(Basis::Of::kKernel)},
+      {"zero_image", document_zero_space_sentence(Basis::Of::kImage)},
+  };
+  first = true;
+  for (const auto& [key, text] : math) {
     if (!first) json += ',';
     first = false;
     append_json_string(json, key);

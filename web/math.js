@@ -142,7 +142,13 @@
     return span;
   }
 
+  // A number within a formula, a negative one with a true minus sign.
   function mathNumber(text) {
+    if (text.startsWith('-')) {
+      const signed = mathNumber(text.slice(1));
+      signed.prepend('\u2212');
+      return signed;
+    }
     const span = document.createElement('span');
     const number = numberParts(text);
     if (number.spoken === null) {
@@ -395,7 +401,12 @@
         continue;
       }
       const after = factor.slice(factor.lastIndexOf(')') + 1);
-      span.append('(', polynomialMath(inner), ')' + after);
+      span.append('(', polynomialMath(inner), ')');
+      if (after.startsWith('^')) {
+        const exponent = document.createElement('sup');
+        exponent.textContent = after.slice(1);
+        span.append(exponent);
+      }
       words.push('(' + spokenPolynomial(inner) + ')' +
         (after.startsWith('^') ? ' ' + ordinal(after.slice(1)) + ' hatványon' : ''));
     }

@@ -72,7 +72,8 @@
       case 'heading': {
         if (event.kind === 'widened') page.run.widened = true;
         if (event.kind === 't-inverse') page.run.widened = false;
-        const title = heading(event.words || page.texts.titles[event.kind] || event.text);
+        // T⁻¹, which the console names "T^-1".
+        const title = heading(event.words || (event.kind === 't-inverse' ? ['T', power('', '\u22121')] : event.text));
         return block('heading', event.matrix ? [title, matrixPlace(event.matrix, { labelledBy: title.id })]
           : [title]);
       }
@@ -80,14 +81,21 @@
         if (STATUS_MESSAGES.includes(event.kind) && !page.run.refusal) page.run.refusal = event.words || event.text;
         return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.words || event.text)]);
       case 'ranks':
-        return resultBlock('result', event.text, [paragraph(event.verdict_words || event.verdict_text, 'verdict')],
-          'verdict');
+        return resultBlock('result', 'rang(A) = ' + event.rank_a + ', rang(A|b) = ' + event.rank_ab + ', ' +
+          math().unknowns + ': ' + event.unknowns,
+        [paragraph(event.verdict_words || event.verdict_text, 'verdict')], 'verdict');
       case 'determinant-multiplier':
-        return block('note', [paragraph(event.text)]);
-      case 'rank':
-        return resultBlock('result', event.text, []);
+        return block('note', [line(['det(A) = ', page.mathNumber(event.value), '\u00b7det(' + math().above_matrix + ')'],
+          'math')]);
+      case 'rank': {
+        const of = event.eigenvalue === undefined || /^-?0(\/|$)/.test(event.eigenvalue) ? ['A']
+          : ['A ', shiftMath(event.eigenvalue)];
+        const title = ['rang('].concat(of, [') = ' + event.value]);
+        if (event.columns !== undefined) title.push(', ' + math().columns + ': ' + event.columns);
+        return resultBlock('result', title, []);
+      }
       case 'basis':
-        return resultBlock('result', event.words || event.text, event.lines.map((l) => paragraph(l)), 'basis');
+        return resultBlock('result', event.words || event.text, drawBasis(event), 'basis');
       case 'characteristic-matrix':
         return block('note', [paragraph(words().heading + ':'),
           line(['t\u00b7I \u2212 A = ', page.polynomialTable(event.entries, false)], 'math')]);
@@ -125,9 +133,13 @@
         return element;
       }
       case 'factorization':
-        return block('note', [paragraph(event.text)]);
-      case 'eigenvalue':
-        return block('heading', [heading(event.text), paragraph(event.label)]);
+        return block('note', [line(['p(t) = ', page.productMath(event.text.slice(event.text.indexOf(' = ') + 3))],
+          'math')]);
+      case 'eigenvalue': {
+        const zero = /^-?0(\/|$)/.test(event.value);
+        return block('heading', [heading(['\u03bb = ', page.mathNumber(event.value), ', ' + math().algebraic + ': ' +
+          event.multiplicity]), line(zero ? ['A:'] : ['A ', shiftMath(event.value), ':'], 'math')]);
+      }
       case 'diagonalization': {
         if (!event.diagonalizable) {
           const [first, ...rest] = drawVerdict(event.reasons);
@@ -135,14 +147,16 @@
           element.firstChild.classList.add('verdict');
           return element;
         }
-        return resultBlock('result', event.words || event.text, [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
+        return resultBlock('result', [(event.words || event.text) + ': P', power('', '\u22121'), 'AP = D'],
+          [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
           paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
       }
       case 'result': {
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         page.run.widened = false;
-        const element = resultBlock('result', event.words || event.text, [], 'result');
+        const title = event.value !== undefined ? ['det(A) = ', page.mathNumber(event.value)] : event.words || event.text;
+        const element = resultBlock('result', title, [], 'result');
         if (event.matrix) {
           element.append(matrixPlace(event.matrix, { labelledBy: element.firstChild.id }));
         }
@@ -194,6 +208,33 @@
   // The documents' words of the eigenvalue work.
   function words() {
     return page.texts.eigen || {};
+  }
+
+  // The documents' words around the results.
+  function math() {
+    return page.texts.math || {};
+  }
+
+  // A basis: each vector as a column, named as the console names it (v₁,
+  // w₁), or the zero space's sentence; then the dimension.
+  function drawBasis(event) {
+    const parts = [];
+    const vectors = document.createElement('div');
+    vectors.className = 'vectors';
+    event.vectors.forEach((vector, k) => {
+      const name = event.lines[k].slice(0, event.lines[k].indexOf(' = '));
+      const item = document.createElement('div');
+      item.className = 'vector';
+      item.append(page.unknownName(name), ' = ', page.matrixTable(vector.map((e) => [e]), {
+        caption: name + ', ' + page.ordinal(k + 1).replace(/^az? /, '') + ' bázisvektor' }));
+      vectors.append(item);
+    });
+    if (event.vectors.length > 0) parts.push(vectors);
+    if (event.dimension === 0) parts.push(paragraph(event.of === 'image' ? math().zero_image : math().zero_kernel));
+    const dimension = event.of === 'eigenvectors' ? math().geometric + ': ' + event.dimension
+      : (event.of === 'image' ? 'dim Im(A) = ' : 'dim Ker(A) = ') + event.dimension;
+    parts.push(paragraph(dimension));
+    return parts;
   }
 
   // A paragraph of text and mathematics.

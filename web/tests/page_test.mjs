@@ -142,6 +142,9 @@ for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !
   await exercise(page, clean.command, clean.boxes);
   const shown = await runAndRead(page);
   check(shown === expected, `the console text of ${name} is the transcript's`);
+  // The steps and results are mathematics: no "^" or "*" of the console.
+  const plain = await page.$eval('#steps', (steps) => steps.textContent.match(/.{0,30}[*^].{0,30}/g));
+  check(plain === null, `${name} shows no ^ or * outside the console text: ${plain && plain.slice(0, 2)}`);
 }
 check(exercises >= 40, `at least 40 transcripts are clean exercises (${exercises})`);
 check((await page.$$(testid('step'))).length > 0, 'steps are drawn');
@@ -154,11 +157,16 @@ check(await page.$$eval(testid('result'), (r) => r.map((e) => e.textContent).joi
   'a determinant is drawn as its value');
 await exercise(page, 'kernel', ['1 2 3\n2 4 7']);
 await runAndRead(page);
-const bases = await page.$$eval(testid('basis'), (b) => b.map((e) => [...e.children].map((p) => p.textContent)));
+const bases = await page.$$eval(testid('basis'), (b) => b.map((e) => ({
+  heading: e.querySelector('h3').textContent,
+  vectors: [...e.querySelectorAll('.vector')].map((v) => v.firstChild.textContent + ':' +
+    [...v.querySelectorAll('tr')].map((tr) => tr.querySelector('td').textContent).join(',')),
+  dimension: e.lastChild.textContent,
+})));
 check(JSON.stringify(bases) === JSON.stringify([
-  ['A magtér bázisa', 'v1 = (-2, 1, 0)', 'dim Ker(A) = 1'],
-  ['A képtér bázisa (A oszlopai)', 'w1 = (1, 2)', 'w2 = (3, 7)', 'dim Im(A) = 2']]),
-'the bases of the kernel and the image are drawn: ' + JSON.stringify(bases));
+  { heading: 'A magtér bázisa', vectors: ['v1:-2,1,0'], dimension: 'dim Ker(A) = 1' },
+  { heading: 'A képtér bázisa (A oszlopai)', vectors: ['w1:1,2', 'w2:3,7'], dimension: 'dim Im(A) = 2' }]),
+'the bases of the kernel and the image are drawn, each vector a column: ' + JSON.stringify(bases));
 
 await exercise(page, 'eigen', ['2 0\n0 3']);
 await runAndRead(page);
@@ -745,7 +753,14 @@ check(jumped.heading && jumped.top > -1 && jumped.top < jumped.height,
   'the cut\'s "Ugrás az eredményre" reaches the result: ' + JSON.stringify(jumped));
 await printer.evaluate(() => window.scrollTo(0, 0));
 await printer.keyboard.press('End');
-await new Promise((done) => setTimeout(done, 1500));
+// The browser scrolls smoothly: wait until the view has stood still for half a second.
+await printer.waitForFunction(() => {
+  const now = window.scrollY;
+  const still = window.lastScrollY === now;
+  if (!still) window.stillSince = performance.now();
+  window.lastScrollY = now;
+  return still && performance.now() - window.stillSince > 500;
+}, { polling: 100, timeout: 20000 });
 const end = await printer.evaluate(() => ({
   bottom: Math.round(window.scrollY + window.innerHeight), height: document.documentElement.scrollHeight,
 }));

@@ -138,6 +138,20 @@ std::string& answer() {
   return text;
 }
 
+// Appends {"key":"text",...}: pairs of a key and its text, or PageWords.
+template <typename Pairs>
+void append_json_object(std::string& json, const Pairs& pairs) {
+  json += '{';
+  bool first = true;
+  for (const auto& [key, text] : pairs) {
+    if (!std::exchange(first, false)) json += ',';
+    append_json_string(json, key);
+    json += ':';
+    append_json_string(json, text);
+  }
+  json += '}';
+}
+
 }  // namespace
 
 extern "C" {
@@ -276,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   append_json_string(json, kSilentStepMark);
   json += ",\"silent_note\":";
   append_json_string(json, kSilentStepNote);
-  json += ",\"eigen\":{";
+  json += ",\"eigen\":";
   const std::pair<const char*, const char*> eigen[] = {
       {"heading", kDocumentCharacteristicHeading},
       {"expansion", kDocumentExpansion},
@@ -311,15 +325,8 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
       {"over_complex", document_field_verdict(DiagonalVerdict::Over::kComplexes)},
       {"over_none", document_field_verdict(DiagonalVerdict::Over::kNone)},
   };
-  bool first = true;
-  for (const auto& [key, text] : eigen) {
-    if (!first) json += ',';
-    first = false;
-    append_json_string(json, key);
-    json += ':';
-    append_json_string(json, text);
-  }
-  json += "},\"math\":{";
+  append_json_object(json, eigen);
+  json += ",\"math\":";
   const std::pair<const char*, const char*> math[] = {
       {"above_matrix", kDocumentAboveMatrix},
       {"columns", kDocumentColumns},
@@ -329,24 +336,10 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
       {"zero_kernel", document_zero_space_sentence(Basis::Of::kKernel)},
       {"zero_image", document_zero_space_sentence(Basis::Of::kImage)},
   };
-  first = true;
-  for (const auto& [key, text] : math) {
-    if (!first) json += ',';
-    first = false;
-    append_json_string(json, key);
-    json += ':';
-    append_json_string(json, text);
-  }
-  json += "},\"page\":{";
-  first = true;
-  for (const PageWord& word : page_words()) {
-    if (!first) json += ',';
-    first = false;
-    append_json_string(json, word.key);
-    json += ':';
-    append_json_string(json, word.text);
-  }
-  json += "}}";
+  append_json_object(json, math);
+  json += ",\"page\":";
+  append_json_object(json, page_words());
+  json += '}';
   return json.c_str();
 }
 

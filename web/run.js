@@ -115,9 +115,9 @@
     target.scrollIntoView({ block: 'start' });
   }
 
-  // The end of the page stays in view once the reader went there (End,
-  // or scrolling to the bottom) while matrices above it are drawn and the
-  // run goes on; scrolling up lets go.
+  // The end of the page stays in view once the reader went there with End,
+  // while matrices above it are drawn and the run goes on; scrolling up
+  // lets go.
   let pinned = false;
   let pinnedAt = 0;
   function atBottom() {

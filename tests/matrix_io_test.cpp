@@ -110,7 +110,14 @@ TEST(MatrixIoTest, ThePagesComplaintShowsTheTokenAsTyped) {
       {"\xc0\xaf", 0, "hibás elem: „\\xc0\\xaf”" + malformed},
       {"x\u202e1", 0, "hibás elem: „x\\xe2\\x80\\xae1”" + malformed},
       {"\xc2\x85", 0, "hibás elem: „\\xc2\\x85”" + malformed},
-      {std::string(45, 'y'), 0, "hibás elem: „" + std::string(40, 'y') + "…”" + malformed},
+      // Forty characters are shown whole, a longer token is cut after its
+      // fortieth; a character counts once, however many bytes it has.
+      {std::string(40, 'y'), 0, "hibás elem: „" + std::string(40, 'y') + "”" + malformed},
+      {std::string(41, 'y'), 0, "hibás elem: „" + std::string(40, 'y') + "…”" + malformed},
+      {std::string(39, 'y') + "\U0001F600", 0,
+       "hibás elem: „" + std::string(39, 'y') + "\U0001F600”" + malformed},
+      {std::string(39, 'y') + "\u00bd\u00bd", 0,
+       "hibás elem: „" + std::string(39, 'y') + "\u00bd…”" + malformed},
       {"1 2 3", 2, "a sornak 3 eleme van, de az első sornak 2"},
   };
   for (const Case& c : cases) {

@@ -54,6 +54,12 @@
       }
       return 0;
     }
+    // Each line's place among the run's JSON lines, which names it for its
+    // LaTeX piece (matcalc_latex_piece): the steps are counted apart from
+    // the other lines, and the cut's line, which the view did not write, is
+    // not counted.
+    let stepLines = 0;
+    let otherLines = 0;
     // Counts the bytes `b` in bytes[from, to).
     function count(bytes, b, from, to) {
       let n = 0;
@@ -83,9 +89,12 @@
           const slash = bytes.indexOf(47, step.matrixAt);
           step.fractions = slash >= 0 && slash < end;
           step.pivotColumn = leadingColumn(bytes, step.matrixAt, step.pivot_row || step.row);
+          step.piece = { step: true, ordinal: ++stepLines };
           list.push(step);
         } else {
-          list.push(JSON.parse(decoder.decode(bytes.subarray(start, end))));
+          const event = JSON.parse(decoder.decode(bytes.subarray(start, end)));
+          if (event.event !== 'cut') event.piece = { step: false, ordinal: ++otherLines };
+          list.push(event);
         }
         start = end + 1;
       }
@@ -93,12 +102,12 @@
     }
     // The page's helper of the same name is out of reach: the worker runs
     // from its own source.
-    function callWithText(name, text, numbers) {
+    function callWithText(name, text, numbers, returnType = 'number') {
       const size = instance.lengthBytesUTF8(text) + 1;
       const pointer = instance._malloc(size);
       instance.stringToUTF8(text, pointer, size);
       try {
-        return instance.ccall(name, 'number', ['number'].concat(numbers.map(() => 'number')),
+        return instance.ccall(name, returnType, ['number'].concat(numbers.map(() => 'number')),
           [pointer].concat(numbers));
       } finally {
         instance._free(pointer);
@@ -127,9 +136,13 @@
         },
       };
     }
+    // What ends each kind of request.
+    const DONE = { run: 'done', document: 'document-done', latex: 'latex-done' };
     function serve(request) {
       try {
         if (request.type === 'run') {
+          stepLines = 0;
+          otherLines = 0;
           sink = runSink(request);
           const status = callWithText('matcalc_run', request.input, [request.keepStepBytes, request.keepTextBytes]);
           const dropped = JSON.parse(instance.ccall('matcalc_dropped', 'string', [], []));
@@ -138,16 +151,21 @@
           sink = documentSink(request);
           const status = callWithText('matcalc_document', request.input, [request.format]);
           postMessage({ type: 'document-done', id: request.id, status });
+        } else if (request.type === 'latex') {
+          sink = documentSink(request);
+          const text = callWithText('matcalc_latex_piece', request.input, [request.step ? 1 : 0, request.ordinal],
+            'string');
+          postMessage({ type: 'latex-done', id: request.id, text });
         }
       } catch (e) {
         postMessage({ type: 'failure', id: request.id, text: 'matcalc: varatlan hiba: ' + String(e && e.message || e) });
-        postMessage({ type: request.type === 'run' ? 'done' : 'document-done', id: request.id, status: 1 });
+        postMessage({ type: DONE[request.type], id: request.id, status: 1, text: '' });
       }
     }
     onmessage = (event) => {
       ready.then(() => serve(event.data), (e) => {
         postMessage({ type: 'failure', id: event.data.id, text: 'matcalc: a szamolo nem indult el: ' + String(e) });
-        postMessage({ type: event.data.type === 'run' ? 'done' : 'document-done', id: event.data.id, status: 1 });
+        postMessage({ type: DONE[event.data.type], id: event.data.id, status: 1, text: '' });
       });
     };
   }

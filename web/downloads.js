@@ -90,5 +90,92 @@
     selection.addRange(range);
   }
 
-  Object.assign(page, { requestDocument, copyText });
+  // The worker that writes the LaTeX of one step or result: the run's own
+  // may still be busy. It is kept for the next copy.
+  let latexWorker = null;
+  const latexWaiting = new Map(); // request id -> { resolve, reject, failure }
+
+  function askLatex(input, piece) {
+    if (!latexWorker) {
+      latexWorker = page.makeWorker((event) => {
+        const message = event.data;
+        const waiting = latexWaiting.get(message.id);
+        if (!waiting) return;
+        if (message.type === 'failure') {
+          waiting.failure = message.text.replace(/\n$/, '');
+        } else if (message.type === 'latex-done') {
+          latexWaiting.delete(message.id);
+          if (message.text) waiting.resolve(message.text);
+          else waiting.reject(waiting.failure || 'matcalc: varatlan hiba');
+        }
+      });
+      latexWorker.onerror = (event) => {
+        event.preventDefault();
+        latexWorker.terminate();
+        latexWorker = null;
+        for (const waiting of latexWaiting.values()) waiting.reject(event.message || 'a szamolo leallt');
+        latexWaiting.clear();
+      };
+    }
+    const id = page.nextId++;
+    return new Promise((resolve, reject) => {
+      latexWaiting.set(id, { resolve, reject, failure: null });
+      latexWorker.postMessage({ type: 'latex', id, input, step: piece.step, ordinal: piece.ordinal });
+    });
+  }
+
+  // Copies the LaTeX of one step or result of the run, as the LaTeX
+  // download writes it (with standard environments, so that it pastes into
+  // any document with amsmath and amssymb). The clipboard is given the text
+  // while the click still counts, as a promise; where it refuses, the text
+  // is shown selected under the block's heading, for Ctrl+C.
+  function copyLatex(block, piece) {
+    const run = page.run;
+    if (!run) return;
+    // The heading as it is read: without the marks hidden from a reader.
+    const title = block.querySelector('h3').cloneNode(true);
+    for (const hidden of title.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
+    const what = title.textContent.trim().replace(/\s+/g, ' ');
+    page.setStatus(page.word('status-latex'));
+    const text = askLatex(run.input, piece);
+    const copied = () => page.setStatus(page.word('status-latex-copied', { what: shortened(what) }));
+    const shown = (latex) => {
+      showLatex(block, latex);
+      page.setStatus(page.word('status-latex-selected'));
+    };
+    const failed = (failure) => page.setStatus(page.word('status-latex-failed', { failure: String(failure) }));
+    let written;
+    if (navigator.clipboard && navigator.clipboard.write && window.ClipboardItem) {
+      const blob = text.then((latex) => new Blob([latex], { type: 'text/plain' }));
+      written = navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
+    } else if (navigator.clipboard) {
+      written = text.then((latex) => navigator.clipboard.writeText(latex));
+    } else {
+      written = Promise.reject(new Error('no clipboard'));
+    }
+    written.then(copied, () => text.then(shown, failed));
+  }
+
+  function shortened(text) {
+    return text.length <= 80 ? text : text.slice(0, 79) + '\u2026';
+  }
+
+  // The LaTeX in a box of its own right under the block's button, selected.
+  function showLatex(block, latex) {
+    let box = block.querySelector(':scope > textarea.latex');
+    if (!box) {
+      box = document.createElement('textarea');
+      box.className = 'latex';
+      box.readOnly = true;
+      box.dataset.testid = 'latex-text';
+      box.setAttribute('aria-label', page.word('latex-text'));
+      box.rows = Math.min(12, latex.split('\n').length);
+      block.querySelector(':scope > button.copy-latex').after(box);
+    }
+    box.value = latex;
+    box.focus();
+    box.select();
+  }
+
+  Object.assign(page, { requestDocument, copyText, copyLatex });
 })(MatcalcPage);

@@ -19,10 +19,11 @@
 #include "views/json_view.h"
 #include "views/text_view.h"
 #include "views/views.h"
+#include "web/kept_output.h"
+#include "web/latex_piece.h"
 #include "words/eigen_words.h"
 #include "words/page_words.h"
 #include "words/words.h"
-#include "web/kept_output.h"
 
 namespace {
 
@@ -203,6 +204,26 @@ EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int format) {
   out.flush();
   document_buffer.emit();
   return status;
+}
+
+// The LaTeX of one event of the run of `input`, to paste into another
+// document (web/latex_piece.h): the ordinal-th step line (step != 0) or
+// the ordinal-th other line of the run's JSON Lines, both from 1. Empty
+// where there is none; after a failure, the failure's line on channel 2
+// and an empty text.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_latex_piece(const char* input, int step, double ordinal) {
+  answer().clear();
+  if (ordinal < 1) return answer().c_str();
+  try {
+    answer() = latex_piece(input, {step != 0, static_cast<std::size_t>(ordinal)});
+  } catch (...) {
+    std::ostringstream line;
+    report_failure(std::current_exception(), 0, line);
+    const std::string text = line.str();
+    matcalc_emit(kFailureChannel, text.data(), static_cast<int>(text.size()));
+    answer().clear();
+  }
+  return answer().c_str();
 }
 
 // One line of a matrix box, read as the console reads it: "end" for the

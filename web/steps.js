@@ -61,7 +61,34 @@
     return element;
   }
 
+  // A small "LaTeX" button right after the block's heading, which copies
+  // the block's LaTeX (page.copyLatex); `piece` is where its event stands
+  // among the run's JSON lines.
+  function addLatexButton(element, piece) {
+    const title = element.querySelector('h3');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'copy-latex';
+    button.textContent = page.word('copy-latex');
+    button.setAttribute('aria-label', page.word('copy-latex-label'));
+    button.setAttribute('aria-describedby', title.id);
+    button.dataset.testid = 'copy-latex';
+    button.addEventListener('click', () => page.copyLatex(element, piece));
+    title.after(button);
+    element.classList.add('has-latex');
+  }
+
+  // An event's block: every result and every checked step with its LaTeX
+  // button.
   function drawEvent(event) {
+    const element = eventBlock(event);
+    if (element && event.piece && (element.classList.contains('result') || event.event === 'check-step')) {
+      addLatexButton(element, event.piece);
+    }
+    return element;
+  }
+
+  function eventBlock(event) {
     switch (event.event) {
       case 'matrix': {
         // A checked step's matrix is drawn with its verdict.
@@ -490,6 +517,7 @@
     }, false));
     const element = block(event.console ? '' : 'silent', parts);
     element.dataset.testid = 'step';
+    addLatexButton(element, event.piece);
     page.run.lastStep = element;
     return element;
   }

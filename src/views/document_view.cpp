@@ -47,14 +47,16 @@ void DocumentView::on(const HeadingShown& e) {
 }
 
 void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m) {
-  if (const char* title = take_phase_title()) heading(2, title);
-  if (first_silent_step(console)) paragraph(Markup::Style::kEmphasis, kSilentStepNote);
+  const char* title = take_phase_title();
+  if (title && !markup_.piece) heading(2, title);
+  if (first_silent_step(console) && markup_.silent_mark)
+    paragraph(Markup::Style::kEmphasis, kSilentStepNote);
   open_unit();
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
   markup_.append_text(line_, document_label(op.kind));
-  if (!console) line_ += markup_.silent_mark;
+  if (!console && markup_.silent_mark) line_ += markup_.silent_mark;
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';

@@ -146,6 +146,42 @@ void write_matrix(DocumentLines& lines, const MatrixText& m) {
   lines.flush();
 }
 
+// A piece has neither preamble nor end: it goes into a document that has.
+void no_lines(DocumentLines&) {}
+
+void append_piece_math(DocumentLines& lines, std::string_view body, std::size_t) {
+  lines.line += '$';
+  lines.line += body;
+  lines.line += '$';
+}
+
+void write_piece_display(DocumentLines& lines, std::string_view content, std::size_t) {
+  lines.line += "\\[\\boxed{";
+  lines.flush();
+  write_lines(lines, content);
+  lines.write("}\\]");
+}
+
+void write_piece_matrix(DocumentLines& lines, const MatrixText& m) {
+  if (m.rows.empty() || m.columns == 0) {
+    lines.write("\\[\\left(\\;\\right)\\]");
+    return;
+  }
+  std::string& line = lines.line;
+  line += m.framed ? "\\[\\boxed{\\left(\\begin{array}{" : "\\[\\left(\\begin{array}{";
+  line.append(m.rule, 'r');
+  if (m.rule > 0) line += '|';
+  line.append(m.columns - m.rule, 'r');
+  line += '}';
+  lines.flush();
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    line += m.rows[i];
+    if (i + 1 < m.rows.size()) line += m.fractions ? kFractionRowBreak : " \\\\";
+    end_line(lines);
+  }
+  lines.write(m.framed ? "\\end{array}\\right)}\\]" : "\\end{array}\\right)\\]");
+}
+
 }  // namespace
 
 const Markup kLatexMarkup = {
@@ -169,4 +205,29 @@ const Markup kLatexMarkup = {
     .write_display = write_display,
     .write_matrix = write_matrix,
     .end_line = end_line,
+    .piece = false,
+};
+
+const Markup kLatexPieceMarkup = {
+    .begin = no_lines,
+    .end = no_lines,
+    .append_text = append_tex_text,
+    .headings = {{"\\section*{", "}"}, {"\\subsection*{", "}"}, {"\\subsubsection*{", "}"}},
+    .blank_before = false,
+    .paragraph_end = "\\par",
+    .styles = {{"", ""},
+               {"\\textit{", "}"},
+               {"\\textbf{", "}"},
+               {"\\textbf{", "}"},
+               {"\\fbox{\\textbf{", "}}"}},
+    .line_break = nullptr,
+    .silent_mark = nullptr,
+    .rule = nullptr,
+    .begin_unit = nullptr,
+    .end_unit = nullptr,
+    .append_inline_math = append_piece_math,
+    .write_display = write_piece_display,
+    .write_matrix = write_piece_matrix,
+    .end_line = end_line,
+    .piece = true,
 };

@@ -81,4 +81,5 @@ const Markup kMarkdownMarkup = {
     .write_display = write_display,
     .write_matrix = write_matrix,
     .end_line = end_line,
+    .piece = false,
 };

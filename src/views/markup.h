@@ -49,7 +49,8 @@ struct Markup {
   // Between two lines of a group (a basis's vectors), where the markup
   // breaks lines itself; null where each line ends as a paragraph.
   const char* line_break;
-  // Beside the label of a step that the console shows only with --all-steps.
+  // Beside the label of a step that the console shows only with --all-steps;
+  // null where the note that explains the mark is not written (a piece).
   const char* silent_mark;
   // The line before a result and a diagonalisation; null for none.
   const char* rule;
@@ -68,12 +69,22 @@ struct Markup {
   void (*write_matrix)(DocumentLines& lines, const MatrixText& m);
   // Writes the line and a line end and empties it.
   void (*end_line)(DocumentLines& lines);
+  // True where what is written is a piece to paste into another document
+  // (one step, one result) rather than a document: a step then comes
+  // without the title of the phase that it opens.
+  bool piece;
 };
 
 // A complete LaTeX document for pdflatex with the base and the recommended
 // packages only: the command as a section, its stages as subsections, the
 // result framed; a matrix or number wider than the text is scaled down.
 extern const Markup kLatexMarkup;
+
+// One step or result of the LaTeX document, to paste into a student's own
+// document: the same text and mathematics, with nothing that the preamble
+// defines; it compiles with the amsmath and amssymb packages. A matrix and a framed
+// formula are displayed as they are, never scaled.
+extern const Markup kLatexPieceMarkup;
 
 // Markdown for notes apps and repositories: headings, paragraphs, each
 // matrix as a $$ block (TeX math as KaTeX reads it), the result after a

@@ -17,6 +17,9 @@ const std::vector<PageWord>& page_words() {
       {"copy", "Másolás"},
       {"download-text", "Letöltés (txt)"},
       {"undo", "Visszavonás"},
+      {"copy-latex", "LaTeX"},
+      {"copy-latex-label", "LaTeX-kód másolása"},
+      {"latex-text", "LaTeX-kód"},
       {"status-running", "Számolok…"},
       {"status-done", "Kész: {steps} lépés"},
       {"status-done-cut", "Kész: {steps} lépés az oldalon, {total} összesen"},
@@ -27,6 +30,10 @@ const std::vector<PageWord>& page_words() {
       {"status-downloaded", "Letöltve: {file} ({size})"},
       {"status-copied", "A konzol szövege a vágólapon van"},
       {"status-selected", "Kijelöltem a szöveget: Ctrl+C másolja"},
+      {"status-latex", "A LaTeX-kód készül…"},
+      {"status-latex-copied", "A LaTeX-kód a vágólapon van: {what}"},
+      {"status-latex-selected", "Kijelöltem a LaTeX-kódot: Ctrl+C másolja"},
+      {"status-latex-failed", "A LaTeX-kód nem készült el: {failure}"},
       {"status-link", "A hivatkozás a címsorban van"},
       {"status-link-copied", "A hivatkozás a címsorban van, és a vágólapra másoltam"},
       {"status-example", "A példa a mezőkbe került."},
@@ -34,7 +41,9 @@ const std::vector<PageWord>& page_words() {
       {"status-row-errors", "{first} (és még {more} hibás sor)"},
       {"status-print-drawing", "Nyomtatás előkészítése: {drawn} / {total} mátrix megrajzolva"},
       {"status-print-ready", "Nyomtatás: minden lépés a mátrixával együtt"},
-      {"stale", "Ezek az eredmények a korábbi bemenethez tartoznak; a „Számold” gomb az új bemenettel számol."},
+      {"stale",
+       "Ezek az eredmények a korábbi bemenethez tartoznak; a „Számold” gomb az új bemenettel "
+       "számol."},
       {"print-note",
        "Ebből a nyomtatásból {count} lépés mátrixa kimaradt, mert még nem volt megrajzolva. A "
        "„Nyomtatás” gomb nyomtatás előtt minden mátrixot megrajzol."},
@@ -44,7 +53,9 @@ const std::vector<PageWord>& page_words() {
       {"cut-where",
        "A további lépések nem férnek el az oldalon. A LaTeX, a Markdown és a JSON letöltés minden "
        "lépést tartalmaz; a txt azt, amit a konzol mutat."},
-      {"text-cut", "A konzol szövegéből az első {size} látszik; a teljes szöveg a „Letöltés (txt)” gombbal menthető."},
+      {"text-cut",
+       "A konzol szövegéből az első {size} látszik; a teljes szöveg a „Letöltés (txt)” gombbal "
+       "menthető."},
       {"row", "{row}. sor: {problem}"},
   };
   return words;

@@ -62,6 +62,9 @@ async function openPage(context, url = pageUrl) {
 }
 
 const testid = (id) => `[data-testid="${id}"]`;
+// A block's text without its LaTeX button's (for $eval, in the page).
+const textOfBlock = (e) => [...e.childNodes].filter((n) => !n.classList?.contains('copy-latex'))
+  .map((n) => n.textContent).join('');
 
 // Types text into a box: with the keyboard where it is short, at once where a
 // person would paste it.
@@ -153,7 +156,7 @@ check((await page.$$(testid('step'))).length > 0, 'steps are drawn');
 
 await exercise(page, 'determinant', ['2 1\n4 5']);
 await runAndRead(page);
-check(await page.$$eval(testid('result'), (r) => r.map((e) => e.textContent).join('|')) === 'det(A) = 6',
+check(await page.$$eval(testid('result'), (r) => r.map((e) => e.querySelector('h3').textContent).join('|')) === 'det(A) = 6',
   'a determinant is drawn as its value');
 await exercise(page, 'kernel', ['1 2 3\n2 4 7']);
 await runAndRead(page);
@@ -194,7 +197,7 @@ check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30', '31
 'each Horner scheme and the free unknowns are drawn: ' + JSON.stringify(work));
 await exercise(page, 'eigen', ['1 1\n0 1']);
 await runAndRead(page);
-const verdict = await page.$eval(testid('diagonalization'), (e) => e.textContent);
+const verdict = await page.$eval(testid('diagonalization'), textOfBlock);
 check(verdict === 'Nem diagonalizálható: a λ = 1 sajátérték geometriai multiplicitása 1, algebrai multiplicitása 2',
   'a defective eigenvalue is the reason given: ' + verdict);
 
@@ -220,7 +223,7 @@ check(JSON.stringify(checked) === JSON.stringify([
   JSON.stringify(checked));
 check((await page.$$(testid('check-step') + ' ~ .step.input')).length === 0 &&
   (await page.$$('.step.input')).length === 1, 'a step\'s matrix is drawn once, with its verdict');
-const summary = await page.$eval(testid('check-summary'), (s) => s.textContent);
+const summary = await page.$eval(testid('check-summary'), textOfBlock);
 check(summary === 'hibas lepes: 2a vegso matrix redukalt lepcsos alaku', 'the chain ends with its summary: ' + summary);
 
 // ---- every step, in notation, in brackets, with the rule of [A | I] ---------
@@ -276,6 +279,80 @@ await runAndRead(page);
 colours.error = await page.$eval('.step.message.error', (e) => getComputedStyle(e).borderLeftColor);
 check(colours.verdict === 'rgb(29, 99, 201)' && colours.error === 'rgb(176, 0, 32)',
   '"nincs megoldas" has the colour of a result, a refused shape that of an error: ' + JSON.stringify(colours));
+
+// ---- one step's or result's LaTeX, copied -------------------------------------
+
+// The clipboard keeps what is written to it in window.copied; with
+// window.refuseCopy it refuses, as a browser may.
+async function watchClipboard(p) {
+  await p.evaluate(() => {
+    window.copied = [];
+    navigator.clipboard.write = async (items) => {
+      if (window.refuseCopy) throw new DOMException('refused', 'NotAllowedError');
+      for (const item of items) window.copied.push(await (await item.getType('text/plain')).text());
+    };
+  });
+}
+async function copyLatexOf(p, selector, index = 0) {
+  const before = await p.evaluate(() => window.copied.length);
+  await (await p.$$(selector + ' [data-testid="copy-latex"]'))[index].click();
+  await p.waitForFunction((n) => window.copied.length > n ||
+    document.querySelector('[data-testid="latex-text"]'), { timeout: 60000 }, before);
+  return p.evaluate(() => ({
+    text: window.copied.at(-1),
+    status: document.querySelector('[data-testid="status"]').textContent,
+  }));
+}
+
+await watchClipboard(page);
+await exercise(page, 'inverse', ['1 2\n3 4']);
+await runAndRead(page);
+const latexButtons = await page.evaluate(() => [...document.querySelectorAll('[data-testid="copy-latex"]')].map(
+  (b) => b.closest('.step').dataset.testid));
+check(JSON.stringify(latexButtons) === '["step","step","step","step","result"]',
+  'each step and the result has its LaTeX button: ' + JSON.stringify(latexButtons));
+const secondStep = await copyLatexOf(page, testid('step'), 1);
+check(secondStep.text === '\\textbf{Skálázás:} a 2. sort szorzom: $S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n' +
+  '\\[\\left(\\begin{array}{rr|rr}\n1 & 2 & 1 & 0 \\\\[3ex]\n0 & 1 & \\dfrac{3}{2} & -\\dfrac{1}{2}\n' +
+  '\\end{array}\\right)\\]\n', 'a step copies as the LaTeX download writes it: ' + JSON.stringify(secondStep.text));
+check(secondStep.status === 'A LaTeX-kód a vágólapon van: Skálázás: a 2. sort szorzom',
+  'the status line says what was copied: ' + secondStep.status);
+const inverseLatex = await copyLatexOf(page, testid('result'));
+check(inverseLatex.text.startsWith('\\subsection*{Az inverz (a mátrix jobb oldala)}\n\\[\\boxed{\\left('),
+  'the result copies framed under its heading: ' + JSON.stringify(inverseLatex.text));
+await page.evaluate(() => { window.refuseCopy = true; });
+await copyLatexOf(page, testid('result'));
+const shownLatex = await page.evaluate(() => {
+  const box = document.querySelector('[data-testid="latex-text"]');
+  return {
+    focused: document.activeElement === box,
+    selected: box.selectionStart === 0 && box.selectionEnd === box.value.length,
+    text: box.value,
+    inResult: box.closest('[data-testid="result"]') !== null,
+    status: document.querySelector('[data-testid="status"]').textContent,
+  };
+});
+check(shownLatex.focused && shownLatex.selected && shownLatex.inResult && shownLatex.text === inverseLatex.text &&
+  shownLatex.status === 'Kijelöltem a LaTeX-kódot: Ctrl+C másolja',
+'where the clipboard refuses, the LaTeX is shown selected in its block: ' + JSON.stringify({ ...shownLatex, text: undefined }));
+await page.evaluate(() => { window.refuseCopy = false; });
+
+await exercise(page, 'eigen', ['4 1\n2 3']);
+await runAndRead(page);
+const diagonalLatex = await copyLatexOf(page, testid('diagonalization'));
+check(/^\\subsection\*\{Diagonalizálható: \$P\^\{-1\}AP = D\$\}\n/.test(diagonalLatex.text) &&
+  (diagonalLatex.text.match(/\\boxed/g) || []).length === 2,
+'the diagonalisation copies with P and D framed: ' + JSON.stringify(diagonalLatex.text));
+await page.setViewport({ width: 390, height: 844 });
+const overlaps = await page.evaluate(() => [...document.querySelectorAll('[data-testid="copy-latex"]')].filter((b) => {
+  const button = b.getBoundingClientRect();
+  const range = document.createRange();
+  range.selectNodeContents(b.parentElement.querySelector('h3'));
+  return [...range.getClientRects()].some((r) => r.right > button.left && r.left < button.right &&
+    r.bottom > button.top && r.top < button.bottom);
+}).length);
+check(overlaps === 0, 'on a phone no LaTeX button covers its heading: ' + overlaps);
+await page.setViewport({ width: 1280, height: 800 });
 
 // ---- refusals and failures said in the status line ---------------------------
 
@@ -743,6 +820,18 @@ check(cut.marks === 1 && cut.afterLastStep && cut.stepsAfter === 0,
 check(counts && Number(counts[1]) === cut.kept &&
   cut.text.includes(`${Number(counts[2]) - cut.kept} lépés kimaradt`) && /LaTeX, a Markdown és a JSON/.test(cut.text),
 'the cut says how many steps were left out and where every step is: ' + cut.text);
+// The steps and results after the cut keep their places: the last kept
+// step and the result copy as themselves.
+await watchClipboard(printer);
+const keptHeadings = await printer.$$eval(testid('step') + ' h3', (hs) => hs.map((h) => h.firstChild.textContent));
+const lastKeptLatex = await copyLatexOf(printer, testid('step'), keptHeadings.length - 1);
+const lastKept = keptHeadings.at(-1);
+const labelEnd = lastKept.indexOf(': ');
+check(lastKeptLatex.text.startsWith(`\\textbf{${lastKept.slice(0, labelEnd)}:} ${lastKept.slice(labelEnd + 2)}: $`),
+  'the last step before the cut copies as itself: ' + lastKept + ' / ' + lastKeptLatex.text.slice(0, 120));
+const resultAfterCut = await copyLatexOf(printer, testid('result'));
+check(resultAfterCut.text.startsWith('\\subsection*{Az inverz (a mátrix jobb oldala)}\n\\[\\boxed{'),
+  'the result after the cut copies as itself: ' + resultAfterCut.text.slice(0, 120));
 await printer.click(testid('cut') + ' button');
 const jumped = await printer.evaluate(() => {
   const e = document.activeElement;

@@ -93,6 +93,38 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
   }
 }
 
+// The same lines in the documents' words, as the page shows them: the
+// operations and numbers in Unicode notation.
+TEST(StepCheckTest, EachStepIsSaidInTheDocumentsWords) {
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"1 2;3 4", "1 2;3 4", "1. lépés: A mátrix nem változott"},
+      {"1 2 3;2 5 8", "1 2 3;0 1 2", "1. lépés: Helyes\nS₂ ← S₂ − 2·S₁"},
+      {"1 2;3 4;5 6", "3 4;5 6;1 2", "1. lépés: Helyes\nS₁ ↔ S₂\nS₂ ↔ S₃"},
+      {"0 0;1 2;0 0", "1 2",
+       "1. lépés: Helyes\nAz 1. sor elhagyva (nullsor)\nA 3. sor elhagyva (nullsor)"},
+      {"1 2;3 4", "4 6;4 6",
+       "1. lépés: Hibás\nS₁ ← S₁ + S₂\nS₂ ← S₂ + S₁\nA lépés nem visszafordítható"},
+      {"1 2;3 4", "1 2 0;3 4 0", "1. lépés: Hibás\nA mátrix mérete 2 × 3, az előző mátrixé 2 × 2"},
+      {"1 2 3;0 1 2", "1 0 -2;0 1 2",
+       "1. lépés: Hibás\nAz 1. sor: valószínűleg S₁ ← S₁ − 2·S₂\nA 3. elem: −2, helyesen: −1"},
+      {"2 4 6", "0 0 0", "1. lépés: Hibás\nAz 1. sor: nem találok sorműveletet, amely ezt adná"},
+  };
+  for (const Case& c : cases) {
+    const StepCheck check = check_step(typed(c.before), typed(c.after));
+    std::string text = document_step_verdict_line(1, check.verdict);
+    for (const WordsLine& line : document_check_lines(check, kUnicodeText)) {
+      text += '\n';
+      for (const WordsPart& part : line) text += part.text;
+    }
+    EXPECT_EQ(text, c.words) << c.before << " -> " << c.after;
+  }
+}
+
 TEST(StepCheckTest, AMatrixIsReducedEchelonOrNeither) {
   struct Case {
     const char* rows;

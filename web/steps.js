@@ -192,7 +192,7 @@
       case 'check-step':
         return drawCheckStep(event);
       case 'check-summary': {
-        const [first, ...rest] = event.lines;
+        const [first, ...rest] = event.line_words || event.lines;
         return resultBlock(event.wrong.length > 0 ? 'result wrong' : 'result', first,
           rest.map((l) => paragraph(l)), 'check-summary');
       }
@@ -451,10 +451,13 @@
   // wrong entry marked with its right value.
   function drawCheckStep(event) {
     const operations = event.operations.concat(event.rows.map((r) => r.likely).filter((o) => o));
-    const lines = event.lines.map((text) => {
-      const operation = operations.find((o) => text.endsWith(o.text));
+    // The documents' lines write each operation in its notation; the
+    // console's, which older JSON has only, in plain text.
+    const key = event.line_words ? 'notation' : 'text';
+    const lines = (event.line_words || event.lines).map((text) => {
+      const operation = operations.find((o) => text.endsWith(o[key]));
       if (!operation) return paragraph(text.trim());
-      const p = paragraph(text.trim().slice(0, text.trim().length - operation.text.length));
+      const p = paragraph(text.trim().slice(0, text.trim().length - operation[key].length));
       const notation = page.notationMath(operation.notation);
       notation.classList.add('notation');
       p.append(notation);
@@ -465,7 +468,7 @@
       changed.add(o.row);
       if (o.kind === 'exchange') changed.add(o.other_row);
     }
-    const verdict = heading(event.text, 'verdict');
+    const verdict = heading(event.words || event.text, 'verdict');
     const parts = [verdict].concat(lines);
     parts.push(matrixPlace(event.matrix, {
       caption: page.stepCaption([...changed], 0, 0) || 'nem változott sor',

@@ -524,9 +524,7 @@ void DocumentView::on(const ResultShown& e) {
 void DocumentView::on(const StepChecked& e) {
   const auto& [step, check, m] = e;
   const StepCheck::Verdict verdict = check.verdict;
-  heading(1,
-          std::to_string(step) + ". " + document_text_of(CheckPhrase::kStep) + ": " +
-              document_text_of(verdict),
+  heading(1, document_step_verdict_line(step, verdict),
           verdict == StepCheck::Verdict::kCorrect ? " $\\checkmark$"
           : verdict == StepCheck::Verdict::kWrong ? " $\\times$"
                                                   : "");
@@ -539,76 +537,25 @@ void DocumentView::on(const StepChecked& e) {
 
 void DocumentView::on(const ChainChecked& e) {
   const auto& [summary] = e;
-  if (summary.wrong_steps.empty()) {
-    paragraph(Markup::Style::kNotice, document_text_of(CheckPhrase::kAllCorrect));
-  } else {
-    paragraph(Markup::Style::kNotice,
-              wrong_steps_text(summary.wrong_steps, document_text_of(CheckPhrase::kWrongStep),
-                               document_text_of(CheckPhrase::kWrongSteps)));
-  }
-  paragraph(Markup::Style::kStrong, document_text_of(summary.final_form));
+  const std::vector<std::string> lines = document_summary_lines(summary);
+  paragraph(Markup::Style::kNotice, lines.front());
+  paragraph(Markup::Style::kStrong, lines.back());
 }
 
 void DocumentView::write_check_lines(const StepCheck& check) {
-  // Every line is written first, so that the last one is known.
-  std::vector<std::string> lines;
-  const auto text = [this](std::string_view words) {
-    std::string out;
-    markup_.append_text(out, words);
-    return out;
-  };
-  const auto math = [](const auto& write) {
-    std::string out = "$";
-    write(out);
-    return out + '$';
-  };
-  const std::string row = document_text_of(CheckPhrase::kRow);
-  if (check.reason == StepCheck::Reason::kShape) {
-    lines.push_back(text("A mátrix mérete ") + math([&](std::string& out) {
-                      out += std::to_string(check.row_count) + " \\times " +
-                             std::to_string(check.column_count);
-                    }) +
-                    text(", az előző mátrixé ") + math([&](std::string& out) {
-                      out += std::to_string(check.before_row_count) + " \\times " +
-                             std::to_string(check.before_column_count);
-                    }));
-  }
-  for (const std::size_t i : check.dropped)
-    lines.push_back(text(capitalized(with_article(i + 1)) + ' ' + row + ' ' +
-                         document_text_of(CheckPhrase::kDropped)));
-  for (const auto& exchange : check.exchanges)
-    lines.push_back(math([&](std::string& out) {
-      append_operation(out, {RowOperation::Kind::kExchange, exchange.first, exchange.second},
-                       kTexMath);
-    }));
-  for (const RowCheck& r : check.rows) {
-    const auto operation =
-        math([&](std::string& out) { append_operation(out, combination(r.form), kTexMath); });
-    if (r.allowed) {
-      lines.push_back(operation);
-      continue;
-    }
-    const std::string named = capitalized(with_article(r.row + 1)) + ' ' + row + ": ";
-    if (!r.likely) {
-      lines.push_back(text(named + document_text_of(CheckPhrase::kNoOperation)));
-      continue;
-    }
-    lines.push_back(text(named + document_text_of(CheckPhrase::kLikely) + ' ') + operation);
-    for (const WrongEntry& entry : r.entries) {
-      lines.push_back(
-          text(capitalized(with_article(entry.column + 1)) + ' ' +
-               document_text_of(CheckPhrase::kEntry) + ": ") +
-          math([&](std::string& out) { append_number(out, entry.typed, kTexMath); }) +
-          text(", " + std::string(document_text_of(CheckPhrase::kRight)) + ": ") +
-          math([&](std::string& out) { append_number(out, entry.expected, kTexMath); }));
-    }
-  }
-  if (check.reason == StepCheck::Reason::kSingular)
-    lines.push_back(text(capitalized(document_text_of(CheckPhrase::kNotInvertible))));
+  const std::vector<WordsLine> lines = document_check_lines(check, kTexMath);
   if (lines.empty()) return;
   begin_lines();
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    line_ += lines[k];
+    for (const WordsPart& part : lines[k]) {
+      if (part.math) {
+        line_ += '$';
+        line_ += part.text;
+        line_ += '$';
+      } else {
+        markup_.append_text(line_, part.text);
+      }
+    }
     end_group_line(k + 1 == lines.size());
   }
 }

@@ -518,6 +518,7 @@ void JsonView::on(const StepChecked& e) {
   append_field("verdict", name_of(check.verdict));
   line_ += ',';
   append_field("text", step_verdict_line(step, check.verdict));
+  append_words(document_step_verdict_line(step, check.verdict));
   if (check.verdict == StepCheck::Verdict::kWrong) {
     line_ += ',';
     append_field("reason", check.reason == StepCheck::Reason::kShape      ? "shape"
@@ -577,6 +578,14 @@ void JsonView::on(const StepChecked& e) {
   append_integers(check.dropped, 1);
   line_ += ",\"lines\":";
   append_strings(check_lines(check));
+  // The documents' lines, their math in Unicode, as the page shows them.
+  std::vector<std::string> words;
+  for (const WordsLine& parts : document_check_lines(check, kUnicodeText)) {
+    std::string& text = words.emplace_back();
+    for (const WordsPart& part : parts) text += part.text;
+  }
+  line_ += ",\"line_words\":";
+  append_strings(words);
   finish_with_matrix(m);
 }
 
@@ -588,6 +597,8 @@ void JsonView::on(const ChainChecked& e) {
   append_field("final_form", name_of(summary.final_form));
   line_ += ",\"lines\":";
   append_strings(summary_lines(summary));
+  line_ += ",\"line_words\":";
+  append_strings(document_summary_lines(summary));
   line_ += '}';
   flush_line();
 }

@@ -606,6 +606,79 @@ std::vector<std::string> summary_lines(const CheckSummary& summary) {
   return lines;
 }
 
+std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verdict) {
+  return std::to_string(step) + ". " + document_text_of(CheckPhrase::kStep) + ": " +
+         document_text_of(verdict);
+}
+
+std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n) {
+  std::vector<WordsLine> lines;
+  const auto text = [](std::string words) { return WordsPart{false, std::move(words)}; };
+  const auto number = [&n](const Rational& r) {
+    WordsPart part{true, {}};
+    append_number(part.text, r, n);
+    return part;
+  };
+  const auto operation = [&n](const RowOperation& op) {
+    WordsPart part{true, {}};
+    append_operation(part.text, op, n);
+    return part;
+  };
+  const auto size = [&n](std::size_t rows, std::size_t columns) {
+    const char* by = n.form == Notation::Form::kTex       ? " \\times "
+                     : n.form == Notation::Form::kUnicode ? " × "
+                                                          : " x ";
+    return WordsPart{true, std::to_string(rows) + by + std::to_string(columns)};
+  };
+  const std::string row = document_text_of(CheckPhrase::kRow);
+  if (check.reason == StepCheck::Reason::kShape) {
+    lines.push_back({text("A mátrix mérete "), size(check.row_count, check.column_count),
+                     text(", az előző mátrixé "),
+                     size(check.before_row_count, check.before_column_count)});
+  }
+  for (const std::size_t i : check.dropped) {
+    lines.push_back({text(capitalized(with_article(i + 1)) + ' ' + row + ' ' +
+                          document_text_of(CheckPhrase::kDropped))});
+  }
+  for (const auto& exchange : check.exchanges)
+    lines.push_back({operation({RowOperation::Kind::kExchange, exchange.first, exchange.second})});
+  for (const RowCheck& r : check.rows) {
+    if (r.allowed) {
+      lines.push_back({operation(combination(r.form))});
+      continue;
+    }
+    const std::string named = capitalized(with_article(r.row + 1)) + ' ' + row + ": ";
+    if (!r.likely) {
+      lines.push_back({text(named + document_text_of(CheckPhrase::kNoOperation))});
+      continue;
+    }
+    lines.push_back({text(named + document_text_of(CheckPhrase::kLikely) + ' '),
+                     operation(combination(r.form))});
+    for (const WrongEntry& entry : r.entries) {
+      lines.push_back({text(capitalized(with_article(entry.column + 1)) + ' ' +
+                            document_text_of(CheckPhrase::kEntry) + ": "),
+                       number(entry.typed),
+                       text(", " + std::string(document_text_of(CheckPhrase::kRight)) + ": "),
+                       number(entry.expected)});
+    }
+  }
+  if (check.reason == StepCheck::Reason::kSingular)
+    lines.push_back({text(capitalized(document_text_of(CheckPhrase::kNotInvertible)))});
+  return lines;
+}
+
+std::vector<std::string> document_summary_lines(const CheckSummary& summary) {
+  std::vector<std::string> lines;
+  if (summary.wrong_steps.empty()) {
+    lines.emplace_back(document_text_of(CheckPhrase::kAllCorrect));
+  } else {
+    lines.push_back(wrong_steps_text(summary.wrong_steps, document_text_of(CheckPhrase::kWrongStep),
+                                     document_text_of(CheckPhrase::kWrongSteps)));
+  }
+  lines.emplace_back(document_text_of(summary.final_form));
+  return lines;
+}
+
 std::string capitalized(std::string text) {
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
     text[0] = static_cast<char>(text[0] - 'a' + 'A');

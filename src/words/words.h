@@ -293,4 +293,26 @@ std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* 
 // the last matrix's form.
 std::vector<std::string> summary_lines(const CheckSummary& summary);
 
+// A stretch of a line in the documents' words: text, or mathematics
+// written in the notation asked for.
+struct WordsPart {
+  bool math = false;
+  std::string text;
+};
+using WordsLine = std::vector<WordsPart>;
+
+// "1. lépés: Helyes".
+std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verdict);
+
+// The lines under a checked step's heading in the documents' words, as
+// check_lines says them at the console: a size that changed, the left-out
+// zero rows, the exchanges, each changed row's operation or what is wrong
+// with it, and why the step cannot be undone; the operations and numbers
+// are math in n.
+std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n);
+
+// The lines after the chain in the documents' words: "Minden lépés helyes"
+// or the wrong steps, then the last matrix's form.
+std::vector<std::string> document_summary_lines(const CheckSummary& summary);
+
 #endif  // MATCALC_WORDS_WORDS_H_

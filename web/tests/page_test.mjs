@@ -212,19 +212,23 @@ const checked = await page.$$eval(testid('check-step'), (steps) => steps.map((s)
   verdict: s.querySelector('.verdict').textContent,
   correct: s.classList.contains('correct'),
   notation: [...s.querySelectorAll('.notation')].map((n) => n.textContent),
+  lines: [...s.querySelectorAll(':scope > p')].map((p) => p.textContent),
   changed: s.querySelectorAll('tr.changed').length,
   wrong: [...s.querySelectorAll('td.wrong')].map((c) => c.getAttribute('aria-label')),
 })));
 check(JSON.stringify(checked) === JSON.stringify([
-  { verdict: '1. lepes: helyes', correct: true, notation: ['S₂ ← S₂ − 2·S₁'], changed: 1, wrong: [] },
-  { verdict: '2. lepes: hibas', correct: false, notation: ['S₁ ← S₁ − 2·S₂'], changed: 1,
+  { verdict: '1. lépés: Helyes', correct: true, notation: ['S₂ ← S₂ − 2·S₁'], lines: ['S₂ ← S₂ − 2·S₁'], changed: 1,
+    wrong: [] },
+  { verdict: '2. lépés: Hibás', correct: false, notation: ['S₁ ← S₁ − 2·S₂'],
+    lines: ['Az 1. sor: valószínűleg S₁ ← S₁ − 2·S₂', 'A 3. elem: −2, helyesen: −1'], changed: 1,
     wrong: ['mínusz 2, hibás elem, helyesen mínusz 1'] }]),
-'each step is drawn with its verdict, its notation, the changed row and the wrong entry with its right value: ' +
+'each step is drawn in the documents\' words with its verdict, its notation, the changed row and the wrong entry ' +
+  'with its right value: ' +
   JSON.stringify(checked));
 check((await page.$$(testid('check-step') + ' ~ .step.input')).length === 0 &&
   (await page.$$('.step.input')).length === 1, 'a step\'s matrix is drawn once, with its verdict');
 const summary = await page.$eval(testid('check-summary'), textOfBlock);
-check(summary === 'hibas lepes: 2a vegso matrix redukalt lepcsos alaku', 'the chain ends with its summary: ' + summary);
+check(summary === 'Hibás lépés: 2A végső mátrix redukált lépcsős alakú', 'the chain ends with its summary: ' + summary);
 
 // ---- every step, in notation, in brackets, with the rule of [A | I] ---------
 

@@ -163,23 +163,23 @@ void write_piece_display(DocumentLines& lines, std::string_view content, std::si
 }
 
 void write_piece_matrix(DocumentLines& lines, const MatrixText& m) {
-  if (m.rows.empty() || m.columns == 0) {
-    lines.write("\\[\\left(\\;\\right)\\]");
-    return;
-  }
-  std::string& line = lines.line;
-  line += m.framed ? "\\[\\boxed{\\left(\\begin{array}{" : "\\[\\left(\\begin{array}{";
-  line.append(m.rule, 'r');
-  if (m.rule > 0) line += '|';
-  line.append(m.columns - m.rule, 'r');
-  line += '}';
-  lines.flush();
-  for (std::size_t i = 0; i < m.rows.size(); ++i) {
-    line += m.rows[i];
-    if (i + 1 < m.rows.size()) line += m.fractions ? kFractionRowBreak : " \\\\";
-    end_line(lines);
-  }
-  lines.write(m.framed ? "\\end{array}\\right)}\\]" : "\\end{array}\\right)\\]");
+  write_tex_array(lines, m, "\\[", "\\]", end_line);
+}
+
+// A piece is the document's text and mathematics, with nothing that the
+// preamble defines.
+Markup piece_of(const Markup& document) {
+  Markup piece = document;
+  piece.begin = no_lines;
+  piece.end = no_lines;
+  piece.silent_mark = nullptr;
+  piece.begin_unit = nullptr;
+  piece.end_unit = nullptr;
+  piece.append_inline_math = append_piece_math;
+  piece.write_display = write_piece_display;
+  piece.write_matrix = write_piece_matrix;
+  piece.piece = true;
+  return piece;
 }
 
 }  // namespace
@@ -208,26 +208,4 @@ const Markup kLatexMarkup = {
     .piece = false,
 };
 
-const Markup kLatexPieceMarkup = {
-    .begin = no_lines,
-    .end = no_lines,
-    .append_text = append_tex_text,
-    .headings = {{"\\section*{", "}"}, {"\\subsection*{", "}"}, {"\\subsubsection*{", "}"}},
-    .blank_before = false,
-    .paragraph_end = "\\par",
-    .styles = {{"", ""},
-               {"\\textit{", "}"},
-               {"\\textbf{", "}"},
-               {"\\textbf{", "}"},
-               {"\\fbox{\\textbf{", "}}"}},
-    .line_break = nullptr,
-    .silent_mark = nullptr,
-    .rule = nullptr,
-    .begin_unit = nullptr,
-    .end_unit = nullptr,
-    .append_inline_math = append_piece_math,
-    .write_display = write_piece_display,
-    .write_matrix = write_piece_matrix,
-    .end_line = end_line,
-    .piece = true,
-};
+const Markup kLatexPieceMarkup = piece_of(kLatexMarkup);

@@ -40,25 +40,7 @@ void write_display(DocumentLines& lines, std::string_view content, std::size_t) 
 void write_matrix(DocumentLines& lines, const MatrixText& m) {
   lines.write("");
   lines.write("$$");
-  if (m.rows.empty()) {
-    lines.write(m.framed ? "\\boxed{\\left(\\;\\right)}" : "\\left(\\;\\right)");
-    lines.write("$$");
-    return;
-  }
-  std::string& line = lines.line;
-  if (m.framed) line += "\\boxed{";
-  line += "\\left(\\begin{array}{";
-  line.append(m.rule, 'r');
-  if (m.rule > 0) line += '|';
-  line.append(m.columns - m.rule, 'r');
-  line += '}';
-  lines.flush();
-  for (std::size_t i = 0; i < m.rows.size(); ++i) {
-    line += m.rows[i];
-    if (i + 1 < m.rows.size()) line += m.fractions ? kFractionRowBreak : " \\\\";
-    lines.flush();
-  }
-  lines.write(m.framed ? "\\end{array}\\right)}" : "\\end{array}\\right)");
+  write_tex_array(lines, m, "", "", [](DocumentLines& rows) { rows.flush(); });
   lines.write("$$");
 }
 

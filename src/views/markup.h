@@ -75,6 +75,14 @@ struct Markup {
   bool piece;
 };
 
+// Writes m as an array in parentheses, in \boxed where it is framed, on
+// lines of its own: `before` and the opening, each row (ended by end_row),
+// the closing and `after`; a matrix without rows or columns as empty
+// parentheses on one line. Markdown's $$ blocks and a LaTeX piece's
+// displays write a matrix so.
+void write_tex_array(DocumentLines& lines, const MatrixText& m, std::string_view before,
+                     std::string_view after, void (*end_row)(DocumentLines& lines));
+
 // A complete LaTeX document for pdflatex with the base and the recommended
 // packages only: the command as a section, its stages as subsections, the
 // result framed; a matrix or number wider than the text is scaled down.

@@ -160,9 +160,9 @@
     return text.length <= 80 ? text : text.slice(0, 79) + '\u2026';
   }
 
-  // The LaTeX in a box of its own right under the block's button, selected.
+  // The LaTeX in a box of its own right under the block's heading, selected.
   function showLatex(block, latex) {
-    let box = block.querySelector(':scope > textarea.latex');
+    let box = block.querySelector('textarea.latex');
     if (!box) {
       box = document.createElement('textarea');
       box.className = 'latex';
@@ -170,7 +170,7 @@
       box.dataset.testid = 'latex-text';
       box.setAttribute('aria-label', page.word('latex-text'));
       box.rows = Math.min(12, latex.split('\n').length);
-      block.querySelector(':scope > button.copy-latex').after(box);
+      block.querySelector('.step-head').after(box);
     }
     box.value = latex;
     box.focus();

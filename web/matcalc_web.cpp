@@ -295,8 +295,8 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
 // that the console shows without words, and "silent_mark" and "silent_note"
 // for the steps that the console shows only with --all-steps, and "eigen",
 // the documents' words of the eigenvalue work, "math", the documents' words
-// around the results, and "page", the page's own words
-// (words/page_words.h).
+// around the results (and the reduced form of A - l*I, a stage), and
+// "page", the page's own words (words/page_words.h).
 EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   std::string& json = answer();
   json = "{\"banner\":";
@@ -350,6 +350,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
   json += ",\"math\":";
   const std::pair<const char*, const char*> math[] = {
       {"above_matrix", kDocumentAboveMatrix},
+      {"reduced_form", kDocumentReducedForm},
       {"columns", kDocumentColumns},
       {"unknowns", kDocumentUnknowns},
       {"algebraic", kDocumentAlgebraicMultiplicity},

@@ -63,7 +63,8 @@
     page.run = { id: page.nextId++, input: page.dialogueInput(), queue: [], next: 0, text: [], done: false,
       finished: false, drawing: false, augmented: page.current.augmented, widened: false,
       silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
-      blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null };
+      blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null,
+      inEigenvalue: false };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();

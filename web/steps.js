@@ -48,24 +48,29 @@
   }
 
   // A result's block, whose heading is where "jump to the result" and the
-  // end of a run take the focus: the first result of the run.
+  // end of a run take the focus: the first result of the run that is not
+  // part of an eigenvalue's work (there, the diagonalisation's verdict).
   function resultBlock(kind, title, parts, testid) {
     const h = heading(title);
     h.tabIndex = -1;
     const element = block(kind, [h].concat(parts));
     if (testid) element.dataset.testid = testid;
-    if (!page.run.resultHeading) {
+    if (!page.run.resultHeading && !page.run.inEigenvalue) {
       page.run.resultHeading = h;
       page.showJump();
     }
     return element;
   }
 
-  // A small "LaTeX" button right after the block's heading, which copies
-  // the block's LaTeX (page.copyLatex); `piece` is where its event stands
-  // among the run's JSON lines.
+  // A small "LaTeX" button beside the block's heading (the two in a row
+  // of their own, the heading first), which copies the block's LaTeX
+  // (page.copyLatex); `piece` is where its event stands among the run's
+  // JSON lines.
   function addLatexButton(element, piece) {
     const title = element.querySelector('h3');
+    const head = document.createElement('div');
+    head.className = 'step-head';
+    title.replaceWith(head);
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'copy-latex';
@@ -74,8 +79,7 @@
     button.setAttribute('aria-describedby', title.id);
     button.dataset.testid = 'copy-latex';
     button.addEventListener('click', () => page.copyLatex(element, piece));
-    title.after(button);
-    element.classList.add('has-latex');
+    head.append(title, button);
   }
 
   // An event's block: every result and every checked step with its LaTeX
@@ -163,11 +167,13 @@
         return block('note', [line(['p(t) = ', page.productMath(event.text.slice(event.text.indexOf(' = ') + 3))],
           'math')]);
       case 'eigenvalue': {
+        page.run.inEigenvalue = true;
         const zero = /^-?0(\/|$)/.test(event.value);
         return block('heading', [heading(['\u03bb = ', page.mathNumber(event.value), ', ' + math().algebraic + ': ' +
           event.multiplicity]), line(zero ? ['A:'] : ['A ', shiftMath(event.value), ':'], 'math')]);
       }
       case 'diagonalization': {
+        page.run.inEigenvalue = false;
         if (!event.diagonalizable) {
           const [first, ...rest] = drawVerdict(event.reasons);
           const element = resultBlock('result', [...first.childNodes], rest, 'diagonalization');
@@ -179,6 +185,12 @@
           paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
       }
       case 'result': {
+        // The reduced form of A − λ·I is a stage of the eigenvalue's work,
+        // as the documents have it, not a result of the exercise.
+        if (page.run.inEigenvalue) {
+          const title = heading(math().reduced_form || event.words || event.text);
+          return block('heading', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
+        }
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         page.run.widened = false;

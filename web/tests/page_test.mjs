@@ -63,8 +63,11 @@ async function openPage(context, url = pageUrl) {
 
 const testid = (id) => `[data-testid="${id}"]`;
 // A block's text without its LaTeX button's (for $eval, in the page).
-const textOfBlock = (e) => [...e.childNodes].filter((n) => !n.classList?.contains('copy-latex'))
-  .map((n) => n.textContent).join('');
+const textOfBlock = (e) => {
+  const copy = e.cloneNode(true);
+  for (const button of copy.querySelectorAll('.copy-latex')) button.remove();
+  return copy.textContent;
+};
 
 // Types text into a box: with the keyboard where it is short, at once where a
 // person would paste it.
@@ -343,6 +346,14 @@ await page.evaluate(() => { window.refuseCopy = false; });
 
 await exercise(page, 'eigen', ['4 1\n2 3']);
 await runAndRead(page);
+const eigenStages = await page.evaluate(() => ({
+  reduced: [...document.querySelectorAll('.step.heading h3')].filter((h) => h.textContent === 'Redukált lépcsős alak').length,
+  results: [...document.querySelectorAll('.step.result h3')].map((h) => h.textContent),
+  jump: MatcalcPage.run.resultHeading.closest('[data-testid]').dataset.testid,
+}));
+check(eigenStages.reduced === 2 && !eigenStages.results.includes('Az eredmény') && eigenStages.jump === 'diagonalization',
+  'the reduced form of A − λ·I is a stage of the eigenvalue\'s work, and the run\'s result is the verdict: ' +
+  JSON.stringify(eigenStages));
 const diagonalLatex = await copyLatexOf(page, testid('diagonalization'));
 check(/^\\subsection\*\{Diagonalizálható: \$P\^\{-1\}AP = D\$\}\n/.test(diagonalLatex.text) &&
   (diagonalLatex.text.match(/\\boxed/g) || []).length === 2,

@@ -352,12 +352,21 @@
     return 0;
   }
 
+  // The longest polynomial, as the console writes it, that is kept on one
+  // line: "t^2 - 3*t + 2" and the like, never wider than a phone.
+  const SHORT_POLYNOMIAL = 24;
+  function isShortPolynomial(text) {
+    return text.length <= SHORT_POLYNOMIAL;
+  }
+
   // A polynomial as the console writes it ("t^2 - 4*t + 3", "-1/2*t",
   // "-3") as mathematics: the unknown in italics, powers raised, fractions
   // stacked, true minus signs, no "*".
   function polynomialMath(text) {
     const span = document.createElement('span');
-    span.className = 'math';
+    // A short polynomial ("t − 2", a factor, an entry of t·I − A) is never
+    // broken across lines; a long one breaks after its signs.
+    span.className = isShortPolynomial(text) ? 'math unbroken' : 'math';
     text.split(/ ([+-]) /).forEach((part, k) => {
       if (k % 2 === 1) {
         span.append(part === '-' ? ' \u2212 ' : ' + ');
@@ -401,12 +410,16 @@
         continue;
       }
       const after = factor.slice(factor.lastIndexOf(')') + 1);
-      span.append('(', polynomialMath(inner), ')');
+      // A short factor stays on one line with its parentheses and power.
+      const group = document.createElement('span');
+      if (isShortPolynomial(inner)) group.className = 'unbroken';
+      group.append('(', polynomialMath(inner), ')');
       if (after.startsWith('^')) {
         const exponent = document.createElement('sup');
         exponent.textContent = after.slice(1);
-        span.append(exponent);
+        group.append(exponent);
       }
+      span.append(group);
       words.push('(' + spokenPolynomial(inner) + ')' +
         (after.startsWith('^') ? ' ' + ordinal(after.slice(1)) + ' hatványon' : ''));
     }
@@ -435,6 +448,7 @@
 
   Object.assign(page, {
     unknownLine, unknownName, mathNumber, matrixTable, tableFrame, sizeColumns, emptyTable, stepCaption,
-    appendRows, ruleAfter, polynomialMath, productMath, polynomialTable, notationMath, spoken, ordinal,
+    appendRows, ruleAfter, isShortPolynomial, polynomialMath, productMath, polynomialTable, notationMath, spoken,
+    ordinal,
   });
 })(MatcalcPage);

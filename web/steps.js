@@ -337,8 +337,12 @@
     return parts;
   }
 
+  // A polynomial in parentheses; a short one is kept on one line with
+  // them.
   function factor(text) {
-    return inline(['(', page.polynomialMath(text), ')']);
+    const span = inline(['(', page.polynomialMath(text), ')']);
+    if (page.isShortPolynomial(text)) span.className = 'unbroken';
+    return span;
   }
 
   function power(base, exponent) {

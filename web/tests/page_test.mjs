@@ -367,6 +367,20 @@ const overlaps = await page.evaluate(() => [...document.querySelectorAll('[data-
     r.bottom > button.top && r.top < button.bottom);
 }).length);
 check(overlaps === 0, 'on a phone no LaTeX button covers its heading: ' + overlaps);
+await exercise(page, 'eigen', ['2 0 0\n1 2 -1\n1 0 1']);
+await runAndRead(page);
+const brokenFactors = await page.evaluate(() => {
+  const unbroken = [...document.querySelectorAll('#steps .unbroken')];
+  const broken = unbroken.filter((e) => {
+    const range = document.createRange();
+    range.selectNodeContents(e);
+    const tops = [...range.getClientRects()].map((r) => r.top);
+    return Math.max(...tops) - Math.min(...tops) > 10;
+  });
+  return { count: unbroken.length, broken: broken.map((e) => e.textContent) };
+});
+check(brokenFactors.count > 5 && brokenFactors.broken.length === 0,
+  'on a phone a short polynomial stays on one line with its parentheses: ' + JSON.stringify(brokenFactors));
 await page.setViewport({ width: 1280, height: 800 });
 
 // ---- refusals and failures said in the status line ---------------------------

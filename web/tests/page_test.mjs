@@ -956,6 +956,16 @@ await exercise(page, 'gauss', [wide]);
 await runAndRead(page);
 check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
   'a wide matrix does not widen the page on a narrow screen');
+// A 12x12 eigenvalue run: t·I − A, Horner schemes of twelve coefficients,
+// p(t) and its twelve factors.
+const diagonal12 = Array.from({ length: 12 }, (_, i) => Array.from({ length: 12 }, (_, j) => (i === j ? i + 1 : 0))
+  .join(' ')).join('\n');
+await exercise(page, 'eigen', [diagonal12]);
+await runAndRead(page);
+const eigenWidth = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, view: window.innerWidth,
+  horner: document.querySelectorAll('table.horner').length }));
+check(eigenWidth.horner === 12 && eigenWidth.page <= eigenWidth.view,
+  'a wide formula or Horner scheme scrolls inside its block on a narrow screen: ' + JSON.stringify(eigenWidth));
 
 // ---- from a static web host ---------------------------------------------------
 

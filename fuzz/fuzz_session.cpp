@@ -188,7 +188,7 @@ Written run(Format format, const std::string& input) {
 
 // The characters beyond ASCII that the documents' own texts use.
 bool own_character(char32_t c) {
-  static const std::u32string kOwn = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ–†←↔·−₀₁₂₃₄₅₆₇₈₉";
+  static const std::u32string kOwn = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ–†←↔·−×₀₁₂₃₄₅₆₇₈₉";
   return kOwn.find(c) != std::u32string::npos;
 }
 

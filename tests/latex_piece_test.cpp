@@ -14,6 +14,7 @@
 
 #include "dialogue/console.h"
 #include "views/views.h"
+#include "web/kept_output.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ LineCount count_lines(const std::string& input) {
   LineCount count;
   std::istringstream json(written(input, Format::kJson));
   for (std::string line; std::getline(json, line);)
-    ++(line.rfind("{\"event\":\"step\"", 0) == 0 ? count.steps : count.others);
+    ++(line.starts_with(kStepLineStart) ? count.steps : count.others);
   return count;
 }
 

@@ -37,19 +37,18 @@ void KeptOutput::write_cut() {
 }
 
 void KeptOutput::take_lines(std::string_view text) {
-  static constexpr std::string_view kStep = R"({"event":"step")";
   while (!text.empty()) {
     if (state_ == State::kStart) {
       // Gather the line's head: enough bytes to tell a step, or the whole
       // line where it is shorter.
       const std::size_t end = text.find('\n');
       const std::size_t line = end == std::string_view::npos ? text.size() : end + 1;
-      const std::size_t taken = std::min(kStep.size() - head_.size(), line);
+      const std::size_t taken = std::min(kStepLineStart.size() - head_.size(), line);
       head_.append(text.substr(0, taken));
       text.remove_prefix(taken);
       const bool ended = head_.back() == '\n';
-      if (head_.size() < kStep.size() && !ended) continue;
-      step_line_ = head_ == kStep;
+      if (head_.size() < kStepLineStart.size() && !ended) continue;
+      step_line_ = head_ == kStepLineStart;
       if (step_line_ && kept_ >= limit_) {
         write_cut();
         ++dropped_lines_;

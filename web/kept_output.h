@@ -8,6 +8,10 @@
 
 #include "events/events.h"
 
+// The first bytes of a step's line in the JSON Lines, by which the page's
+// filters tell the steps from the other lines.
+inline constexpr std::string_view kStepLineStart = R"({"event":"step")";
+
 // Passes on to another buffer what a reader with limited room keeps of a
 // run, and counts the rest, which is never copied:
 // - JSON Lines (`lines`): the lines of steps (those that start with

@@ -10,6 +10,7 @@
 #include "views/document_view.h"
 #include "views/json_view.h"
 #include "views/markup.h"
+#include "web/kept_output.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ class LineCounter : public std::streambuf {
   std::streamsize xsputn(const char* s, std::streamsize n) override {
     for (const char c : std::string_view(s, static_cast<std::size_t>(n))) {
       if (c == '\n') {
-        ++(head_ == kStep ? steps_ : others_);
+        ++(head_ == kStepLineStart ? steps_ : others_);
         head_.clear();
-      } else if (head_.size() < kStep.size()) {
+      } else if (head_.size() < kStepLineStart.size()) {
         head_ += c;
       }
     }
@@ -41,7 +42,6 @@ class LineCounter : public std::streambuf {
   }
 
  private:
-  static constexpr std::string_view kStep = "{\"event\":\"step\"";
   std::string head_;  // the first bytes of the line being written
   std::size_t steps_ = 0;
   std::size_t others_ = 0;
@@ -90,10 +90,8 @@ class PieceReport : public Report {
     json_.take(event);
     json_out_.flush();
     const std::size_t count = key_.step ? counter_.steps() : counter_.others();
-    if (!kept_.keep && count >= key_.ordinal && !reached_) {
-      reached_ = true;
-      kept_.keep = true;
-    }
+    // Once kept, the piece ends at the next event but a determinant's line.
+    if (count >= key_.ordinal) kept_.keep = true;
     latex_.take(event);
     latex_out_.flush();
   }
@@ -106,7 +104,6 @@ class PieceReport : public Report {
   std::ostream latex_out_;
   JsonView json_;
   DocumentView latex_;
-  bool reached_ = false;
 };
 
 }  // namespace

@@ -768,6 +768,10 @@ const unitLower = [[1, 0, 0, 0, 0, 0], [1, 1, 0, 0, 0, 0], [-1, 1, 1, 0, 0, 0], 
 const unitUpper = [[1, 2, -1, 0, 3, 1], [0, 1, 3, 1, 0, -1], [0, 0, 1, 2, -2, 1], [0, 0, 0, 1, 1, 3],
   [0, 0, 0, 0, 1, -2], [0, 0, 0, 0, 0, 1]];
 const product = unitLower.map((row) => unitUpper[0].map((_, j) => row.reduce((sum, a, k) => sum + a * unitUpper[k][j], 0)));
+// A print of every matrix of a 15x15 Gauss-Jordan is a PDF of some 20 MB,
+// which Chromium takes 20-30 s to write on a two-core machine: past
+// puppeteer's default of 30 s.
+const kPdfTimeout = 180000;
 function pdfText(pdf, name) {
   const file = join(tmpdir(), `matcalc-${process.pid}-${name}.pdf`);
   writeFileSync(file, pdf);
@@ -790,7 +794,7 @@ await printer.evaluate(() => window.scrollTo(0, 0));
 await printer.click(testid('print'));
 await printer.waitForFunction(() => window.printed === 1, { timeout: 20000 });
 const printedTables = await printer.$$eval('#steps table', (t) => t.length);
-const printed = pdfText(await printer.pdf({ format: 'A4' }), 'gauss');
+const printed = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'gauss');
 const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?(-?\d+\s+){5}-?\d+\s*$/.test(l)).length;
 check(printedTables >= 16 && rowLines === 6 * printedTables,
   `a printed 6x6 Gauss holds every matrix: ${rowLines / 6} of ${printedTables}`);
@@ -808,7 +812,7 @@ await runAndRead(printer);
 await printer.evaluate(() => window.scrollTo(0, 0));
 await settled(printer);
 const undrawn = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
-const quick = pdfText(await printer.pdf({ format: 'A4' }), 'quick');
+const quick = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'quick');
 const saidLeftOut = /(\d+) lépés mátrixa kimaradt/.exec(quick.replace(/\s+/g, ' '));
 check(undrawn > 0 && saidLeftOut && Number(saidLeftOut[1]) === undrawn &&
   quick.split('(ez a mátrix nincs megrajzolva)').length - 1 === undrawn,
@@ -818,7 +822,7 @@ await printer.click(testid('print'));
 await printer.waitForFunction(() => window.printed === 2, { timeout: 60000 });
 const arrows = await printer.$$eval('#steps tr.changed', (rows) => rows.length);
 const undrawnAtPrint = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
-const whole = pdfText(await printer.pdf({ format: 'A4' }), 'whole');
+const whole = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'whole');
 check(undrawnAtPrint === 0 &&
   !/nincs megrajzolva|kimaradt/.test(whole) && whole.split('\u2192').length - 1 === arrows && arrows > 200,
 `"Nyomtatás" draws every matrix of a big run before it prints: ${whole.split('\u2192').length - 1} arrows printed of ${arrows}`);

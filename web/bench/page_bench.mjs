@@ -11,7 +11,11 @@
 //   the native program built with the same portable big integers writing
 //   the same views (--format=json, its console dialogue on standard error;
 //   the page makes the JSON and the console text in one run). Medians of
-//   RUNS runs, each ratio paired with the native run before it.
+//   RUNS runs, each ratio paired with the native run before it;
+// - the LaTeX of a step or result of that inversion, from the click on its
+//   button to the text handed to the clipboard (the page's own worker
+//   replays the run up to it): the first step, the last step the page keeps
+//   and the inverse, RUNS times each, medians.
 //
 //   node page_bench.mjs PAGE_FOLDER NATIVE_MATCALC [RUNS] [RUN_SECONDS]
 import { spawnSync } from 'node:child_process';
@@ -197,6 +201,28 @@ for (let r = 0; r < runs; ++r) {
   ratios.push(pageTime / nativeTime);
   log(`40x40 inversion: native ${nativeTime.toFixed(0)} ms, page ${pageTime.toFixed(0)} ms`);
 }
+
+// ---- a step's and the result's LaTeX from the last inversion ------------------
+
+async function timeCopy(selector, last) {
+  return page.evaluate((selector, last) => new Promise((done) => {
+    const buttons = document.querySelectorAll(selector + ' [data-testid="copy-latex"]');
+    const button = buttons[last ? buttons.length - 1 : 0];
+    navigator.clipboard.write = async (items) => {
+      for (const item of items) await item.getType('text/plain');
+      done(performance.now() - start);
+    };
+    const start = performance.now();
+    button.click();
+  }), selector, last);
+}
+
+const copies = { 'first step': [], 'last kept step': [], inverse: [] };
+for (let r = 0; r < runs; ++r) {
+  copies['first step'].push(await timeCopy('[data-testid="step"]', false));
+  copies['last kept step'].push(await timeCopy('[data-testid="step"]', true));
+  copies.inverse.push(await timeCopy('[data-testid="result"]', false));
+}
 await browser.close();
 
 console.log(`60x60 Gauss-Jordan to the end: ${(whole60 / 1000).toFixed(1)} s (${status60}), ` +
@@ -208,3 +234,5 @@ console.log(`40x40 inversion, native (portable integers, --format=json): median 
 console.log(`40x40 inversion, page: median ${median(pageTimes).toFixed(1)} ms; ` +
   `paired ratio page/native: median ${median(ratios).toFixed(2)} (${Math.min(...ratios).toFixed(2)}` +
   `..${Math.max(...ratios).toFixed(2)})`);
+console.log('40x40 inversion, LaTeX to the clipboard: ' + Object.entries(copies).map(
+  ([what, times]) => `${what} median ${median(times).toFixed(0)} ms`).join(', '));

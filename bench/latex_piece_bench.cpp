@@ -25,7 +25,10 @@ std::string inversion_input(int n) {
   std::uniform_int_distribution<int> entry(-99, 99);
   std::string text = "matrix invertalas\n";
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) text += (j > 0 ? " " : "") + std::to_string(entry(random));
+    for (int j = 0; j < n; ++j) {
+      if (j > 0) text += ' ';
+      text += std::to_string(entry(random));
+    }
     text += '\n';
   }
   return text + "end\n";

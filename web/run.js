@@ -121,6 +121,7 @@
   // lets go.
   let pinned = false;
   let pinnedAt = 0;
+  let heightSeen = 0;
   function atBottom() {
     return window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2;
   }
@@ -131,14 +132,29 @@
   }
   function watchScrolling() {
     window.addEventListener('keydown', (event) => {
-      if (event.key === 'End' && !event.target.closest('textarea, input, pre')) {
-        pinned = true;
-        requestAnimationFrame(() => { pinnedAt = window.scrollY; });
-      }
+      if (event.key !== 'End' || event.defaultPrevented || event.altKey || event.shiftKey || event.metaKey ||
+        event.target.closest('textarea, input, select, pre, [contenteditable]')) return;
+      // The browser's own End glides to the end. A matrix filled on the way
+      // changes the height of the page, and the browser, keeping what was in
+      // view in its place, may set the view back to where the glide had been
+      // a few frames before: on a long run's page it stopped halfway down.
+      // Going there at once leaves nothing to race.
+      event.preventDefault();
+      pinned = true;
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      pinnedAt = window.scrollY;
+      heightSeen = document.documentElement.scrollHeight;
     });
+    // The view moving up lets go only where the page did not get shorter: a
+    // matrix above that is drawn smaller than its place moves the view up
+    // by itself.
     window.addEventListener('scroll', () => {
-      if (pinned && window.scrollY < pinnedAt - 2) pinned = false;
-      else if (pinned) pinnedAt = Math.max(pinnedAt, window.scrollY);
+      const height = document.documentElement.scrollHeight;
+      const shorter = height < heightSeen;
+      heightSeen = height;
+      if (!pinned) return;
+      if (window.scrollY < pinnedAt - 2 && !shorter) pinned = false;
+      else pinnedAt = window.scrollY;
     }, { passive: true });
   }
 

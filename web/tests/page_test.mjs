@@ -875,7 +875,13 @@ check(jumped.heading && jumped.top > -1 && jumped.top < jumped.height,
   'the cut\'s "Ugrás az eredményre" reaches the result: ' + JSON.stringify(jumped));
 await printer.evaluate(() => window.scrollTo(0, 0));
 await printer.keyboard.press('End');
-// The browser scrolls smoothly: wait until the view has stood still for half a second.
+// The page goes to the end at once: a glide, which the browser may set back
+// halfway when a matrix on the way is drawn, is over before it began.
+const atOnce = await printer.evaluate(() => ({
+  bottom: Math.round(window.scrollY + window.innerHeight), height: document.documentElement.scrollHeight,
+}));
+check(atOnce.height - atOnce.bottom <= 2, 'End goes to the end of the page at once: ' + JSON.stringify(atOnce));
+// Matrices near the end are drawn now: wait until the view has stood still for half a second.
 await printer.waitForFunction(() => {
   const now = window.scrollY;
   const still = window.lastScrollY === now;

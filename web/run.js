@@ -125,10 +125,13 @@
   function atBottom() {
     return window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2;
   }
-  function pinToBottom() {
-    if (!pinned || atBottom()) return;
+  function goToBottom() {
     window.scrollTo(0, document.documentElement.scrollHeight);
     pinnedAt = window.scrollY;
+    heightSeen = document.documentElement.scrollHeight;
+  }
+  function pinToBottom() {
+    if (pinned && !atBottom()) goToBottom();
   }
   function watchScrolling() {
     window.addEventListener('keydown', (event) => {
@@ -137,13 +140,11 @@
       // The browser's own End glides to the end. A matrix filled on the way
       // changes the height of the page, and the browser, keeping what was in
       // view in its place, may set the view back to where the glide had been
-      // a few frames before: on a long run's page it stopped halfway down.
+      // a few frames before: on a long run's page it stopped partway down.
       // Going there at once leaves nothing to race.
       event.preventDefault();
       pinned = true;
-      window.scrollTo(0, document.documentElement.scrollHeight);
-      pinnedAt = window.scrollY;
-      heightSeen = document.documentElement.scrollHeight;
+      goToBottom();
     });
     // The view moving up lets go only where the page did not get shorter: a
     // matrix above that is drawn smaller than its place moves the view up

@@ -875,11 +875,12 @@ check(jumped.heading && jumped.top > -1 && jumped.top < jumped.height,
   'the cut\'s "Ugrás az eredményre" reaches the result: ' + JSON.stringify(jumped));
 await printer.evaluate(() => window.scrollTo(0, 0));
 await printer.keyboard.press('End');
-// The page goes to the end at once: a glide, which the browser may set back
-// halfway when a matrix on the way is drawn, is over before it began.
-const atOnce = await printer.evaluate(() => ({
+const viewEnd = () => printer.evaluate(() => ({
   bottom: Math.round(window.scrollY + window.innerHeight), height: document.documentElement.scrollHeight,
 }));
+// The page goes to the end at once: a glide, which the browser may set back
+// partway when a matrix on the way is drawn, is over before it began.
+const atOnce = await viewEnd();
 check(atOnce.height - atOnce.bottom <= 2, 'End goes to the end of the page at once: ' + JSON.stringify(atOnce));
 // Matrices near the end are drawn now: wait until the view has stood still for half a second.
 await printer.waitForFunction(() => {
@@ -889,9 +890,7 @@ await printer.waitForFunction(() => {
   window.lastScrollY = now;
   return still && performance.now() - window.stillSince > 500;
 }, { polling: 100, timeout: 20000 });
-const end = await printer.evaluate(() => ({
-  bottom: Math.round(window.scrollY + window.innerHeight), height: document.documentElement.scrollHeight,
-}));
+const end = await viewEnd();
 check(end.height - end.bottom <= 2, 'End reaches the end of the page: ' + JSON.stringify(end));
 
 // ---- a big matrix: drawn a band of rows a frame, whole ---------------------

@@ -133,7 +133,9 @@ TEST(DialogueTest, EveryPromptArrivesBeforeTheProgramWaits) {
         {"1. lepes: helyes\n  S2 <- S2 - 3*S1\n\nadd meg a 2. lepes utani matrixot, vagy csak "
          "egy end sort, ha nincs tobb lepes\n",
          "end\n"},
-        {"minden lepes helyes\na vegso matrix lepcsos alaku, de nem redukalt\n\nR.Ko.\n", ""}}},
+        {"minden lepes helyes\na vegso matrix lepcsos alaku, de nem minden vezeto eleme "
+         "1\n\nR.Ko.\n",
+         ""}}},
   };
   for (const Case& c : cases) {
     Child child = start(MATCALC_BINARY);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,11 +54,27 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
        "1. lepes: helyes\n  S2 <- S2 - 2*S1\n  S3 <- S3 - 3*S1"},
       // A zero row: any a gives the same row, and a = 1 is preferred.
       {"0 0 0;1 2 3", "2 4 6;1 2 3", "1. lepes: helyes\n  S1 <- S1 + 2*S2"},
-      // Rows on one line: a scaling before an addition, a = 1 where none.
-      {"1 2;2 4", "1 2;3 6", "1. lepes: helyes\n  S2 <- 3/2*S2"},
+      // Rows on one line: the plainest reading, the row taking the other.
+      {"1 2;2 4", "1 2;3 6", "1. lepes: helyes\n  S2 <- S2 + S1"},
       {"1 2;2 4", "1 2;0 0", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
-      // With two columns any two independent rows give every row.
-      {"1 2;3 4", "1 2;0 -3", "1. lepes: helyes\n  S2 <- 3/2*S2 - 9/2*S1"},
+      // With two columns any two independent rows give every row: a slip is
+      // likelier than a reading nobody writes.
+      {"1 2;3 4", "1 2;0 -3",
+       "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 3/2*S2 - 9/2*S1\n"
+       "  a 2. sor: valoszinuleg S2 <- S2 - 3*S1\n    a 2. elem: -3, helyesen: -2"},
+      {"2 1;4 5", "2 1;0 4",
+       "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 4/3*S2 - 8/3*S1\n"
+       "  a 2. sor: valoszinuleg S2 <- S2 - 2*S1\n    a 2. elem: 4, helyesen: 3"},
+      {"2 1;4 5", "2 1;0 3", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
+      // Several operations in one step, each row read from the rows before.
+      {"1 2 1;2 1 3;3 3 5", "1 2 1;2 1 3;0 0 1", "1. lepes: helyes\n  S3 <- S3 - S1 - S2"},
+      {"1 1 1;1 2 3;1 3 6", "1 1 1;0 1 2;0 0 1",
+       "1. lepes: helyes\n  S2 <- S2 - S1\n  S3 <- S3 + S1 - 2*S2"},
+      {"2 1 3;4 5 6", "2 1 3;0 1 0", "1. lepes: helyes\n  S2 <- 1/3*S2 - 2/3*S1"},
+      {"2 1 3;4 5 6", "2 1 3;0 3 0", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
+      // A zero row moved down: the rows copied.
+      {"0 0 0;1 2 3;4 5 7", "1 2 3;0 0 0;0 -3 -5",
+       "1. lepes: helyes\n  S1 <- S2\n  S2 <- S1\n  S3 <- S3 - 4*S2"},
       {"1 2;0 0", "1 2", "1. lepes: helyes\n  a 2. sor elhagyva (nullsor)"},
       {"0 0;1 2;0 0", "1 2",
        "1. lepes: helyes\n  az 1. sor elhagyva (nullsor)\n"
@@ -76,17 +93,29 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
        "1. lepes: hibas\n  az 1. sor: nem talalok sormuveletet, amely ezt adna"},
       // One row: only scalings; a row made zero has no form.
       {"2 4 6", "1 2 3", "1. lepes: helyes\n  S1 <- 1/2*S1"},
-      {"2 4 6", "0 0 0", "1. lepes: hibas\n  az 1. sor: nem talalok sormuveletet, amely ezt adna"},
+      {"2 4 6", "0 0 0",
+       "1. lepes: hibas\n  az 1. sor: nem talalok sormuveletet, amely ezt adna\n"
+       "  a lepes nem visszafordithato"},
+      {"1 0;0 1", "1 0;0 0",
+       "1. lepes: hibas\n  a 2. sor: valoszinuleg valtozatlan\n    a 2. elem: 0, helyesen: 1\n"
+       "  a lepes nem visszafordithato"},
+      // A zero row left out beside a row operation.
+      {"1 2 3;0 0 0;2 5 8", "1 2 3;0 1 2",
+       "1. lepes: helyes\n  a 2. sor elhagyva (nullsor)\n  S3 <- S3 - 2*S1"},
+      // A row that should have stayed.
+      {"1 2 3 4;4 5 6 7;7 8 10 9", "1 2 3 4;4 5 7 7;7 8 10 9",
+       "1. lepes: hibas\n  a 2. sor: valoszinuleg valtozatlan\n    a 3. elem: 7, helyesen: 6"},
       // One column: every entry is its own row.
       {"2;3;5", "1;3;5", "1. lepes: helyes\n  S1 <- 1/2*S1"},
       // Past 64 bits.
       {"1 99999999999999999999;1 0", "1 99999999999999999999;0 -99999999999999999999",
        "1. lepes: helyes\n  S2 <- S2 - S1"},
-      // A right row beside a wrong one.
-      // S3 - S1 and 2*S3 - S2 agree in three entries; a = 1 is preferred.
+      // A right row beside a probably wrong one: only a reading nobody
+      // writes gives it, S3 - S1 misses one entry.
       {"1 2 3 4;2 3 4 6;1 1 1 1", "1 2 3 4;0 -1 -2 -2;0 -1 -2 -5",
-       "1. lepes: hibas\n  S2 <- S2 - 2*S1\n  a 3. sor: valoszinuleg S3 <- S3 - S1\n"
-       "    a 4. elem: -5, helyesen: -3"},
+       "1. lepes: valoszinuleg hibas\n  S2 <- S2 - 2*S1\n"
+       "  a 3. sor csak igy jon ki: S3 <- 3*S3 + S1 - 2*S2\n"
+       "  a 3. sor: valoszinuleg S3 <- S3 - S1\n    a 4. elem: -5, helyesen: -3"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(verdict(typed(c.before), typed(c.after)), c.verdict) << c.before << " -> " << c.after;
@@ -112,7 +141,14 @@ TEST(StepCheckTest, EachStepIsSaidInTheDocumentsWords) {
       {"1 2;3 4", "1 2 0;3 4 0", "1. lépés: Hibás\nA mátrix mérete 2 × 3, az előző mátrixé 2 × 2"},
       {"1 2 3;0 1 2", "1 0 -2;0 1 2",
        "1. lépés: Hibás\nAz 1. sor: valószínűleg S₁ ← S₁ − 2·S₂\nA 3. elem: −2, helyesen: −1"},
-      {"2 4 6", "0 0 0", "1. lépés: Hibás\nAz 1. sor: nem találok sorműveletet, amely ezt adná"},
+      {"2 4 6", "0 0 0",
+       "1. lépés: Hibás\nAz 1. sor: nem találok sorműveletet, amely ezt adná\n"
+       "A lépés nem visszafordítható"},
+      {"2 1;4 5", "2 1;0 4",
+       "1. lépés: Valószínűleg hibás\nA 2. sor csak így jön ki: S₂ ← 4/3·S₂ − 8/3·S₁\n"
+       "A 2. sor: valószínűleg S₂ ← S₂ − 2·S₁\nA 2. elem: 4, helyesen: 3"},
+      {"1 2 3 4;4 5 6 7;7 8 10 9", "1 2 3 4;4 5 7 7;7 8 10 9",
+       "1. lépés: Hibás\nA 2. sor: valószínűleg változatlan\nA 3. elem: 7, helyesen: 6"},
   };
   for (const Case& c : cases) {
     const StepCheck check = check_step(typed(c.before), typed(c.after));
@@ -125,7 +161,7 @@ TEST(StepCheckTest, EachStepIsSaidInTheDocumentsWords) {
   }
 }
 
-TEST(StepCheckTest, AMatrixIsReducedEchelonOrNeither) {
+TEST(StepCheckTest, AMatrixIsReducedEchelonWithOrWithoutLeadingOnesOrNeither) {
   struct Case {
     const char* rows;
     MatrixForm form;
@@ -133,7 +169,8 @@ TEST(StepCheckTest, AMatrixIsReducedEchelonOrNeither) {
   const Case cases[] = {
       {"1 0 2;0 1 3", MatrixForm::kReduced}, {"1 2 0;0 0 1;0 0 0", MatrixForm::kReduced},
       {"0 0;0 0", MatrixForm::kReduced},     {"2/2 0;0 1", MatrixForm::kReduced},
-      {"2 1;0 3", MatrixForm::kEchelon},     {"1 1;0 1", MatrixForm::kEchelon},
+      {"2 1;0 3", MatrixForm::kEchelon},     {"1 1;0 1", MatrixForm::kEchelonLeadingOnes},
+      {"1 2 3;0 0 5", MatrixForm::kEchelon}, {"0 1 2;0 0 1", MatrixForm::kEchelonLeadingOnes},
       {"0 1;1 0", MatrixForm::kNone},        {"1 2;0 0;0 1", MatrixForm::kNone},
       {"1 2;1 3", MatrixForm::kNone},
   };
@@ -183,8 +220,8 @@ Matrix replayed(const Matrix& before, const StepCheck& check) {
   const Matrix old = m;
   for (const RowCheck& r : check.rows) {
     Row row = old.rows[r.row];
-    scale_row(row, r.form.a);
-    if (!is_zero(r.form.c)) add_scaled_row(row, old.rows[r.form.source], r.form.c);
+    scale_row(row, r.exact->a);
+    for (const RowTerm& t : r.exact->terms) add_scaled_row(row, old.rows[t.source], t.c);
     m.rows[r.row] = in_lowest_terms(Matrix{{row}}).rows[0];
   }
   return m;
@@ -225,33 +262,35 @@ TEST(StepCheckTest, OneChangedEntryIsFoundWithItsRightValue) {
     Matrix next = random_step(random, m);
     const StepCheck right = check_step(m, next);
     if (right.rows.empty()) continue;  // an exchange: a changed entry makes a new row
-    const RowForm meant = right.rows.front().form;
+    const RowForm meant = *right.rows.front().exact;
     const std::size_t column = static_cast<std::size_t>(random() % 5);
     const Rational expected = next.rows[meant.row][column];
     next.rows[meant.row][column] =
         rational_add(expected, normalize(Integer(delta(random)), Integer(1)));
     const StepCheck check = check_step(m, next);
-    if (check.verdict != StepCheck::Verdict::kWrong) {
-      ++valid_by_chance;  // the changed row is by chance another allowed row
+    if (check.verdict == StepCheck::Verdict::kCorrect) {
+      ++valid_by_chance;  // the changed row is by chance a plain reading too
       continue;
     }
     const std::string shown = display(m) + display(next) + verdict(m, next);
-    ASSERT_EQ(check.reason, StepCheck::Reason::kRows) << shown;
     const RowCheck* wrong = nullptr;
     for (const RowCheck& r : check.rows) {
-      if (!r.allowed) wrong = &r;
+      if (r.likely) wrong = &r;
       if (r.row != meant.row) {
-        EXPECT_TRUE(r.allowed) << shown;
+        EXPECT_TRUE(r.exact && !r.likely) << shown;
       }
     }
     ASSERT_NE(wrong, nullptr) << shown;
     EXPECT_EQ(wrong->row, meant.row) << shown;
-    ASSERT_TRUE(wrong->likely) << shown;
     // Every entry but one agrees with the operation meant; where another
-    // agrees in as many and is preferred, it is named instead.
+    // agrees in as many and is plainer, it is named instead.
     ASSERT_EQ(wrong->entries.size(), 1u) << shown;
-    if (!(wrong->form.a == meant.a && wrong->form.c == meant.c &&
-          wrong->form.source == meant.source)) {
+    const RowForm& likely = *wrong->likely;
+    if (!(likely.a == meant.a && likely.terms.size() == meant.terms.size() &&
+          std::equal(likely.terms.begin(), likely.terms.end(), meant.terms.begin(),
+                     [](const RowTerm& x, const RowTerm& y) {
+                       return x.source == y.source && x.c == y.c;
+                     }))) {
       ++tied;
       continue;
     }
@@ -279,9 +318,10 @@ TEST(StepCheckTest, ASlipInAWideRowIsFoundByNearbyColumns) {
   ASSERT_EQ(check.rows.size(), 1u);
   const RowCheck& r = check.rows[0];
   ASSERT_TRUE(r.likely);
-  EXPECT_EQ(r.form.source, 0u);
-  EXPECT_EQ(r.form.a, normalize(Integer(2), Integer(1)));
-  EXPECT_EQ(r.form.c, normalize(Integer(-3), Integer(2)));
+  ASSERT_EQ(r.likely->terms.size(), 1u);
+  EXPECT_EQ(r.likely->terms[0].source, 0u);
+  EXPECT_EQ(r.likely->a, normalize(Integer(2), Integer(1)));
+  EXPECT_EQ(r.likely->terms[0].c, normalize(Integer(-3), Integer(2)));
   ASSERT_EQ(r.entries.size(), 1u);
   EXPECT_EQ(r.entries[0].column, 47u);
   EXPECT_EQ(r.entries[0].expected, expected);

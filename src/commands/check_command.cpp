@@ -15,8 +15,10 @@ void run_check(std::istream& in, Report& report) {
     return;
   }
   // Each step is compared with the last matrix that was not refused for
-  // its shape, so that one slip leaves the rest of the work checked.
+  // its shape, so that one slip leaves the rest of the work checked; the
+  // final form is the last matrix typed, the one the student ended with.
   Matrix current = start;
+  Matrix last = start;
   CheckSummary summary;
   std::size_t step = 1;
   for (;; ++step) {
@@ -27,15 +29,18 @@ void run_check(std::istream& in, Report& report) {
     const StepCheck check = check_step(current, typed);
     report.take(StepChecked{step, check, typed});
     if (check.verdict == StepCheck::Verdict::kWrong) summary.wrong_steps.push_back(step);
+    if (check.verdict == StepCheck::Verdict::kLikelyWrong)
+      summary.likely_wrong_steps.push_back(step);
+    last = typed;
     if (check.reason != StepCheck::Reason::kShape) current = std::move(typed);
   }
   if (step == 1) {
     report.take(MessageShown{Message::kNoSteps});
     return;
   }
-  summary.final_form = form_of(current);
+  summary.final_form = form_of(last);
   report.take(ChainChecked{summary});
-  if (summary.wrong_steps.empty()) return;
+  if (summary.wrong_steps.empty() && summary.likely_wrong_steps.empty()) return;
   const Matrix reduced = reduced_row_echelon(start);
   report.take(ResultShown{Result::kCheck, reduced});
 }

@@ -1,27 +1,32 @@
 #ifndef MATCALC_ELIMINATION_STEP_CHECK_H_
 #define MATCALC_ELIMINATION_STEP_CHECK_H_
 
+#include <cstddef>
+
 #include "events/values.h"
 #include "matrix/matrix.h"
 
 // Checking a student's own row operations: a chain of matrices, each typed
 // after one step of the student's work.
 //
-// A step from `before` to `after` (same shape) is correct when every row i
-// that changed is a * before_i + c * before_j for one other row j (a and c
-// not both 0; c = 0 is a scaling, with a != 0) and the step can be undone:
-// rank(after) = rank(before). Several rows may change in one step, each
-// read from the rows of `before`. A step may instead only leave out zero
-// rows of `before`. Where several forms give a row, the one written is, in
-// this order of preference: a scaling; a = 1; the c with the smallest
-// denominator, then the smallest absolute numerator, then c > 0; the lowest
-// j; then the same keys for a.
+// A step is whatever is written between two matrices: one or several row
+// operations, done one after another. Every changed row of `after` is then
+// a * before_i + sum of c_j * before_j (a != 0), or a copy of other rows
+// (a = 0), and the step keeps the row space: rank(after) = rank(before).
+// Zero rows of `before` may be left out. Any such step is correct.
+//
+// With few columns almost every row is some combination of the others, so
+// each reading of a row has a cost in points that says how far-fetched it
+// is (step_check.cpp gives the scale and its reasons). The cheapest exact
+// reading is the one written; where a reading that misses in one entry is
+// cheaper, slip included, the step is probably wrong at that entry.
 
 // The verdict on the step from before to after, both rectangular.
 // REQUIRES: before has at least one row; both are rectangular.
 StepCheck check_step(const Matrix& before, const Matrix& after);
 
-// Whether m is in reduced row echelon form, in row echelon form or neither.
+// Whether m is in reduced row echelon form, in row echelon form with or
+// without leading ones, or neither.
 MatrixForm form_of(const Matrix& m);
 
 // m with every entry in lowest terms: the checks compare values.

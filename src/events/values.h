@@ -80,46 +80,59 @@ struct DiagonalVerdict {
   Over over = Over::kNone;
 };
 
-// A row of a step as one row operation on the matrix before the step:
-// a * (row `row`) + c * (row `source`), rows counted from 0. c = 0 is a
-// scaling, and then a is not 0 and source is row.
+// One term of a row's reading: c * (row `source` of the matrix before).
+struct RowTerm {
+  std::size_t source = 0;
+  Rational c;
+};
+
+// A row of a step read from the rows of the matrix before the step:
+// a * (row `row`) + the terms, rows counted from 0 in the matrix before.
+// a = 0 is a copy of another row (or of a combination of others); the terms
+// are in the order of their rows, none of them `row` or with c = 0. The
+// row with a = 1 and no terms is the row unchanged.
 struct RowForm {
   std::size_t row = 0;
   Rational a;
-  Rational c;
-  std::size_t source = 0;
+  std::vector<RowTerm> terms;
 };
 
 // An entry that a typed row has wrong: what was typed and what the likely
-// operation gives, column from 0.
+// reading gives, column from 0.
 struct WrongEntry {
   std::size_t column = 0;
   Rational typed;
   Rational expected;
 };
 
-// A row that a step changed (row of the matrix after it, from 0): its form,
-// or for a row that has none, the operation that agrees with it in the most
-// entries (`likely`, with the entries where it differs) where one agrees in
-// at least half of them and in at least two.
+// A row that a step changed (`row` in the matrix after it, from 0) as it
+// reads from the rows of the matrix before. `exact` is the plainest reading
+// that gives the row; `likely` is the reading that was probably meant where
+// the row is (probably) wrong, with the entries where the typed row differs
+// from it. Both set: an exact reading exists, but a plain one that misses in
+// one entry is far likelier. Only `likely`: no reading gives the row. Neither:
+// no reading gives it and none comes near.
 struct RowCheck {
   std::size_t row = 0;
-  bool allowed = false;  // `form` gives the row exactly
-  bool likely = false;   // not allowed, but `form` is what was likely meant
-  RowForm form;
-  std::vector<WrongEntry> entries;  // where the typed row differs from `form`'s
+  std::optional<RowForm> exact;
+  std::optional<RowForm> likely;
+  std::vector<WrongEntry> entries;
 };
 
 // The verdict on one step of a chain of matrices that a student typed.
 struct StepCheck {
-  enum class Verdict { kUnchanged, kCorrect, kWrong };
-  // Why a wrong step is wrong: a row without a form, an operation that
+  // kLikelyWrong: every row has a reading, but a slip in one entry is far
+  // likelier than the reading that gives it.
+  enum class Verdict { kUnchanged, kCorrect, kLikelyWrong, kWrong };
+  // Why a wrong step is wrong: a row without a reading, an operation that
   // cannot be undone, or a matrix of another shape.
   enum class Reason { kNone, kRows, kSingular, kShape };
   Verdict verdict = Verdict::kUnchanged;
   Reason reason = Reason::kNone;
+  // The rank drops: the step cannot be undone (said with any reason).
+  bool singular = false;
   // A step that only reorders the rows: the exchanges that do it, in order,
-  // each (upper, lower).
+  // each (upper, lower), rows of the matrix before.
   std::vector<std::pair<std::size_t, std::size_t>> exchanges;
   std::vector<RowCheck> rows;        // the changed rows, top to bottom
   std::vector<std::size_t> dropped;  // zero rows of the matrix before, left out
@@ -129,14 +142,16 @@ struct StepCheck {
   std::size_t before_column_count = 0;
 };
 
-// How far a matrix is reduced: reduced row echelon form, row echelon form
-// (zero rows last, each leading entry right of the one above), or neither.
-enum class MatrixForm { kReduced, kEchelon, kNone };
+// How far a matrix is reduced: reduced row echelon form; row echelon form
+// (zero rows last, each leading entry right of the one above) with every
+// leading entry 1, or not; or neither.
+enum class MatrixForm { kReduced, kEchelonLeadingOnes, kEchelon, kNone };
 
-// The end of a checked chain: the wrong steps, counted from 1, and the form
-// of the last matrix that was not refused for its shape.
+// The end of a checked chain: the wrong and the probably wrong steps,
+// counted from 1, and the form of the last matrix typed.
 struct CheckSummary {
   std::vector<std::size_t> wrong_steps;
+  std::vector<std::size_t> likely_wrong_steps;
   MatrixForm final_form = MatrixForm::kNone;
 };
 

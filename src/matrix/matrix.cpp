@@ -12,6 +12,13 @@ bool is_rectangular(const Matrix& m) {
   return true;
 }
 
+bool is_zero_row(const Row& row) {
+  for (const Rational& entry : row) {
+    if (!is_zero(entry)) return false;
+  }
+  return true;
+}
+
 Row& scale_row(Row& row, const Rational& factor) {
   for (Rational& entry : row) entry = rational_mul(entry, factor);
   return row;

@@ -22,6 +22,9 @@ std::size_t column_count(const Matrix& m);
 // True when every row is as long as the first.
 bool is_rectangular(const Matrix& m);
 
+// True when every entry of the row is 0 (also for a row without entries).
+bool is_zero_row(const Row& row);
+
 // Multiplies every entry of row by factor (each entry comes out normalised).
 Row& scale_row(Row& row, const Rational& factor);
 

@@ -525,9 +525,10 @@ void DocumentView::on(const StepChecked& e) {
   const auto& [step, check, m] = e;
   const StepCheck::Verdict verdict = check.verdict;
   heading(1, document_step_verdict_line(step, verdict),
-          verdict == StepCheck::Verdict::kCorrect ? " $\\checkmark$"
-          : verdict == StepCheck::Verdict::kWrong ? " $\\times$"
-                                                  : "");
+          verdict == StepCheck::Verdict::kCorrect       ? " $\\checkmark$"
+          : verdict == StepCheck::Verdict::kWrong       ? " $\\times$"
+          : verdict == StepCheck::Verdict::kLikelyWrong ? " $(\\times)$"
+                                                        : "");
   // The heading stays with what follows it; the lines and the matrix are
   // one unit.
   open_unit();

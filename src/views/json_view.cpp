@@ -525,6 +525,7 @@ void JsonView::on(const StepChecked& e) {
                            : check.reason == StepCheck::Reason::kSingular ? "singular"
                                                                           : "rows");
   }
+  if (check.singular) line_ += ",\"singular\":true";
   if (check.reason == StepCheck::Reason::kShape) {
     line_ += ",\"size\":[" + std::to_string(check.row_count) + ',' +
              std::to_string(check.column_count) + "],\"before_size\":[" +
@@ -544,23 +545,21 @@ void JsonView::on(const StepChecked& e) {
     line_ += '}';
   }
   for (const RowCheck& r : check.rows) {
-    if (!r.allowed) continue;
+    if (!r.exact || r.likely) continue;
     if (!first) line_ += ',';
     first = false;
-    append_row_form(r.form);
+    append_row_form(*r.exact);
   }
   line_ += "],\"rows\":[";
   first = true;
   for (const RowCheck& r : check.rows) {
-    if (r.allowed) continue;
+    if (r.exact && !r.likely) continue;
     if (!first) line_ += ',';
     first = false;
-    line_ += "{\"row\":" + std::to_string(r.row + 1) + ",\"likely\":";
-    if (r.likely) {
-      append_row_form(r.form);
-    } else {
-      line_ += "null";
-    }
+    line_ += "{\"row\":" + std::to_string(r.row + 1) + ",\"exact\":";
+    append_row_form_or_null(r.exact);
+    line_ += ",\"likely\":";
+    append_row_form_or_null(r.likely);
     line_ += ",\"entries\":[";
     for (std::size_t k = 0; k < r.entries.size(); ++k) {
       const WrongEntry& entry = r.entries[k];
@@ -593,6 +592,8 @@ void JsonView::on(const ChainChecked& e) {
   const auto& [summary] = e;
   line_ += "{\"event\":\"check-summary\",\"wrong\":";
   append_integers(summary.wrong_steps, 0);
+  line_ += ",\"likely_wrong\":";
+  append_integers(summary.likely_wrong_steps, 0);
   line_ += ',';
   append_field("final_form", name_of(summary.final_form));
   line_ += ",\"lines\":";
@@ -622,15 +623,34 @@ void JsonView::append_strings(const std::vector<std::string>& texts) {
 }
 
 void JsonView::append_row_form(const RowForm& form) {
-  line_ += "{\"kind\":\"combination\",\"row\":" + std::to_string(form.row + 1) + ',';
-  append_field("a", plain_text(form.a));
-  line_ += ',';
-  append_field("c", plain_text(form.c));
-  line_ += ",\"source\":" + std::to_string(form.source + 1) + ',';
+  const bool copy = is_zero(form.a) && form.terms.size() == 1 && is_exactly_one(form.terms[0].c);
+  line_ += std::string("{\"kind\":\"") + (copy ? "copy" : "combination") +
+           "\",\"row\":" + std::to_string(form.row + 1) + ',';
+  if (copy) {
+    line_ += "\"source\":" + std::to_string(form.terms[0].source + 1) + ',';
+  } else {
+    append_field("a", plain_text(form.a));
+    line_ += ",\"terms\":[";
+    for (std::size_t k = 0; k < form.terms.size(); ++k) {
+      if (k > 0) line_ += ',';
+      line_ += "{\"row\":" + std::to_string(form.terms[k].source + 1) + ',';
+      append_field("c", plain_text(form.terms[k].c));
+      line_ += '}';
+    }
+    line_ += "],";
+  }
   append_field("notation", row_operation_text(form, kUnicodeText));
   line_ += ',';
   append_field("text", row_operation_text(form, kPlainText));
   line_ += '}';
+}
+
+void JsonView::append_row_form_or_null(const std::optional<RowForm>& form) {
+  if (form) {
+    append_row_form(*form);
+  } else {
+    line_ += "null";
+  }
 }
 
 void JsonView::on(const SignOff&) { write_line("{\"event\":\"end\"}"); }

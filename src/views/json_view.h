@@ -1,6 +1,7 @@
 #ifndef MATCALC_VIEWS_JSON_VIEW_H_
 #define MATCALC_VIEWS_JSON_VIEW_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 5;
+  static constexpr int kVersion = 6;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -71,6 +72,7 @@ class JsonView : public DocumentBase<JsonView> {
   void append_words(std::string_view words);
   // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
   void append_row_form(const RowForm& form);
+  void append_row_form_or_null(const std::optional<RowForm>& form);
   // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
   void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
   // Appends ["...","..."], each text a JSON string.

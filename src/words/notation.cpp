@@ -225,16 +225,17 @@ std::size_t append_operation(std::string& out, const RowOperation& op, const Not
       append_row(out, op.other, n);
       break;
     case RowOperation::Kind::kCombination: {
-      assert(op.other_factor);
+      assert(op.terms);
       const bool own = !is_zero(*op.factor);
       if (own) {
         width = append_signed_coefficient(out, *op.factor, true, n.row_times, n);
         append_row(out, op.row, n);
       }
-      if (!is_zero(*op.other_factor)) {
-        width =
-            std::max(width, append_signed_coefficient(out, *op.other_factor, !own, n.row_times, n));
-        append_row(out, op.other, n);
+      bool first = !own;
+      for (const RowTerm& term : *op.terms) {
+        width = std::max(width, append_signed_coefficient(out, term.c, first, n.row_times, n));
+        append_row(out, term.source, n);
+        first = false;
       }
       break;
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "events/values.h"
 #include "matrix/matrix.h"
@@ -47,20 +48,20 @@ extern const Notation kTexMath;
 
 // The row operation of a step, as the notation writes it.
 struct RowOperation {
-  // kCombination is factor * (row) + other_factor * (other), either term
-  // left out where its factor is 0: a step of a student's own.
+  // kCombination is factor * (row) + each of `terms`, the row left out
+  // where its factor is 0: a row of a student's own step.
   enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition, kCombination };
   Kind kind = Kind::kScaling;
-  std::size_t row = 0;                     // the row that changes; the upper row of an exchange
-  std::size_t other = 0;                   // the pivot row, or the lower row of an exchange
-  const Rational* factor = nullptr;        // null for an exchange
-  const Rational* other_factor = nullptr;  // kCombination's factor of `other`
+  std::size_t row = 0;               // the row that changes; the upper row of an exchange
+  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
+  const Rational* factor = nullptr;  // null for an exchange
+  const std::vector<RowTerm>* terms = nullptr;  // kCombination's other rows
 };
 
 // The row operation that writes a checked row's form.
 // REQUIRES: form outlives the RowOperation.
 inline RowOperation combination(const RowForm& form) {
-  return {RowOperation::Kind::kCombination, form.row, form.source, &form.a, &form.c};
+  return {RowOperation::Kind::kCombination, form.row, form.row, &form.a, &form.terms};
 }
 
 // Appends r as stored: plain "-3/4", "3/-4", "7"; Unicode with U+2212 for a
@@ -73,7 +74,7 @@ std::size_t append_number(std::string& out, const Rational& r, const Notation& n
 // Appends the operation: "S₂ ← −1·S₂ + S₁", "S₂ ← 1/2·S₂", "S₁ ↔ S₃",
 // "S₂ ← S₂ : 3" (the row divided by its factor), "S₃ ← S₃ − 2·S₁"; a factor
 // of 1 is left out, as one writes S₁ + S₂. A combination: "S₂ ← −1/3·S₂ + S₁",
-// "S₁ ← 2·S₃", "S₂ ← −S₂". Returns the factor's width (0
+// "S₃ ← S₃ − S₁ − S₂", "S₁ ← 2·S₃", "S₂ ← −S₂". Returns the widest factor's width (0
 // for an exchange and where the factor is left out).
 // REQUIRES: op.factor is set unless op is an exchange.
 std::size_t append_operation(std::string& out, const RowOperation& op, const Notation& n);

@@ -84,13 +84,16 @@ const Words kResults[] = {
 const Words kStepVerdicts[] = {
     {"a matrix nem valtozott", "unchanged", "A mátrix nem változott"},
     {"helyes", "correct", "Helyes"},
+    {"valoszinuleg hibas", "likely-wrong", "Valószínűleg hibás"},
     {"hibas", "wrong", "Hibás"},
 };
 
 const Words kMatrixForms[] = {
     {"a vegso matrix redukalt lepcsos alaku", "reduced", "A végső mátrix redukált lépcsős alakú"},
-    {"a vegso matrix lepcsos alaku, de nem redukalt", "echelon",
-     "A végső mátrix lépcsős alakú, de nem redukált"},
+    {"a vegso matrix lepcsos alaku, vezeregyesekkel, de nem redukalt", "echelon-leading-ones",
+     "A végső mátrix lépcsős alakú, vezéregyesekkel, de nem redukált"},
+    {"a vegso matrix lepcsos alaku, de nem minden vezeto eleme 1", "echelon",
+     "A végső mátrix lépcsős alakú, de nem minden vezető eleme 1"},
     {"a vegso matrix nem lepcsos alaku", "none", "A végső mátrix nem lépcsős alakú"},
 };
 
@@ -104,6 +107,10 @@ const Words kCheckPhrases[] = {
     {"minden lepes helyes", "all-correct", "Minden lépés helyes"},
     {"hibas lepes", "wrong-step", "Hibás lépés"},
     {"hibas lepesek", "wrong-steps", "Hibás lépések"},
+    {"valoszinuleg hibas lepes", "likely-wrong-step", "Valószínűleg hibás lépés"},
+    {"valoszinuleg hibas lepesek", "likely-wrong-steps", "Valószínűleg hibás lépések"},
+    {"csak igy jon ki", "only-so", "csak így jön ki"},
+    {"valtozatlan", "unchanged", "változatlan"},
     {"lepes", "step", "lépés"},
     {"sor", "row", "sor"},
     {"elem", "entry", "elem"},
@@ -549,40 +556,6 @@ std::string shape_sentence(const StepCheck& check) {
          std::to_string(check.before_row_count) + " x " + std::to_string(check.before_column_count);
 }
 
-std::vector<std::string> check_lines(const StepCheck& check) {
-  std::vector<std::string> lines;
-  const std::string row = text_of(CheckPhrase::kRow);
-  if (check.reason == StepCheck::Reason::kShape) {
-    lines.push_back("  " + shape_sentence(check));
-    return lines;
-  }
-  for (const std::size_t i : check.dropped)
-    lines.push_back("  " + with_article(i + 1) + ' ' + row + ' ' + text_of(CheckPhrase::kDropped));
-  for (const auto& exchange : check.exchanges)
-    lines.push_back("  " + exchange_text(exchange, kPlainText));
-  for (const RowCheck& r : check.rows) {
-    if (r.allowed) {
-      lines.push_back("  " + row_operation_text(r.form, kPlainText));
-      continue;
-    }
-    std::string line = "  " + with_article(r.row + 1) + ' ' + row + ": ";
-    if (!r.likely) {
-      lines.push_back(line + text_of(CheckPhrase::kNoOperation));
-      continue;
-    }
-    lines.push_back(line + text_of(CheckPhrase::kLikely) + ' ' +
-                    row_operation_text(r.form, kPlainText));
-    for (const WrongEntry& e : r.entries) {
-      lines.push_back("    " + with_article(e.column + 1) + ' ' + text_of(CheckPhrase::kEntry) +
-                      ": " + plain_text(e.typed) + ", " + text_of(CheckPhrase::kRight) + ": " +
-                      plain_text(e.expected));
-    }
-  }
-  if (check.reason == StepCheck::Reason::kSingular)
-    lines.push_back(std::string("  ") + text_of(CheckPhrase::kNotInvertible));
-  return lines;
-}
-
 std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* one,
                              const char* more) {
   std::string text = steps.size() == 1 ? one : more;
@@ -594,25 +567,21 @@ std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* 
   return text;
 }
 
-std::vector<std::string> summary_lines(const CheckSummary& summary) {
-  std::vector<std::string> lines;
-  if (summary.wrong_steps.empty()) {
-    lines.emplace_back(text_of(CheckPhrase::kAllCorrect));
-  } else {
-    lines.push_back(wrong_steps_text(summary.wrong_steps, text_of(CheckPhrase::kWrongStep),
-                                     text_of(CheckPhrase::kWrongSteps)));
-  }
-  lines.emplace_back(text_of(summary.final_form));
-  return lines;
-}
+namespace {
 
-std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verdict) {
-  return std::to_string(step) + ". " + document_text_of(CheckPhrase::kStep) + ": " +
-         document_text_of(verdict);
-}
-
-std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n) {
+// The lines under a checked step, in the console's words (indented, as
+// plain text) or the documents' (capitalized, math in n).
+std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& n, bool console) {
   std::vector<WordsLine> lines;
+  const auto phrase = [console](CheckPhrase p) -> std::string {
+    return console ? text_of(p) : document_text_of(p);
+  };
+  // A line's opening words: indented at the console, capitalized in the
+  // documents.
+  const auto opening = [console](std::string words, bool deeper) {
+    if (console) return WordsPart{false, (deeper ? "    " : "  ") + words};
+    return WordsPart{false, capitalized(std::move(words))};
+  };
   const auto text = [](std::string words) { return WordsPart{false, std::move(words)}; };
   const auto number = [&n](const Rational& r) {
     WordsPart part{true, {}};
@@ -630,53 +599,102 @@ std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notati
                                                           : " x ";
     return WordsPart{true, std::to_string(rows) + by + std::to_string(columns)};
   };
-  const std::string row = document_text_of(CheckPhrase::kRow);
+  const std::string row = phrase(CheckPhrase::kRow);
   if (check.reason == StepCheck::Reason::kShape) {
-    lines.push_back({text("A mátrix mérete "), size(check.row_count, check.column_count),
-                     text(", az előző mátrixé "),
+    lines.push_back({opening(console ? "a matrix merete " : "a mátrix mérete ", false),
+                     size(check.row_count, check.column_count),
+                     text(console ? ", az elozo matrixe " : ", az előző mátrixé "),
                      size(check.before_row_count, check.before_column_count)});
+    return lines;
   }
-  for (const std::size_t i : check.dropped) {
-    lines.push_back({text(capitalized(with_article(i + 1)) + ' ' + row + ' ' +
-                          document_text_of(CheckPhrase::kDropped))});
+  for (const std::size_t i : check.dropped)
+    lines.push_back(
+        {opening(with_article(i + 1) + ' ' + row + ' ' + phrase(CheckPhrase::kDropped), false)});
+  for (const auto& exchange : check.exchanges) {
+    lines.push_back({opening("", false),
+                     operation({RowOperation::Kind::kExchange, exchange.first, exchange.second})});
   }
-  for (const auto& exchange : check.exchanges)
-    lines.push_back({operation({RowOperation::Kind::kExchange, exchange.first, exchange.second})});
   for (const RowCheck& r : check.rows) {
-    if (r.allowed) {
-      lines.push_back({operation(combination(r.form))});
+    const std::string named = with_article(r.row + 1) + ' ' + row;
+    if (r.exact && !r.likely) {
+      lines.push_back({opening("", false), operation(combination(*r.exact))});
       continue;
     }
-    const std::string named = capitalized(with_article(r.row + 1)) + ' ' + row + ": ";
+    if (r.exact) {
+      lines.push_back({opening(named + ' ' + phrase(CheckPhrase::kOnlySo) + ": ", false),
+                       operation(combination(*r.exact))});
+    }
     if (!r.likely) {
-      lines.push_back({text(named + document_text_of(CheckPhrase::kNoOperation))});
+      lines.push_back({opening(named + ": " + phrase(CheckPhrase::kNoOperation), false)});
       continue;
     }
-    lines.push_back({text(named + document_text_of(CheckPhrase::kLikely) + ' '),
-                     operation(combination(r.form))});
+    const RowForm& likely = *r.likely;
+    if (is_exactly_one(likely.a) && likely.terms.empty()) {
+      lines.push_back({opening(
+          named + ": " + phrase(CheckPhrase::kLikely) + ' ' + phrase(CheckPhrase::kUnchanged),
+          false)});
+    } else {
+      lines.push_back({opening(named + ": " + phrase(CheckPhrase::kLikely) + ' ', false),
+                       operation(combination(likely))});
+    }
     for (const WrongEntry& entry : r.entries) {
-      lines.push_back({text(capitalized(with_article(entry.column + 1)) + ' ' +
-                            document_text_of(CheckPhrase::kEntry) + ": "),
-                       number(entry.typed),
-                       text(", " + std::string(document_text_of(CheckPhrase::kRight)) + ": "),
-                       number(entry.expected)});
+      lines.push_back(
+          {opening(with_article(entry.column + 1) + ' ' + phrase(CheckPhrase::kEntry) + ": ", true),
+           number(entry.typed), text(", " + phrase(CheckPhrase::kRight) + ": "),
+           number(entry.expected)});
     }
   }
-  if (check.reason == StepCheck::Reason::kSingular)
-    lines.push_back({text(capitalized(document_text_of(CheckPhrase::kNotInvertible)))});
+  if (check.singular) lines.push_back({opening(phrase(CheckPhrase::kNotInvertible), false)});
   return lines;
 }
 
-std::vector<std::string> document_summary_lines(const CheckSummary& summary) {
+// The lines after a chain: the wrong steps, the probably wrong ones, or
+// that every step is right; then the last matrix's form.
+std::vector<std::string> chain_lines(const CheckSummary& summary, bool console) {
+  const auto phrase = [console](CheckPhrase p) {
+    return console ? text_of(p) : document_text_of(p);
+  };
   std::vector<std::string> lines;
-  if (summary.wrong_steps.empty()) {
-    lines.emplace_back(document_text_of(CheckPhrase::kAllCorrect));
-  } else {
-    lines.push_back(wrong_steps_text(summary.wrong_steps, document_text_of(CheckPhrase::kWrongStep),
-                                     document_text_of(CheckPhrase::kWrongSteps)));
+  if (!summary.wrong_steps.empty()) {
+    lines.push_back(wrong_steps_text(summary.wrong_steps, phrase(CheckPhrase::kWrongStep),
+                                     phrase(CheckPhrase::kWrongSteps)));
   }
-  lines.emplace_back(document_text_of(summary.final_form));
+  if (!summary.likely_wrong_steps.empty()) {
+    lines.push_back(wrong_steps_text(summary.likely_wrong_steps,
+                                     phrase(CheckPhrase::kLikelyWrongStep),
+                                     phrase(CheckPhrase::kLikelyWrongSteps)));
+  }
+  if (lines.empty()) lines.emplace_back(phrase(CheckPhrase::kAllCorrect));
+  lines.emplace_back(console ? text_of(summary.final_form) : document_text_of(summary.final_form));
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> check_lines(const StepCheck& check) {
+  std::vector<std::string> lines;
+  for (const WordsLine& parts : check_line_parts(check, kPlainText, true)) {
+    std::string& line = lines.emplace_back();
+    for (const WordsPart& part : parts) line += part.text;
+  }
+  return lines;
+}
+
+std::vector<std::string> summary_lines(const CheckSummary& summary) {
+  return chain_lines(summary, true);
+}
+
+std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verdict) {
+  return std::to_string(step) + ". " + document_text_of(CheckPhrase::kStep) + ": " +
+         document_text_of(verdict);
+}
+
+std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n) {
+  return check_line_parts(check, n, false);
+}
+
+std::vector<std::string> document_summary_lines(const CheckSummary& summary) {
+  return chain_lines(summary, false);
 }
 
 std::string capitalized(std::string text) {

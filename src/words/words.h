@@ -243,17 +243,21 @@ std::string document_zero_column_sentence(std::size_t column);
 // The phrases of a checked step's lines, each in the console's words
 // (text_of) and the documents' (document_text_of).
 enum class CheckPhrase {
-  kLikely,         // "valoszinuleg"
-  kRight,          // "helyesen"
-  kNoOperation,    // "nem talalok sormuveletet, amely ezt adna"
-  kNotInvertible,  // "a lepes nem visszafordithato"
-  kDropped,        // "elhagyva (nullsor)"
-  kAllCorrect,     // "minden lepes helyes"
-  kWrongStep,      // "hibas lepes"
-  kWrongSteps,     // "hibas lepesek"
-  kStep,           // "lepes"
-  kRow,            // "sor"
-  kEntry,          // "elem"
+  kLikely,            // "valoszinuleg"
+  kRight,             // "helyesen"
+  kNoOperation,       // "nem talalok sormuveletet, amely ezt adna"
+  kNotInvertible,     // "a lepes nem visszafordithato"
+  kDropped,           // "elhagyva (nullsor)"
+  kAllCorrect,        // "minden lepes helyes"
+  kWrongStep,         // "hibas lepes"
+  kWrongSteps,        // "hibas lepesek"
+  kLikelyWrongStep,   // "valoszinuleg hibas lepes"
+  kLikelyWrongSteps,  // "valoszinuleg hibas lepesek"
+  kOnlySo,            // "csak igy jon ki"
+  kUnchanged,         // "valtozatlan"
+  kStep,              // "lepes"
+  kRow,               // "sor"
+  kEntry,             // "elem"
 };
 
 const char* text_of(StepCheck::Verdict verdict);  // "helyes"
@@ -282,15 +286,17 @@ std::string shape_sentence(const StepCheck& check);
 
 // The lines under a checked step's verdict as the console prints them,
 // indented: the left-out zero rows, the exchanges, each changed row's
-// operation or what is wrong with it, and why the step cannot be undone.
+// reading or what is wrong with it ("a 2. sor csak igy jon ki: ...", "a 2.
+// sor: valoszinuleg ...", the wrong entries), and that the step cannot be
+// undone.
 std::vector<std::string> check_lines(const StepCheck& check);
 
 // "hibas lepes: 2" or "hibas lepesek: 2, 5", with the given words before.
 std::string wrong_steps_text(const std::vector<std::size_t>& steps, const char* one,
                              const char* more);
 
-// The lines after the chain: "minden lepes helyes" or the wrong steps, then
-// the last matrix's form.
+// The lines after the chain: the wrong steps and the probably wrong ones,
+// or "minden lepes helyes"; then the last matrix's form.
 std::vector<std::string> summary_lines(const CheckSummary& summary);
 
 // A stretch of a line in the documents' words: text, or mathematics

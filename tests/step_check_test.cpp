@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/read_operations.h"
 #include "elimination/step_check.h"
 #include "test_util.h"
 #include "words/words.h"
@@ -158,6 +159,44 @@ TEST(StepCheckTest, EachStepIsSaidInTheDocumentsWords) {
       for (const WordsPart& part : line) text += part.text;
     }
     EXPECT_EQ(text, c.words) << c.before << " -> " << c.after;
+  }
+}
+
+// A step whose operations the student typed is judged by them alone.
+TEST(StepCheckTest, TypedOperationsMustGiveTheMatrixTyped) {
+  struct Case {
+    const char* before;
+    const char* operations;
+    const char* after;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"1 2;3 4", "S2 <- S2 - 3*S1", "1 2;0 -2", "1. lepes: helyes\n  S2 <- S2 - 3*S1"},
+      // Each operation on the matrix the one before left, as on paper.
+      {"1 1 1;1 2 3;1 3 6", "S2 - S1; S3 - S1; S3 <- S3 - 2*S2", "1 1 1;0 1 2;0 0 1",
+       "1. lepes: helyes\n  S2 <- S2 - S1\n  S3 <- S3 - S1\n  S3 <- S3 - 2*S2"},
+      {"1 2;3 4", "S1 <-> S2", "3 4;1 2", "1. lepes: helyes\n  S1 <-> S2"},
+      // A slip that no reading would see in two columns: the typed
+      // operation shows it, and what the matrix typed is.
+      {"1 2;3 4", "S2 <- S2 - 3*S1", "1 2;0 -3",
+       "1. lepes: hibas\n  a 2. sor:\n    a 2. elem: -3, helyesen: -2\n"
+       "  a beirt matrix ezzel jon ki: S2 <- 3/2*S2 - 9/2*S1"},
+      // Right operations, a row the student did not change.
+      {"1 2 3;2 5 8;3 7 1", "S2 <- S2 - 2*S1; S3 <- S3 - 3*S1", "1 2 3;0 1 2;3 7 1",
+       "1. lepes: hibas\n  a 3. sor:\n    az 1. elem: 3, helyesen: 0\n"
+       "    a 2. elem: 7, helyesen: 1\n    a 3. elem: 1, helyesen: -8"},
+      // The operations give the matrix, but the step cannot be undone.
+      {"1 2;3 4", "S2 <- S1", "1 2;1 2",
+       "1. lepes: hibas\n  S2 <- S1\n  a lepes nem visszafordithato"},
+  };
+  for (const Case& c : cases) {
+    const Matrix before = typed(c.before);
+    const OperationsRead read = read_operations(c.operations, before.rows.size());
+    ASSERT_TRUE(read.refusal.ok()) << c.operations;
+    const StepCheck check = check_typed_step(before, read.operations, typed(c.after));
+    std::string text = step_verdict_line(1, check.verdict);
+    for (const std::string& line : check_lines(check)) text += '\n' + line;
+    EXPECT_EQ(text, c.verdict) << c.before << " | " << c.operations << " -> " << c.after;
   }
 }
 

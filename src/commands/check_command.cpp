@@ -24,9 +24,11 @@ void run_check(std::istream& in, Report& report) {
   for (;; ++step) {
     report.take(PromptShown{Prompt::kStepMatrix, step});
     Matrix typed;
-    read_matrix(in, report, typed);
+    std::vector<TypedOperation> operations;
+    read_step(in, report, current.rows.size(), typed, operations);
     if (typed.rows.empty()) break;
-    const StepCheck check = check_step(current, typed);
+    const StepCheck check = operations.empty() ? check_step(current, typed)
+                                               : check_typed_step(current, operations, typed);
     report.take(StepChecked{step, check, typed});
     if (check.verdict == StepCheck::Verdict::kWrong) summary.wrong_steps.push_back(step);
     if (check.verdict == StepCheck::Verdict::kLikelyWrong)

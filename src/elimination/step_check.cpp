@@ -197,3 +197,55 @@ StepCheck check_step(const Matrix& typed_before, const Matrix& typed_after) {
   check.verdict = slip ? StepCheck::Verdict::kLikelyWrong : StepCheck::Verdict::kCorrect;
   return check;
 }
+
+StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperation>& operations,
+                           const Matrix& after) {
+  StepCheck check = check_step(before, after);
+  check.typed = operations;
+  if (check.reason == StepCheck::Reason::kShape || after.rows.size() != before.rows.size())
+    return check;
+  // The operations as on paper, each on the matrix that the one before left.
+  Matrix expected = in_lowest_terms(before);
+  for (const TypedOperation& op : operations) {
+    assert(op.form.row < expected.rows.size() && op.other < expected.rows.size());
+    if (op.exchange) {
+      std::swap(expected.rows[op.form.row], expected.rows[op.other]);
+      continue;
+    }
+    Row row = expected.rows[op.form.row];
+    scale_row(row, op.form.a);
+    for (const RowTerm& t : op.form.terms) add_scaled_row(row, expected.rows[t.source], t.c);
+    expected.rows[op.form.row] = std::move(row);
+  }
+  const Matrix typed = in_lowest_terms(after);
+  StepCheck judged = check;
+  judged.exchanges.clear();
+  judged.rows.clear();
+  judged.dropped.clear();
+  judged.typed_match = expected.rows == typed.rows;
+  if (judged.typed_match) {
+    judged.verdict = judged.singular ? StepCheck::Verdict::kWrong : StepCheck::Verdict::kCorrect;
+    judged.reason = judged.singular ? StepCheck::Reason::kSingular : StepCheck::Reason::kNone;
+    return judged;
+  }
+  // Where the matrix typed is a right step all the same, each row that
+  // differs is shown with the reading that gives it.
+  const bool right_anyway = check.verdict == StepCheck::Verdict::kCorrect ||
+                            check.verdict == StepCheck::Verdict::kLikelyWrong;
+  for (std::size_t i = 0; i < typed.rows.size(); ++i) {
+    if (expected.rows[i] == typed.rows[i]) continue;
+    RowCheck row;
+    row.row = i;
+    for (std::size_t k = 0; k < typed.rows[i].size(); ++k) {
+      if (!(expected.rows[i][k] == typed.rows[i][k]))
+        row.entries.push_back({k, typed.rows[i][k], expected.rows[i][k]});
+    }
+    const auto read = std::find_if(check.rows.begin(), check.rows.end(),
+                                   [i](const RowCheck& r) { return r.row == i; });
+    if (right_anyway && read != check.rows.end()) row.exact = read->exact;
+    judged.rows.push_back(std::move(row));
+  }
+  judged.verdict = StepCheck::Verdict::kWrong;
+  judged.reason = StepCheck::Reason::kRows;
+  return judged;
+}

@@ -2,6 +2,7 @@
 #define MATCALC_ELIMINATION_STEP_CHECK_H_
 
 #include <cstddef>
+#include <vector>
 
 #include "events/values.h"
 #include "matrix/matrix.h"
@@ -24,6 +25,15 @@
 // The verdict on the step from before to after, both rectangular.
 // REQUIRES: before has at least one row; both are rectangular.
 StepCheck check_step(const Matrix& before, const Matrix& after);
+
+// The verdict on a step whose operations the student typed: done in order
+// on before, each on the matrix as the one before left it, they must give
+// after exactly ("helyes"), or the step is wrong where they do not (with
+// the reading of the rows that differ where the step is right all the
+// same). A matrix of another shape is judged as check_step judges it.
+// REQUIRES: as check_step; the operations name rows of before.
+StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperation>& operations,
+                           const Matrix& after);
 
 // Whether m is in reduced row echelon form, in row echelon form with or
 // without leading ones, or neither.

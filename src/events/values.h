@@ -97,6 +97,15 @@ struct RowForm {
   std::vector<RowTerm> terms;
 };
 
+// A row operation that a student typed before a step's matrix, as read: an
+// exchange of rows `form.row` and `other`, or row `form.row` replaced by
+// the reading `form` of the matrix as it stands (a * the row + the terms).
+struct TypedOperation {
+  bool exchange = false;
+  std::size_t other = 0;
+  RowForm form;
+};
+
 // An entry that a typed row has wrong: what was typed and what the likely
 // reading gives, column from 0.
 struct WrongEntry {
@@ -134,7 +143,13 @@ struct StepCheck {
   // A step that only reorders the rows: the exchanges that do it, in order,
   // each (upper, lower), rows of the matrix before.
   std::vector<std::pair<std::size_t, std::size_t>> exchanges;
-  std::vector<RowCheck> rows;        // the changed rows, top to bottom
+  std::vector<RowCheck> rows;  // the changed rows, top to bottom
+  // The operations typed before the matrix, done in order on the matrix
+  // before, and whether they give the matrix typed. Where they do not,
+  // `rows` are the rows where it differs, each with the entries and, where
+  // the step is correct all the same, the row's `exact` reading.
+  std::vector<TypedOperation> typed;
+  bool typed_match = false;
   std::vector<std::size_t> dropped;  // zero rows of the matrix before, left out
   std::size_t row_count = 0;         // the shapes, for kShape
   std::size_t column_count = 0;

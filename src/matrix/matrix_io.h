@@ -31,12 +31,17 @@ std::string lower_ascii(std::string_view text);
 struct RowRead {
   enum class Problem {
     kNone,
-    kToken,   // `token` is not a number: token_problem says why
-    kLength,  // `length` entries where the first row has `required_length`
+    kToken,      // `token` is not a number: token_problem says why
+    kLength,     // `length` entries where the first row has `required_length`
+    kOperation,  // `token` is no row operation: operation_problem says why
   };
+  // Why a typed row operation is refused: it is not one; it names a row past
+  // `required_length`, the matrix's row count; it leaves a row 0 times itself.
+  enum class OperationProblem { kNone, kUnreadable, kNoSuchRow, kTimesZero };
   Row row;  // empty for a line without entries
   Problem problem = Problem::kNone;
   TokenProblem token_problem = TokenProblem::kNone;
+  OperationProblem operation_problem = OperationProblem::kNone;
   std::string token;
   std::size_t length = 0;
   std::size_t required_length = 0;

@@ -532,30 +532,38 @@ void JsonView::on(const StepChecked& e) {
              std::to_string(check.before_row_count) + ',' +
              std::to_string(check.before_column_count) + ']';
   }
+  // The step's operations: the readings of its rows, or the operations the
+  // student typed where they give the matrix typed.
   line_ += ",\"operations\":[";
   bool first = true;
+  const auto separate = [&first, this] {
+    if (!first) line_ += ',';
+    first = false;
+  };
   for (const auto& exchange : check.exchanges) {
-    if (!first) line_ += ',';
-    first = false;
-    line_ += "{\"kind\":\"exchange\",\"row\":" + std::to_string(exchange.first + 1) +
-             ",\"other_row\":" + std::to_string(exchange.second + 1) + ',';
-    append_field("notation", exchange_text(exchange, kUnicodeText));
-    line_ += ',';
-    append_field("text", exchange_text(exchange, kPlainText));
-    line_ += '}';
+    separate();
+    append_exchange(exchange.first, exchange.second);
   }
+  const bool typed = !check.typed.empty();
   for (const RowCheck& r : check.rows) {
-    if (!r.exact || r.likely) continue;
-    if (!first) line_ += ',';
-    first = false;
+    if (typed || !r.exact || r.likely) continue;
+    separate();
     append_row_form(*r.exact);
   }
-  line_ += "],\"rows\":[";
+  if (check.typed_match) append_typed_operations(check.typed, first);
+  if (typed) {
+    line_ += "],\"typed_operations\":[";
+    first = true;
+    append_typed_operations(check.typed, first);
+    line_ += std::string("],\"matched\":") + (check.typed_match ? "true" : "false");
+  } else {
+    line_ += ']';
+  }
+  line_ += ",\"rows\":[";
   first = true;
   for (const RowCheck& r : check.rows) {
-    if (r.exact && !r.likely) continue;
-    if (!first) line_ += ',';
-    first = false;
+    if (!typed && r.exact && !r.likely) continue;
+    separate();
     line_ += "{\"row\":" + std::to_string(r.row + 1) + ",\"exact\":";
     append_row_form_or_null(r.exact);
     line_ += ",\"likely\":";
@@ -643,6 +651,28 @@ void JsonView::append_row_form(const RowForm& form) {
   line_ += ',';
   append_field("text", row_operation_text(form, kPlainText));
   line_ += '}';
+}
+
+void JsonView::append_exchange(std::size_t row, std::size_t other) {
+  line_ += "{\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
+           ",\"other_row\":" + std::to_string(other + 1) + ',';
+  const std::pair<std::size_t, std::size_t> rows{row, other};
+  append_field("notation", exchange_text(rows, kUnicodeText));
+  line_ += ',';
+  append_field("text", exchange_text(rows, kPlainText));
+  line_ += '}';
+}
+
+void JsonView::append_typed_operations(const std::vector<TypedOperation>& operations, bool& first) {
+  for (const TypedOperation& op : operations) {
+    if (!first) line_ += ',';
+    first = false;
+    if (op.exchange) {
+      append_exchange(op.form.row, op.other);
+    } else {
+      append_row_form(op.form);
+    }
+  }
 }
 
 void JsonView::append_row_form_or_null(const std::optional<RowForm>& form) {

@@ -73,6 +73,9 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
   void append_row_form(const RowForm& form);
   void append_row_form_or_null(const std::optional<RowForm>& form);
+  void append_exchange(std::size_t row, std::size_t other);
+  // Appends the operations, a comma before each but where `first` is set.
+  void append_typed_operations(const std::vector<TypedOperation>& operations, bool& first);
   // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
   void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
   // Appends ["...","..."], each text a JSON string.

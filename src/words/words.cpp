@@ -111,6 +111,7 @@ const Words kCheckPhrases[] = {
     {"valoszinuleg hibas lepesek", "likely-wrong-steps", "Valószínűleg hibás lépések"},
     {"csak igy jon ki", "only-so", "csak így jön ki"},
     {"valtozatlan", "unchanged", "változatlan"},
+    {"a beirt matrix ezzel jon ki", "typed-matrix-gives", "a beírt mátrix ezzel jön ki"},
     {"lepes", "step", "lépés"},
     {"sor", "row", "sor"},
     {"elem", "entry", "elem"},
@@ -169,6 +170,28 @@ std::string row_problem_text(const RowRead& read) {
   assert(!read.ok());
   if (read.problem == RowRead::Problem::kToken)
     return token_problem_text(read.token_problem, read.token);
+  if (read.problem == RowRead::Problem::kOperation) {
+    // The operation's words each quoted as a token is, one blank between.
+    std::string text = "nem ertelmezheto sormuvelet: '";
+    bool first = true;
+    for (const std::string_view word : split_at_blanks(read.token)) {
+      if (!first) text += ' ';
+      first = false;
+      text += quote_token(word);
+    }
+    text += "' (";
+    switch (read.operation_problem) {
+      case RowRead::OperationProblem::kNoSuchRow:
+        text += numbered("a matrixnak ", read.required_length, " sora van");
+        break;
+      case RowRead::OperationProblem::kTimesZero:
+        text += "a sort 0-val nem szorozhatom";
+        break;
+      default:
+        text += "peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy S1 <- 1/2*S1";
+    }
+    return text += ')';
+  }
   return numbered("a sornak ", read.length, " eleme van, de az elso sornak ") +
          std::to_string(read.required_length);
 }
@@ -226,6 +249,20 @@ std::string token_as_typed(std::string_view token) {
 
 std::string document_row_problem_text(const RowRead& read) {
   assert(!read.ok());
+  if (read.problem == RowRead::Problem::kOperation) {
+    std::string text = "nem értelmezhető sorművelet: „" + token_as_typed(read.token) + "” (";
+    switch (read.operation_problem) {
+      case RowRead::OperationProblem::kNoSuchRow:
+        text += numbered("a mátrixnak ", read.required_length, " sora van");
+        break;
+      case RowRead::OperationProblem::kTimesZero:
+        text += "a sort 0-val nem szorozhatom";
+        break;
+      default:
+        text += "például S₂ ← S₂ − 2·S₁, S₁ ↔ S₃ vagy S₁ ← 1/2·S₁";
+    }
+    return text += ')';
+  }
   if (read.problem == RowRead::Problem::kLength) {
     return numbered("a sornak ", read.length, " eleme van, de az első sornak ") +
            std::to_string(read.required_length);
@@ -599,6 +636,14 @@ std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& 
                                                           : " x ";
     return WordsPart{true, std::to_string(rows) + by + std::to_string(columns)};
   };
+  const auto entries = [&](const RowCheck& r) {
+    for (const WrongEntry& entry : r.entries) {
+      lines.push_back(
+          {opening(with_article(entry.column + 1) + ' ' + phrase(CheckPhrase::kEntry) + ": ", true),
+           number(entry.typed), text(", " + phrase(CheckPhrase::kRight) + ": "),
+           number(entry.expected)});
+    }
+  };
   const std::string row = phrase(CheckPhrase::kRow);
   if (check.reason == StepCheck::Reason::kShape) {
     lines.push_back({opening(console ? "a matrix merete " : "a mátrix mérete ", false),
@@ -607,41 +652,58 @@ std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& 
                      size(check.before_row_count, check.before_column_count)});
     return lines;
   }
-  for (const std::size_t i : check.dropped)
-    lines.push_back(
-        {opening(with_article(i + 1) + ' ' + row + ' ' + phrase(CheckPhrase::kDropped), false)});
-  for (const auto& exchange : check.exchanges) {
-    lines.push_back({opening("", false),
-                     operation({RowOperation::Kind::kExchange, exchange.first, exchange.second})});
-  }
-  for (const RowCheck& r : check.rows) {
-    const std::string named = with_article(r.row + 1) + ' ' + row;
-    if (r.exact && !r.likely) {
-      lines.push_back({opening("", false), operation(combination(*r.exact))});
-      continue;
-    }
-    if (r.exact) {
-      lines.push_back({opening(named + ' ' + phrase(CheckPhrase::kOnlySo) + ": ", false),
-                       operation(combination(*r.exact))});
-    }
-    if (!r.likely) {
-      lines.push_back({opening(named + ": " + phrase(CheckPhrase::kNoOperation), false)});
-      continue;
-    }
-    const RowForm& likely = *r.likely;
-    if (is_exactly_one(likely.a) && likely.terms.empty()) {
-      lines.push_back({opening(
-          named + ": " + phrase(CheckPhrase::kLikely) + ' ' + phrase(CheckPhrase::kUnchanged),
-          false)});
-    } else {
-      lines.push_back({opening(named + ": " + phrase(CheckPhrase::kLikely) + ' ', false),
-                       operation(combination(likely))});
-    }
-    for (const WrongEntry& entry : r.entries) {
+  if (check.typed_match) {
+    // The student's own operations, written back.
+    for (const TypedOperation& op : check.typed) {
       lines.push_back(
-          {opening(with_article(entry.column + 1) + ' ' + phrase(CheckPhrase::kEntry) + ": ", true),
-           number(entry.typed), text(", " + phrase(CheckPhrase::kRight) + ": "),
-           number(entry.expected)});
+          {opening("", false), operation(op.exchange ? RowOperation{RowOperation::Kind::kExchange,
+                                                                    op.form.row, op.other}
+                                                     : combination(op.form))});
+    }
+  } else if (!check.typed.empty()) {
+    // Where the typed operations do not give the matrix typed: its rows
+    // that differ, and what gives them where the step is right anyway.
+    for (const RowCheck& r : check.rows) {
+      lines.push_back({opening(with_article(r.row + 1) + ' ' + row + ':', false)});
+      entries(r);
+      if (r.exact) {
+        lines.push_back({opening(phrase(CheckPhrase::kTypedMatrixGives) + ": ", false),
+                         operation(combination(*r.exact))});
+      }
+    }
+  } else {
+    for (const std::size_t i : check.dropped) {
+      lines.push_back(
+          {opening(with_article(i + 1) + ' ' + row + ' ' + phrase(CheckPhrase::kDropped), false)});
+    }
+    for (const auto& exchange : check.exchanges) {
+      lines.push_back({opening("", false), operation({RowOperation::Kind::kExchange, exchange.first,
+                                                      exchange.second})});
+    }
+    for (const RowCheck& r : check.rows) {
+      const std::string named = with_article(r.row + 1) + ' ' + row;
+      if (r.exact && !r.likely) {
+        lines.push_back({opening("", false), operation(combination(*r.exact))});
+        continue;
+      }
+      if (r.exact) {
+        lines.push_back({opening(named + ' ' + phrase(CheckPhrase::kOnlySo) + ": ", false),
+                         operation(combination(*r.exact))});
+      }
+      if (!r.likely) {
+        lines.push_back({opening(named + ": " + phrase(CheckPhrase::kNoOperation), false)});
+        continue;
+      }
+      const RowForm& likely = *r.likely;
+      if (is_exactly_one(likely.a) && likely.terms.empty()) {
+        lines.push_back({opening(
+            named + ": " + phrase(CheckPhrase::kLikely) + ' ' + phrase(CheckPhrase::kUnchanged),
+            false)});
+      } else {
+        lines.push_back({opening(named + ": " + phrase(CheckPhrase::kLikely) + ' ', false),
+                         operation(combination(likely))});
+      }
+      entries(r);
     }
   }
   if (check.singular) lines.push_back({opening(phrase(CheckPhrase::kNotInvertible), false)});

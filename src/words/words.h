@@ -255,6 +255,7 @@ enum class CheckPhrase {
   kLikelyWrongSteps,  // "valoszinuleg hibas lepesek"
   kOnlySo,            // "csak igy jon ki"
   kUnchanged,         // "valtozatlan"
+  kTypedMatrixGives,  // "a beirt matrix ezzel jon ki"
   kStep,              // "lepes"
   kRow,               // "sor"
   kEntry,             // "elem"

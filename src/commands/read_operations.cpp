@@ -1,0 +1,230 @@
+#include "commands/read_operations.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "rational/rational_text.h"
+
+namespace {
+
+using Problem = RowRead::OperationProblem;
+
+// The Unicode characters that a student copies from the page or types on a
+// phone, with the ASCII they stand for.
+struct Spelling {
+  std::string_view unicode;
+  std::string_view ascii;
+};
+constexpr Spelling kSpellings[] = {
+    {"\u2190", "<-"},   // ←
+    {"\u2194", "<->"},  // ↔
+    {"\u2212", "-"},    // −
+    {"\u2013", "-"},    // –
+    {"\u00b7", "*"},    // ·
+    {"\u22c5", "*"},    // ⋅
+    {"\u00d7", "*"},    // ×
+};
+
+// The operation with its Unicode spelt in ASCII; the subscript digits of
+// S₂ as digits.
+std::string in_ascii(std::string_view text) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size();) {
+    const std::string_view rest = text.substr(k);
+    const auto spelling =
+        std::find_if(std::begin(kSpellings), std::end(kSpellings),
+                     [&](const Spelling& s) { return rest.starts_with(s.unicode); });
+    if (spelling != std::end(kSpellings)) {
+      out += spelling->ascii;
+      k += spelling->unicode.size();
+    } else if (rest.size() >= 3 && rest[0] == '\xe2' && rest[1] == '\x82' &&
+               static_cast<unsigned char>(rest[2]) >= 0x80 &&
+               static_cast<unsigned char>(rest[2]) <= 0x89) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x80));
+      k += 3;
+    } else {
+      out += text[k++];
+    }
+  }
+  return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// A reader of one side of an operation, left to right.
+struct Cursor {
+  std::string_view text;
+  std::size_t at = 0;
+
+  void skip_blanks() {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  }
+  bool done() {
+    skip_blanks();
+    return at == text.size();
+  }
+  bool take(char c) {
+    skip_blanks();
+    if (at == text.size() || text[at] != c) return false;
+    ++at;
+    return true;
+  }
+};
+
+// What read_row_name gives where there is no row's name.
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+
+// A row's number as typed after S, counted from 1 (S0 gives 0, a row no
+// matrix has); kNoRow where there is none. A number past any matrix's rows
+// stays past them.
+std::size_t read_row_name(Cursor& c) {
+  if (!c.take('S') && !c.take('s')) return kNoRow;
+  std::size_t n = 0;
+  const std::size_t start = c.at;
+  while (c.at < c.text.size() && is_ascii_digit(c.text[c.at])) {
+    n = std::min<std::size_t>(n * 10 + static_cast<std::size_t>(c.text[c.at] - '0'), 1000000000);
+    ++c.at;
+  }
+  return c.at == start ? kNoRow : n;
+}
+
+// A number as the matrix lines have it (3, -2, 1/2, 0,5); nothing where
+// the text at the cursor is none.
+std::optional<Rational> read_number(Cursor& c) {
+  c.skip_blanks();
+  const std::size_t start = c.at;
+  while (c.at < c.text.size() && (is_ascii_digit(c.text[c.at]) || c.text[c.at] == '/' ||
+                                  c.text[c.at] == '.' || c.text[c.at] == ',')) {
+    ++c.at;
+  }
+  if (c.at == start) return std::nullopt;
+  const TokenRead read = read_rational(c.text.substr(start, c.at - start));
+  if (read.problem != TokenProblem::kNone) return std::nullopt;
+  return normalize(read.value.numerator, read.value.denominator);
+}
+
+// The terms of a sum of rows, "S2 - 2*S1 + 1/2 S3", each row with its
+// factor, in the order typed; nothing where the text is no such sum.
+std::optional<std::vector<std::pair<std::size_t, Rational>>> read_sum(std::string_view text) {
+  Cursor c{text};
+  std::vector<std::pair<std::size_t, Rational>> terms;
+  while (!c.done()) {
+    bool negative = false;
+    if (c.take('-')) {
+      negative = true;
+    } else if (!c.take('+') && !terms.empty()) {
+      return std::nullopt;
+    }
+    Rational factor{1, 1, true};
+    c.skip_blanks();
+    if (std::optional<Rational> number = read_number(c)) {
+      factor = *number;
+      c.take('*');
+    }
+    const std::size_t row = read_row_name(c);
+    if (row == kNoRow) return std::nullopt;
+    if (c.take(':') || c.take('/')) {
+      const bool below_zero = c.take('-');
+      const std::optional<Rational> divisor = read_number(c);
+      if (!divisor || is_zero(*divisor)) return std::nullopt;
+      factor = rational_div(factor, below_zero ? rational_negate(*divisor) : *divisor);
+    }
+    terms.emplace_back(row, negative ? rational_negate(factor) : factor);
+  }
+  if (terms.empty()) return std::nullopt;
+  return terms;
+}
+
+// The row alone on one side of an arrow, from 1; kNoRow where it is not
+// that.
+std::size_t lone_row(std::string_view text) {
+  Cursor c{text};
+  const std::size_t row = read_row_name(c);
+  return c.done() ? row : kNoRow;
+}
+
+// One operation, or the problem with it.
+std::pair<TypedOperation, Problem> read_operation(std::string_view typed, std::size_t rows) {
+  const std::string text = in_ascii(typed);
+  const std::string_view view = text;
+  const auto within = [rows](std::size_t row) { return row >= 1 && row <= rows; };
+  TypedOperation op;
+  if (const std::size_t arrow = view.find("<->"); arrow != std::string_view::npos) {
+    const std::size_t first = lone_row(view.substr(0, arrow));
+    const std::size_t second = lone_row(view.substr(arrow + 3));
+    if (first == kNoRow || second == kNoRow || first == second) return {op, Problem::kUnreadable};
+    if (!within(first) || !within(second)) return {op, Problem::kNoSuchRow};
+    op.exchange = true;
+    op.form.row = first - 1;
+    op.other = second - 1;
+    return {op, Problem::kNone};
+  }
+  std::size_t target = kNoRow;
+  std::string_view sum = view;
+  if (const std::size_t arrow = view.find("<-"); arrow != std::string_view::npos) {
+    target = lone_row(view.substr(0, arrow));
+    if (target == kNoRow) return {op, Problem::kUnreadable};
+    sum = view.substr(arrow + 2);
+  }
+  const auto terms = read_sum(sum);
+  if (!terms) return {op, Problem::kUnreadable};
+  // Without an arrow the first row of the sum is the one changed.
+  if (target == kNoRow) target = terms->front().first;
+  if (!within(target)) return {op, Problem::kNoSuchRow};
+  std::map<std::size_t, Rational> factors;
+  for (const auto& [row, factor] : *terms) {
+    if (!within(row)) return {op, Problem::kNoSuchRow};
+    const auto [at, added] = factors.emplace(row - 1, factor);
+    if (!added) at->second = rational_add(at->second, factor);
+  }
+  op.form.row = target - 1;
+  op.form.a = Rational{0, 1, true};
+  for (const auto& [row, factor] : factors) {
+    if (row == target - 1) {
+      op.form.a = factor;
+    } else if (!is_zero(factor)) {
+      op.form.terms.push_back({row, factor});
+    }
+  }
+  if (is_zero(op.form.a) && op.form.terms.empty()) return {op, Problem::kTimesZero};
+  return {op, Problem::kNone};
+}
+
+}  // namespace
+
+bool is_operation_line(std::string_view line) {
+  // No number of a matrix line has an S, nor an arrow.
+  return line.find_first_of("Ss") != std::string_view::npos ||
+         line.find("<-") != std::string_view::npos ||
+         line.find("\u2190") != std::string_view::npos ||
+         line.find("\u2194") != std::string_view::npos;
+}
+
+OperationsRead read_operations(std::string_view line, std::size_t rows) {
+  OperationsRead read;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    const std::size_t end = std::min(line.find(';', start), line.size());
+    const std::string_view typed = trimmed(line.substr(start, end - start));
+    start = end + 1;
+    if (typed.empty()) continue;
+    auto [op, problem] = read_operation(typed, rows);
+    if (problem != Problem::kNone) {
+      read.operations.clear();
+      read.refusal.problem = RowRead::Problem::kOperation;
+      read.refusal.operation_problem = problem;
+      read.refusal.token = std::string(typed);
+      read.refusal.required_length = rows;
+      return read;
+    }
+    read.operations.push_back(std::move(op));
+  }
+  return read;
+}

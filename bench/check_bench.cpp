@@ -1,7 +1,9 @@
 // Checking a student's chain: a Gauss-Jordan elimination of a 20x20 matrix
 // written out by hand, one row operation a step, 500 steps in all, checked
 // step by step (check_step) and as the whole command from its typed text,
-// reported to a view that shows none of it.
+// reported to a view that shows none of it. And the search for the
+// operation likely meant at its bounds: a 3 x 5,000 step with one wrong
+// row, and a 1,000 x 4 step with every row changed at random.
 
 #include <benchmark/benchmark.h>
 
@@ -98,5 +100,44 @@ void BM_CheckCommand(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(input.size());
 }
 BENCHMARK(BM_CheckCommand)->Unit(benchmark::kMillisecond);
+
+Matrix random_matrix(std::mt19937& random, std::size_t rows, std::size_t columns) {
+  std::uniform_int_distribution<int> entry(-9, 9);
+  Matrix m;
+  m.rows.assign(rows, Row(columns));
+  for (Row& row : m.rows) {
+    for (Rational& e : row) e = Rational{entry(random), 1, true};
+  }
+  return m;
+}
+
+// S2 <- S2 - 2*S1 on a 3 x 5,000 matrix, one entry of it typed one off.
+void BM_CheckWideStepWithOneWrongRow(benchmark::State& state) {
+  std::mt19937 random(5000);
+  const Matrix before = random_matrix(random, 3, 5000);
+  Matrix after = before;
+  add_scaled_row(after.rows[1], before.rows[0], Rational{-2, 1, true});
+  after.rows[1][2500] = rational_add(after.rows[1][2500], Rational{1, 1, true});
+  for (auto _ : state) {
+    const StepCheck check = check_step(before, after);
+    if (check.rows.size() != 1 || check.rows[0].entries.size() != 1)
+      state.SkipWithError("the wrong entry is not found");
+    benchmark::DoNotOptimize(check);
+  }
+}
+BENCHMARK(BM_CheckWideStepWithOneWrongRow)->Unit(benchmark::kMillisecond);
+
+// Every row of a 1,000 x 4 matrix typed anew at random.
+void BM_CheckTallStepWithEveryRowChanged(benchmark::State& state) {
+  std::mt19937 random(1000);
+  const Matrix before = random_matrix(random, 1000, 4);
+  const Matrix after = random_matrix(random, 1000, 4);
+  for (auto _ : state) {
+    const StepCheck check = check_step(before, after);
+    if (check.rows.size() < 900) state.SkipWithError("the changed rows are not read");
+    benchmark::DoNotOptimize(check);
+  }
+}
+BENCHMARK(BM_CheckTallStepWithEveryRowChanged)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST(ReadOperationsTest, RefusesWhatIsNoOperationOfTheMatrix) {
       {"S9 <- S1", "nem ertelmezheto sormuvelet: 'S9 <- S1' (a matrixnak 3 sora van)"},
       {"S1 <- S1 - 2*S4",
        "nem ertelmezheto sormuvelet: 'S1 <- S1 - 2*S4' (a matrixnak 3 sora van)"},
+      {"S4294967297 <- S1",
+       "nem ertelmezheto sormuvelet: 'S4294967297 <- S1' (a matrixnak 3 sora van)"},
       {"S0 <-> S1", "nem ertelmezheto sormuvelet: 'S0 <-> S1' (a matrixnak 3 sora van)"},
       {"S1 <- 0*S1", "nem ertelmezheto sormuvelet: 'S1 <- 0*S1' (a sort 0-val nem szorozhatom)"},
       {"S1 <- S1 - S1",

@@ -200,6 +200,20 @@ TEST(StepCheckTest, TypedOperationsMustGiveTheMatrixTyped) {
   }
 }
 
+TEST(StepCheckTest, TheChainIsSummedUpForTheStatusLine) {
+  struct Case {
+    CheckSummary summary;
+    const char* status;
+  };
+  const Case cases[] = {
+      {{3, {}, {}, MatrixForm::kReduced}, "3 lépés helyes"},
+      {{3, {2}, {}, MatrixForm::kNone}, "2 lépés helyes, 1 hibás: a 2."},
+      {{6, {1, 5}, {3}, MatrixForm::kNone},
+       "3 lépés helyes, 2 hibás: az 1., az 5., 1 valószínűleg hibás: a 3."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(document_summary_status(c.summary), c.status) << c.status;
+}
+
 TEST(StepCheckTest, AMatrixIsReducedEchelonWithOrWithoutLeadingOnesOrNeither) {
   struct Case {
     const char* rows;

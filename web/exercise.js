@@ -66,15 +66,23 @@
       errors.className = 'row-errors';
       errors.id = 'matrix-' + (i + 1) + '-errors';
       textarea.setAttribute('aria-describedby', errors.id + ' help');
-      wrapper.append(label, textarea, errors);
-      holder.append(wrapper);
-      // A chain's last box holds many matrices, an empty line between two.
+      // A chain's last box holds many matrices, an empty line between two,
+      // each step perhaps opened by the student's own operations.
       const chain = command.chain && i === command.prompts.length - 1;
+      const hint = document.createElement('p');
+      hint.className = 'hint';
+      hint.id = 'matrix-' + (i + 1) + '-hint';
+      hint.textContent = page.word('chain-hint');
+      hint.dataset.testid = 'chain-hint';
+      if (chain) textarea.setAttribute('aria-describedby', hint.id + ' ' + errors.id + ' help');
+      wrapper.append(...(chain ? [label, hint, textarea, errors] : [label, textarea, errors]));
+      holder.append(wrapper);
       const box = { textarea, errors, lines: [], matrices: [], valid: true, chain };
-      textarea.addEventListener('input', () => { check(box); updateRun(); keep(); markStale(); announceErrors(); });
-      check(box);
+      // A chain's operations name rows of the matrices before, in the other box too.
+      textarea.addEventListener('input', () => { boxes.forEach(check); updateRun(); keep(); markStale(); announceErrors(); });
       return box;
     });
+    boxes.forEach(check);
     updateRun();
     save();
   }
@@ -120,6 +128,12 @@
     $('stale-note').hidden = !stale;
   }
 
+  // The rows typed in the first box: the matrix a chain starts from.
+  function startRows() {
+    const first = boxes[0];
+    return first ? first.lines.filter((l) => l.trim() !== '').length : 0;
+  }
+
   // Reads the box's lines as the console reads a matrix: each checked by the
   // core's row reader; the first line "end" (or the end of the box) closes it.
   // A chain's box is read as one matrix after another: an empty line or an
@@ -131,14 +145,37 @@
     box.valid = true;
     let required = 0;
     let rows = false;
+    // The rows of the matrix before the step being read and of the step so
+    // far: a step's operations come before its rows and name rows of the
+    // matrix before it.
+    let rowsBefore = box.chain ? startRows() : 0;
+    let stepRows = 0;
+    const refuse = (i, problem) => {
+      box.valid = false;
+      const item = document.createElement('li');
+      item.dataset.testid = 'row-error';
+      item.textContent = page.word('row', { row: i + 1, problem });
+      box.errors.append(item);
+    };
     const lines = box.textarea.value.split('\n');
     for (let i = 0; i < lines.length; ++i) {
       const line = lines[i].replace(/\r$/, '');
       const answer = page.callWithText(page.core, 'matcalc_check_row', 'string', line, [required]);
       if (box.chain && (answer === 'end' || line.trim() === '')) {
         if (box.matrices.at(-1).length > 0) box.matrices.push([]);
+        if (stepRows > 0) rowsBefore = stepRows;
         required = 0;
+        stepRows = 0;
         continue;
+      }
+      if (box.chain && stepRows === 0) {
+        const operations = page.callWithText(page.core, 'matcalc_check_operations', 'string', line, [rowsBefore]);
+        if (operations !== '') {
+          box.lines.push(line);
+          box.matrices.at(-1).push(line);
+          if (operations.startsWith('e:')) refuse(i, operations.slice(2));
+          continue;
+        }
       }
       if (answer === 'end') break;
       if (i === lines.length - 1 && line === '') break;
@@ -147,12 +184,9 @@
       if (answer.startsWith('n:')) {
         if (required === 0) required = Number(answer.slice(2));
         if (required > 0) rows = true;
+        stepRows += 1;
       } else if (answer.startsWith('e:')) {
-        box.valid = false;
-        const item = document.createElement('li');
-        item.dataset.testid = 'row-error';
-        item.textContent = page.word('row', { row: i + 1, problem: answer.slice(2) });
-        box.errors.append(item);
+        refuse(i, answer.slice(2));
       }
     }
     box.rows = rows;

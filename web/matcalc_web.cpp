@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "commands/catalogue.h"
+#include "commands/read_operations.h"
 #include "dialogue/console.h"
 #include "dialogue/failures.h"
 #include "matrix/matrix_io.h"
@@ -241,6 +242,17 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_check_row(const char* line, int require
   } else {
     answer() = "n:" + std::to_string(read.row.size());
   }
+  return answer().c_str();
+}
+
+// A line of row operations at the start of a checked step, for a matrix of
+// `rows` rows: "" where the line is no operation line, "o" where every
+// operation reads, else "e:" and the refusal in the documents' words.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_check_operations(const char* line, int rows) {
+  if (!is_operation_line(line)) return "";
+  const OperationsRead read = read_operations(line, static_cast<std::size_t>(rows));
+  if (read.refusal.ok()) return "o";
+  answer() = "e:" + document_row_problem_text(read.refusal);
   return answer().c_str();
 }
 

@@ -256,6 +256,7 @@
     let status = thisRun.droppedSteps > 0
       ? page.word('status-done-cut', { steps: thisRun.steps, total: thisRun.steps + thisRun.droppedSteps })
       : page.word('status-done', { steps: thisRun.steps });
+    if (thisRun.checkStatus) status = page.word('status-check-done', { summary: thisRun.checkStatus });
     if (thisRun.refusal) status = thisRun.refusal;
     if (thisRun.failure) status = page.word('status-failed', { failure: thisRun.failure });
     page.setStatus(status);

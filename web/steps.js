@@ -204,8 +204,11 @@
       case 'check-step':
         return drawCheckStep(event);
       case 'check-summary': {
+        // The status line says the chain in a few words when the run ends.
+        if (event.status_words) page.run.checkStatus = event.status_words;
         const [first, ...rest] = event.line_words || event.lines;
-        return resultBlock(event.wrong.length > 0 ? 'result wrong' : 'result', first,
+        const doubtful = event.wrong.length > 0 || (event.likely_wrong || []).length > 0;
+        return resultBlock(doubtful ? 'result wrong' : 'result', first,
           rest.map((l) => paragraph(l)), 'check-summary');
       }
       case 'solution':

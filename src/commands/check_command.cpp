@@ -40,6 +40,7 @@ void run_check(std::istream& in, Report& report) {
     report.take(MessageShown{Message::kNoSteps});
     return;
   }
+  summary.steps = step - 1;
   summary.final_form = form_of(last);
   report.take(ChainChecked{summary});
   if (summary.wrong_steps.empty() && summary.likely_wrong_steps.empty()) return;

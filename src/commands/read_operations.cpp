@@ -88,8 +88,12 @@ std::size_t read_row_name(Cursor& c) {
   if (!c.take('S') && !c.take('s')) return kNoRow;
   std::size_t n = 0;
   const std::size_t start = c.at;
+  // Past 10^8 the number is past every matrix's rows: it stays there, and
+  // never wraps where size_t has 32 bits.
+  constexpr std::size_t kPastEveryMatrix = 100000000;
   while (c.at < c.text.size() && is_ascii_digit(c.text[c.at])) {
-    n = std::min<std::size_t>(n * 10 + static_cast<std::size_t>(c.text[c.at] - '0'), 1000000000);
+    const auto digit = static_cast<std::size_t>(c.text[c.at] - '0');
+    n = n < kPastEveryMatrix ? n * 10 + digit : kPastEveryMatrix;
     ++c.at;
   }
   return c.at == start ? kNoRow : n;

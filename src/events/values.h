@@ -162,9 +162,11 @@ struct StepCheck {
 // leading entry 1, or not; or neither.
 enum class MatrixForm { kReduced, kEchelonLeadingOnes, kEchelon, kNone };
 
-// The end of a checked chain: the wrong and the probably wrong steps,
-// counted from 1, and the form of the last matrix typed.
+// The end of a checked chain: the number of steps, the wrong and the
+// probably wrong ones, counted from 1, and the form of the last matrix
+// typed.
 struct CheckSummary {
+  std::size_t steps = 0;
   std::vector<std::size_t> wrong_steps;
   std::vector<std::size_t> likely_wrong_steps;
   MatrixForm final_form = MatrixForm::kNone;

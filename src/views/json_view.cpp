@@ -598,7 +598,8 @@ void JsonView::on(const StepChecked& e) {
 
 void JsonView::on(const ChainChecked& e) {
   const auto& [summary] = e;
-  line_ += "{\"event\":\"check-summary\",\"wrong\":";
+  line_ +=
+      "{\"event\":\"check-summary\",\"steps\":" + std::to_string(summary.steps) + ",\"wrong\":";
   append_integers(summary.wrong_steps, 0);
   line_ += ",\"likely_wrong\":";
   append_integers(summary.likely_wrong_steps, 0);
@@ -608,6 +609,8 @@ void JsonView::on(const ChainChecked& e) {
   append_strings(summary_lines(summary));
   line_ += ",\"line_words\":";
   append_strings(document_summary_lines(summary));
+  line_ += ',';
+  append_field("status_words", document_summary_status(summary));
   line_ += '}';
   flush_line();
 }

@@ -22,6 +22,11 @@ const std::vector<PageWord>& page_words() {
       {"latex-text", "LaTeX-kód"},
       {"status-running", "Számolok…"},
       {"status-done", "Kész: {steps} lépés"},
+      {"status-check-done", "Kész: {summary}"},
+      {"chain-hint",
+       "Minden lépés után a mátrix, a lépések között egy üres sor. Egy lépés kezdődhet a "
+       "sorműveleteivel, például S2 <- S2 - 2*S1 vagy S1 <-> S3 (egy sorban több is, "
+       "pontosvesszővel elválasztva): ekkor azokkal ellenőrzöm."},
       {"status-done-cut", "Kész: {steps} lépés az oldalon, {total} összesen"},
       {"status-stopped", "Leállítva"},
       {"status-failed", "A számolás nem fejeződött be: {failure}"},

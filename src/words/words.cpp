@@ -166,20 +166,29 @@ std::string token_problem_text(TokenProblem problem, std::string_view token) {
   return text += ')';
 }
 
+namespace {
+
+// The words of a refused operation, each quoted as a refused token is, one
+// blank between them.
+template <typename Quote>
+std::string words_quoted(std::string_view text, const Quote& quote) {
+  std::string quoted;
+  for (const std::string_view word : split_at_blanks(text)) {
+    if (!quoted.empty()) quoted += ' ';
+    quoted += quote(word);
+  }
+  return quoted;
+}
+
+}  // namespace
+
 std::string row_problem_text(const RowRead& read) {
   assert(!read.ok());
   if (read.problem == RowRead::Problem::kToken)
     return token_problem_text(read.token_problem, read.token);
   if (read.problem == RowRead::Problem::kOperation) {
-    // The operation's words each quoted as a token is, one blank between.
-    std::string text = "nem ertelmezheto sormuvelet: '";
-    bool first = true;
-    for (const std::string_view word : split_at_blanks(read.token)) {
-      if (!first) text += ' ';
-      first = false;
-      text += quote_token(word);
-    }
-    text += "' (";
+    std::string text =
+        "nem ertelmezheto sormuvelet: '" + words_quoted(read.token, quote_token) + "' (";
     switch (read.operation_problem) {
       case RowRead::OperationProblem::kNoSuchRow:
         text += numbered("a matrixnak ", read.required_length, " sora van");
@@ -250,7 +259,8 @@ std::string token_as_typed(std::string_view token) {
 std::string document_row_problem_text(const RowRead& read) {
   assert(!read.ok());
   if (read.problem == RowRead::Problem::kOperation) {
-    std::string text = "nem értelmezhető sorművelet: „" + token_as_typed(read.token) + "” (";
+    std::string text =
+        "nem értelmezhető sorművelet: „" + words_quoted(read.token, token_as_typed) + "” (";
     switch (read.operation_problem) {
       case RowRead::OperationProblem::kNoSuchRow:
         text += numbered("a mátrixnak ", read.required_length, " sora van");
@@ -753,6 +763,23 @@ std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verd
 
 std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n) {
   return check_line_parts(check, n, false);
+}
+
+std::string document_summary_status(const CheckSummary& summary) {
+  const std::size_t doubtful = summary.wrong_steps.size() + summary.likely_wrong_steps.size();
+  std::string text =
+      std::to_string(summary.steps - std::min(doubtful, summary.steps)) + " lépés helyes";
+  const auto which = [&text](const std::vector<std::size_t>& steps, const char* what) {
+    if (steps.empty()) return;
+    text += ", " + std::to_string(steps.size()) + what + ": ";
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (k > 0) text += ", ";
+      text += with_article(steps[k]);
+    }
+  };
+  which(summary.wrong_steps, " hibás");
+  which(summary.likely_wrong_steps, " valószínűleg hibás");
+  return text;
 }
 
 std::vector<std::string> document_summary_lines(const CheckSummary& summary) {

@@ -318,6 +318,10 @@ std::string document_step_verdict_line(std::size_t step, StepCheck::Verdict verd
 // are math in n.
 std::vector<WordsLine> document_check_lines(const StepCheck& check, const Notation& n);
 
+// The chain in a few words, as a status line says it: "2 lépés helyes, 1
+// hibás: a 2.", the probably wrong steps after the wrong ones.
+std::string document_summary_status(const CheckSummary& summary);
+
 // The lines after the chain in the documents' words: "Minden lépés helyes"
 // or the wrong steps, then the last matrix's form.
 std::vector<std::string> document_summary_lines(const CheckSummary& summary);

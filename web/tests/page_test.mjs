@@ -233,6 +233,37 @@ check((await page.$$(testid('check-step') + ' ~ .step.input')).length === 0 &&
 const summary = await page.$eval(testid('check-summary'), textOfBlock);
 check(summary === 'Hibás lépés: 2A végső mátrix redukált lépcsős alakú', 'the chain ends with its summary: ' + summary);
 
+// A chain's box takes a step's own operations before its matrix: a line
+// that is none, or names a row the matrix lacks, is refused as it is typed;
+// the steps are judged by them, a probably wrong step is drawn as such, and
+// the status line says the chain in a few words.
+check(await page.$eval(testid('chain-hint'), (e) => e.textContent.includes('S2 <- S2 - 2*S1')),
+  'the chain\'s box says that a step may begin with its operations');
+await exercise(page, 'check', ['1 2\n3 4', '1 2\n0 -3\n\nS9 <- S1\n1 2\n0 1']);
+const refusedOperation = await page.$$eval(testid('row-error'), (e) => e.map((x) => x.textContent));
+check(JSON.stringify(refusedOperation) === JSON.stringify(['4. sor: nem értelmezhető sorművelet: „S9 <- S1” (a mátrixnak 2 sora van)']) &&
+  await page.$eval(testid('run'), (b) => b.disabled), 'an operation naming a row the matrix lacks is refused: ' +
+  JSON.stringify(refusedOperation));
+await fill(page, 'matrix-2', '1 2\n0 -3\n\nS₂ ← −1/3·S₂\n1 2\n0 1');
+check((await page.$$(testid('row-error'))).length === 0 && !(await page.$eval(testid('run'), (b) => b.disabled)),
+  'the operation in the page\'s own notation reads');
+await runAndRead(page);
+const typedChain = await page.$$eval(testid('check-step'), (steps) => steps.map((s) => ({
+  verdict: s.querySelector('.verdict').textContent,
+  likely: s.classList.contains('likely-wrong'),
+  lines: [...s.querySelectorAll(':scope > p')].map((p) => p.textContent),
+  wrong: [...s.querySelectorAll('td.wrong')].map((c) => c.getAttribute('aria-label')),
+})));
+check(JSON.stringify(typedChain) === JSON.stringify([
+  { verdict: '1. lépés: Valószínűleg hibás', likely: true,
+    lines: ['A 2. sor csak így jön ki: S₂ ← 3/2·S₂ − 9/2·S₁', 'A 2. sor: valószínűleg S₂ ← S₂ − 3·S₁',
+      'A 2. elem: −3, helyesen: −2'],
+    wrong: ['mínusz 3, hibás elem, helyesen mínusz 2'] },
+  { verdict: '2. lépés: Helyes', likely: false, lines: ['S₂ ← −1/3·S₂'], wrong: [] }]),
+'a probably wrong step and a step by its typed operation are drawn so: ' + JSON.stringify(typedChain));
+const chainStatus = await page.$eval(testid('status'), (e) => e.textContent);
+check(chainStatus === 'Kész: 1 lépés helyes, 1 valószínűleg hibás: az 1.', 'the status line sums the chain up: ' + chainStatus);
+
 // ---- every step, in notation, in brackets, with the rule of [A | I] ---------
 
 await exercise(page, 'inverse', ['0 1 2\n1 0 3\n4 -3 8']);

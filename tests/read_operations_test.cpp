@@ -95,6 +95,24 @@ TEST(ReadOperationsTest, RefusesWhatIsNoOperationOfTheMatrix) {
   }
 }
 
+TEST(ReadOperationsTest, TheDocumentsSayTheRefusalWithAccents) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"S9 <- S1", "nem értelmezhető sorművelet: „S9 <- S1” (a mátrixnak 3 sora van)"},
+      {"S1 <- 0 S1", "nem értelmezhető sorművelet: „S1 <- 0 S1” (a sort 0-val nem szorozhatom)"},
+      {"S₂ ← x", "nem értelmezhető sorművelet: „S₂ ← x” (például S₂ ← S₂ − 2·S₁, S₁ ↔ S₃ vagy "
+                 "S₁ ← 1/2·S₁)"},
+  };
+  for (const Case& c : cases) {
+    const OperationsRead read = read_operations(c.line, 3);
+    ASSERT_FALSE(read.refusal.ok()) << c.line;
+    EXPECT_EQ(document_row_problem_text(read.refusal), c.message) << c.line;
+  }
+}
+
 TEST(ReadOperationsTest, RowsOfNumbersAreNoOperationLines) {
   for (const char* line : {"1 2 3", "-1/2 0", "  ", "end", ",5 1"}) {
     EXPECT_FALSE(is_operation_line(line)) << line;

@@ -180,27 +180,37 @@ std::string words_quoted(std::string_view text, const Quote& quote) {
   return quoted;
 }
 
+// Why an operation is refused, in the console's words and the documents'.
+const Words kOperationProblems[] = {
+    {"", "none", ""},
+    {"peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy S1 <- 1/2*S1", "unreadable",
+     "például S₂ ← S₂ − 2·S₁, S₁ ↔ S₃ vagy S₁ ← 1/2·S₁"},
+    {"a matrixnak ", "no-such-row", "a mátrixnak "},
+    {"a sort 0-val nem szorozhatom", "times-zero", "a sort 0-val nem szorozhatom"},
+};
+
+// "nem ertelmezheto sormuvelet: 'S9 <- S1' (a matrixnak 3 sora van)", its
+// words quoted as quote quotes a refused token.
+template <typename Quote>
+std::string operation_problem_text(const RowRead& read, bool document, const Quote& quote) {
+  const Words& why = words(kOperationProblems, read.operation_problem);
+  std::string text = document ? "nem értelmezhető sorművelet: „" : "nem ertelmezheto sormuvelet: '";
+  text += words_quoted(read.token, quote);
+  text += document ? "” (" : "' (";
+  text += document ? why.document : why.text;
+  if (read.operation_problem == RowRead::OperationProblem::kNoSuchRow)
+    text += numbered("", read.required_length, " sora van");
+  return text += ')';
+}
+
 }  // namespace
 
 std::string row_problem_text(const RowRead& read) {
   assert(!read.ok());
   if (read.problem == RowRead::Problem::kToken)
     return token_problem_text(read.token_problem, read.token);
-  if (read.problem == RowRead::Problem::kOperation) {
-    std::string text =
-        "nem ertelmezheto sormuvelet: '" + words_quoted(read.token, quote_token) + "' (";
-    switch (read.operation_problem) {
-      case RowRead::OperationProblem::kNoSuchRow:
-        text += numbered("a matrixnak ", read.required_length, " sora van");
-        break;
-      case RowRead::OperationProblem::kTimesZero:
-        text += "a sort 0-val nem szorozhatom";
-        break;
-      default:
-        text += "peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy S1 <- 1/2*S1";
-    }
-    return text += ')';
-  }
+  if (read.problem == RowRead::Problem::kOperation)
+    return operation_problem_text(read, false, quote_token);
   return numbered("a sornak ", read.length, " eleme van, de az elso sornak ") +
          std::to_string(read.required_length);
 }
@@ -258,21 +268,8 @@ std::string token_as_typed(std::string_view token) {
 
 std::string document_row_problem_text(const RowRead& read) {
   assert(!read.ok());
-  if (read.problem == RowRead::Problem::kOperation) {
-    std::string text =
-        "nem értelmezhető sorművelet: „" + words_quoted(read.token, token_as_typed) + "” (";
-    switch (read.operation_problem) {
-      case RowRead::OperationProblem::kNoSuchRow:
-        text += numbered("a mátrixnak ", read.required_length, " sora van");
-        break;
-      case RowRead::OperationProblem::kTimesZero:
-        text += "a sort 0-val nem szorozhatom";
-        break;
-      default:
-        text += "például S₂ ← S₂ − 2·S₁, S₁ ↔ S₃ vagy S₁ ← 1/2·S₁";
-    }
-    return text += ')';
-  }
+  if (read.problem == RowRead::Problem::kOperation)
+    return operation_problem_text(read, true, token_as_typed);
   if (read.problem == RowRead::Problem::kLength) {
     return numbered("a sornak ", read.length, " eleme van, de az első sornak ") +
            std::to_string(read.required_length);

@@ -622,9 +622,11 @@ std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& 
   };
   // A line's opening words: indented at the console, capitalized in the
   // documents.
-  const auto opening = [console](std::string words, bool deeper) {
-    if (console) return WordsPart{false, (deeper ? "    " : "  ") + words};
-    return WordsPart{false, capitalized(std::move(words))};
+  const auto opening = [console](const std::string& words, bool deeper) {
+    WordsPart part{false, console ? (deeper ? "    " : "  ") : ""};
+    part.text += words;
+    if (!console) part.text = capitalized(part.text);
+    return part;
   };
   const auto text = [](std::string words) { return WordsPart{false, std::move(words)}; };
   const auto number = [&n](const Rational& r) {

@@ -185,6 +185,8 @@ TEST(StepCheckTest, TypedOperationsMustGiveTheMatrixTyped) {
       {"1 2 3;2 5 8;3 7 1", "S2 <- S2 - 2*S1; S3 <- S3 - 3*S1", "1 2 3;0 1 2;3 7 1",
        "1. lepes: hibas\n  a 3. sor:\n    az 1. elem: 3, helyesen: 0\n"
        "    a 2. elem: 7, helyesen: 1\n    a 3. elem: 1, helyesen: -8"},
+      // A matrix of another shape is judged as it stands.
+      {"1 2;0 0", "S1 <- 2*S1", "1 2", "1. lepes: helyes\n  a 2. sor elhagyva (nullsor)"},
       // The operations give the matrix, but the step cannot be undone.
       {"1 2;3 4", "S2 <- S1", "1 2;1 2",
        "1. lepes: hibas\n  S2 <- S1\n  a lepes nem visszafordithato"},

@@ -52,8 +52,11 @@
     boxes = command.prompts.map((prompt, i) => {
       const wrapper = document.createElement('div');
       wrapper.className = 'box';
+      // A chain's last box holds many matrices, an empty line between two,
+      // each step perhaps opened by the student's own operations.
+      const chain = command.chain && i === command.prompts.length - 1;
       const label = document.createElement('label');
-      label.textContent = command.labels[i];
+      label.textContent = chain ? page.word('chain-label') : command.labels[i];
       label.htmlFor = 'matrix-' + (i + 1);
       const textarea = document.createElement('textarea');
       textarea.id = 'matrix-' + (i + 1);
@@ -66,9 +69,6 @@
       errors.className = 'row-errors';
       errors.id = 'matrix-' + (i + 1) + '-errors';
       textarea.setAttribute('aria-describedby', errors.id + ' help');
-      // A chain's last box holds many matrices, an empty line between two,
-      // each step perhaps opened by the student's own operations.
-      const chain = command.chain && i === command.prompts.length - 1;
       const hint = document.createElement('p');
       hint.className = 'hint';
       hint.id = 'matrix-' + (i + 1) + '-hint';

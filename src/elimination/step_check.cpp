@@ -201,9 +201,11 @@ StepCheck check_step(const Matrix& typed_before, const Matrix& typed_after) {
 StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperation>& operations,
                            const Matrix& after) {
   StepCheck check = check_step(before, after);
-  check.typed = operations;
+  // Operations keep the matrix's shape: a matrix of another one is judged
+  // as it stands.
   if (check.reason == StepCheck::Reason::kShape || after.rows.size() != before.rows.size())
     return check;
+  check.typed = operations;
   // The operations as on paper, each on the matrix that the one before left.
   Matrix expected = in_lowest_terms(before);
   for (const TypedOperation& op : operations) {

@@ -23,6 +23,7 @@ const std::vector<PageWord>& page_words() {
       {"status-running", "Számolok…"},
       {"status-done", "Kész: {steps} lépés"},
       {"status-check-done", "Kész: {summary}"},
+      {"chain-label", "A lépések: mindegyik a sorműveleteivel vagy nélkülük, utána a mátrix"},
       {"chain-hint",
        "Minden lépés után a mátrix, a lépések között egy üres sor. Egy lépés kezdődhet a "
        "sorműveleteivel, például S2 <- S2 - 2*S1 vagy S1 <-> S3 (egy sorban több is, "

@@ -237,8 +237,10 @@ check(summary === 'Hibás lépés: 2A végső mátrix redukált lépcsős alakú
 // that is none, or names a row the matrix lacks, is refused as it is typed;
 // the steps are judged by them, a probably wrong step is drawn as such, and
 // the status line says the chain in a few words.
-check(await page.$eval(testid('chain-hint'), (e) => e.textContent.includes('S2 <- S2 - 2*S1')),
-  'the chain\'s box says that a step may begin with its operations');
+check(await page.$eval(testid('chain-hint'), (e) => e.textContent.includes('S2 <- S2 - 2*S1')) &&
+  await page.$eval('label[for="matrix-2"]', (e) => e.textContent) ===
+    'A lépések: mindegyik a sorműveleteivel vagy nélkülük, utána a mátrix',
+  'the chain\'s box says, in its label and its hint, that a step may begin with its operations');
 await exercise(page, 'check', ['1 2\n3 4', '1 2\n0 -3\n\nS9 <- S1\n1 2\n0 1']);
 const refusedOperation = await page.$$eval(testid('row-error'), (e) => e.map((x) => x.textContent));
 check(JSON.stringify(refusedOperation) === JSON.stringify(['4. sor: nem értelmezhető sorművelet: „S9 <- S1” (a mátrixnak 2 sora van)']) &&

@@ -306,6 +306,38 @@ TEST(StepCheckTest, RandomChainsOfAllowedStepsAreRightAndReplay) {
   }
 }
 
+// The readings written are replayed by plain row arithmetic where the rows
+// before depend on each other (a reading is then not unique), where the
+// changed row is one of them, and in a tall matrix on both sides of the
+// size past which only some rows are tried, with a row taken from far off.
+TEST(StepCheckTest, EveryReadingWrittenGivesItsRowWhereRowsDependOnEachOther) {
+  struct Case {
+    Matrix before;
+    Matrix after;
+    const char* what;
+  };
+  std::vector<Case> cases = {
+      {typed("1 2 3;1 2 3;0 1 1"), typed("1 2 3;1 2 3;1 3 4"), "two equal rows"},
+      {typed("1 2;2 4;0 1"), typed("1 2;2 5;0 1"), "the changed row depends on another"},
+      {typed("0 0 0;1 0 0;0 1 0"), typed("1 1 0;1 0 0;0 1 0"), "a zero row takes two others"},
+      {typed("1 2;3 4;4 6"), typed("1 2;3 4;0 0"), "a row made zero by two others"},
+  };
+  std::mt19937 random(64);
+  for (const std::size_t rows : {std::size_t{64}, std::size_t{65}, std::size_t{80}}) {
+    const Matrix before = random_matrix(random, rows, 4);
+    Matrix after = before;
+    add_scaled_row(after.rows[10], before.rows[rows - 3], normalize(Integer(-2), Integer(1)));
+    add_scaled_row(after.rows[rows - 1], before.rows[2], normalize(Integer(3), Integer(1)));
+    cases.push_back({before, after, "a row taken from far off"});
+  }
+  for (const Case& c : cases) {
+    const StepCheck check = check_step(c.before, c.after);
+    ASSERT_EQ(check.verdict, StepCheck::Verdict::kCorrect) << c.what << verdict(c.before, c.after);
+    EXPECT_EQ(replayed(c.before, check).rows, in_lowest_terms(c.after).rows) << c.what;
+    EXPECT_EQ(matrix_rank(c.after), matrix_rank(c.before)) << c.what;
+  }
+}
+
 TEST(StepCheckTest, OneChangedEntryIsFoundWithItsRightValue) {
   std::mt19937 random(1216);
   std::uniform_int_distribution<int> delta(1, 5);

@@ -6,10 +6,6 @@ namespace {
 
 const Rational kZero{0, 1, true};
 
-bool is_whole(const Rational& r) { return r.denominator == 1; }
-
-Integer magnitude(const Integer& x) { return sign(x) < 0 ? -x : x; }
-
 // The scale of points. A student's step is a few operations with small
 // whole coefficients, S3 <- S3 - 2*S1, S3 <- 2*S3 - 3*S1, S1 <- 1/2*S1,
 // S3 <- S3 - S1 - S2, or with whatever fraction clears an entry. What makes
@@ -52,7 +48,7 @@ constexpr std::size_t kUnclearedScalingPoints = 2;
 constexpr std::size_t kUnlikeSlipPoints = 3;
 
 std::size_t length_points(const Integer& x) {
-  const Integer m = magnitude(x);
+  const Integer m = absolute(x);
   return m == 1 ? 0 : bit_length(m - Integer(1));
 }
 
@@ -88,8 +84,6 @@ bool worth_dividing_to(const Row& w) {
   return content == 1;
 }
 
-Integer lcm(const Integer& x, const Integer& y) { return divide_exact(x, gcd(x, y)) * y; }
-
 // The points of a combination's own factor a, where the other rows'
 // shares c/a are fixed: against D, the smallest whole a that makes every
 // coefficient whole.
@@ -100,14 +94,14 @@ std::size_t scale_points(const Rational& a, const std::vector<RowTerm>& terms, c
   const Rational m = rational_div(a, Rational{d, 1, true});  // a = m * D
   if (is_exactly_one(m) || (m.numerator == -1 && m.denominator == 1)) return kScaledPoints;
   if (is_whole(m)) return kScaledPoints + 1 + length_points(m.numerator);
-  if (magnitude(m.numerator) == 1 && worth_dividing_to(w)) return kScaledPoints + 1;
+  if (absolute(m.numerator) == 1 && worth_dividing_to(w)) return kScaledPoints + 1;
   return kScaledPoints + coefficient_points(a) + (is_whole(a) ? 0 : kFractionWithOthersPoints);
 }
 
 // True when the scaling is the one students make: to a leading 1, or a
 // row of whole numbers divided by their common divisor.
 bool natural_scaling(const Rational& a, const Row& w) {
-  return magnitude(a.numerator) == 1 && worth_dividing_to(w);
+  return absolute(a.numerator) == 1 && worth_dividing_to(w);
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ namespace {
 const Rational kZero{0, 1, true};
 const Rational kOne{1, 1, true};
 
-bool is_whole(const Rational& r) { return r.denominator == 1; }
-
-Integer magnitude(const Integer& x) { return sign(x) < 0 ? -x : x; }
-
-Integer lcm(const Integer& x, const Integer& y) { return divide_exact(x, gcd(x, y)) * y; }
-
 // A two-column row that no reading gives is read as a slip only in a step
 // cheaper than this, slip included: one entry agreeing says little.
 constexpr std::size_t kPlainBelow = kSlipPoints + 5;
@@ -57,7 +51,7 @@ struct Reading {
 // preferred, 0 where they tie.
 int compare_coefficients(const Rational& x, const Rational& y) {
   if (const int d = sign(x.denominator - y.denominator)) return d;
-  if (const int n = sign(magnitude(x.numerator) - magnitude(y.numerator))) return n;
+  if (const int n = sign(absolute(x.numerator) - absolute(y.numerator))) return n;
   return (sign(x.numerator) > 0 ? 0 : 1) - (sign(y.numerator) > 0 ? 0 : 1);
 }
 
@@ -168,7 +162,9 @@ constexpr std::size_t kRowWindow = 16;
 class RowReadings {
  public:
   RowReadings(const Matrix& before, const Row& w, std::size_t i)
-      : before_(before), w_(w), i_(i), u_(before.rows[i]) {}
+      : before_(before), w_(w), i_(i), u_(before.rows[i]), change_(w.size()) {
+    for (std::size_t k = 0; k < w.size(); ++k) change_[k] = rational_sub(w[k], u_[k]);
+  }
 
   // The rows other than i that the readings try.
   std::vector<std::size_t> other_rows() const;
@@ -200,6 +196,7 @@ class RowReadings {
   const Row& w_;
   std::size_t i_;
   const Row& u_;
+  Row change_;  // w - u: what the readings that keep the row (a = 1) add to it
   // The state of likeliest().
   std::size_t most_misses_ = 0;
   std::optional<std::size_t> below_;
@@ -251,12 +248,10 @@ std::optional<Reading> RowReadings::cheapest_exact(std::optional<RowSpace>& spac
   }
   if (directions) {
     // The row plus a multiple of any other, or any other scaled.
-    Row rest(w_.size());
-    for (std::size_t k = 0; k < w_.size(); ++k) rest[k] = rational_sub(w_[k], u_[k]);
-    const std::size_t p = nonzero_columns(rest, 1).front();
-    for (const std::size_t j : parallel_rows(*directions, rest)) {
+    const std::size_t p = nonzero_columns(change_, 1).front();
+    for (const std::size_t j : parallel_rows(*directions, change_)) {
       if (j != i_)
-        consider_exact({i_, kOne, {{j, rational_div(rest[p], before_.rows[j][p])}}}, best);
+        consider_exact({i_, kOne, {{j, rational_div(change_[p], before_.rows[j][p])}}}, best);
     }
     if (!is_zero_row(w_)) {
       const std::size_t q = nonzero_columns(w_, 1).front();
@@ -289,7 +284,7 @@ std::optional<Reading> RowReadings::cheapest_exact(std::optional<RowSpace>& spac
       continue;
     }
     // u and v on one line: the row taking v, or v scaled in its place.
-    const Rational c = rational_div(rational_sub(w_[k], u_[k]), v[k]);
+    const Rational c = rational_div(change_[k], v[k]);
     if (!is_zero(c)) consider_exact({i_, kOne, {{j, c}}}, best);
     const Rational copy = rational_div(w_[k], v[k]);
     if (!is_zero(copy)) consider_exact({i_, kZero, {{j, copy}}}, best);
@@ -301,9 +296,7 @@ std::optional<Reading> RowReadings::cheapest_exact(std::optional<RowSpace>& spac
   if (before_.rows.size() <= kFactorRows) {
     // The row kept, a = 1: w - u from the other rows.
     const RowSpace others = row_space(before_, i_);
-    Row rest(w_.size());
-    for (std::size_t k = 0; k < w_.size(); ++k) rest[k] = rational_sub(w_[k], u_[k]);
-    if (std::optional<RowForm> kept = express(others, rest, i_)) {
+    if (std::optional<RowForm> kept = express(others, change_, i_)) {
       kept->a = kOne;
       if (!kept->terms.empty()) consider_exact(std::move(*kept), best);
     }
@@ -356,7 +349,7 @@ void RowReadings::near_with_one_row(std::size_t j) {
   }
   // The row taking v, and v scaled in its place, each fixed by a column.
   for (const std::size_t p : columns)
-    consider_near({i_, kOne, {{j, rational_div(rational_sub(w_[p], u_[p]), v[p])}}});
+    consider_near({i_, kOne, {{j, rational_div(change_[p], v[p])}}});
   for (std::size_t k = 0; k < 2 && k < columns.size(); ++k) {
     const std::size_t p = columns[k];
     consider_near({i_, kZero, {{j, rational_div(w_[p], v[p])}}});
@@ -434,11 +427,9 @@ void RowReadings::near_with_two_rows(std::size_t j, std::size_t k) {
   if (n > kAllPairsColumns) return;
   // The row kept (a = 1) with any two shares: two columns fix them. With a
   // of its own: three columns.
-  Row rest(n);
-  for (std::size_t p = 0; p < n; ++p) rest[p] = rational_sub(w_[p], u_[p]);
   for (std::size_t p = 0; p < n; ++p) {
     for (std::size_t q = p + 1; q < n; ++q) {
-      if (const auto solution = solve_columns(v, x, rest, p, q))
+      if (const auto solution = solve_columns(v, x, change_, p, q))
         consider_near({i_, kOne, {{j, solution->first}, {k, solution->second}}});
       for (std::size_t r = q + 1; r < n; ++r) {
         if (const auto three = solve_three_columns(u_, v, x, w_, {p, q, r}))

@@ -220,20 +220,20 @@ StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperatio
     expected.rows[op.form.row] = std::move(row);
   }
   const Matrix typed = in_lowest_terms(after);
-  StepCheck judged = check;
-  judged.exchanges.clear();
-  judged.rows.clear();
-  judged.dropped.clear();
-  judged.typed_match = expected.rows == typed.rows;
-  if (judged.typed_match) {
-    judged.verdict = judged.singular ? StepCheck::Verdict::kWrong : StepCheck::Verdict::kCorrect;
-    judged.reason = judged.singular ? StepCheck::Reason::kSingular : StepCheck::Reason::kNone;
-    return judged;
-  }
-  // Where the matrix typed is a right step all the same, each row that
-  // differs is shown with the reading that gives it.
+  // The step is judged by the operations: the readings of the matrix typed
+  // stay only to say what gives a row that differs from them.
+  const std::vector<RowCheck> readings = std::move(check.rows);
   const bool right_anyway = check.verdict == StepCheck::Verdict::kCorrect ||
                             check.verdict == StepCheck::Verdict::kLikelyWrong;
+  check.exchanges.clear();
+  check.rows.clear();
+  check.dropped.clear();
+  check.typed_match = expected.rows == typed.rows;
+  if (check.typed_match) {
+    check.verdict = check.singular ? StepCheck::Verdict::kWrong : StepCheck::Verdict::kCorrect;
+    check.reason = check.singular ? StepCheck::Reason::kSingular : StepCheck::Reason::kNone;
+    return check;
+  }
   for (std::size_t i = 0; i < typed.rows.size(); ++i) {
     if (expected.rows[i] == typed.rows[i]) continue;
     RowCheck row;
@@ -242,12 +242,12 @@ StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperatio
       if (!(expected.rows[i][k] == typed.rows[i][k]))
         row.entries.push_back({k, typed.rows[i][k], expected.rows[i][k]});
     }
-    const auto read = std::find_if(check.rows.begin(), check.rows.end(),
+    const auto read = std::find_if(readings.begin(), readings.end(),
                                    [i](const RowCheck& r) { return r.row == i; });
-    if (right_anyway && read != check.rows.end()) row.exact = read->exact;
-    judged.rows.push_back(std::move(row));
+    if (right_anyway && read != readings.end()) row.exact = read->exact;
+    check.rows.push_back(std::move(row));
   }
-  judged.verdict = StepCheck::Verdict::kWrong;
-  judged.reason = StepCheck::Reason::kRows;
-  return judged;
+  check.verdict = StepCheck::Verdict::kWrong;
+  check.reason = StepCheck::Reason::kRows;
+  return check;
 }

@@ -125,8 +125,6 @@ Word word_gcd(Word a, Word b) {
   return a;
 }
 
-Integer absolute(const Integer& n) { return sign(n) < 0 ? -n : n; }
-
 Integer power_mod(Integer base, Integer exponent, const Integer& m) {
   if (const std::optional<Word> w = small_word(m)) {
     if (const std::optional<std::int64_t> e = to_word(exponent)) {

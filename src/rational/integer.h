@@ -226,4 +226,14 @@ class Integer {
   bool is_big_ = false;  // set exactly when the value is outside the small range
 };
 
+// |x|.
+inline Integer absolute(const Integer& x) { return sign(x) < 0 ? -x : x; }
+
+// The least common multiple of x and y, never negative.
+// REQUIRES: x and y are not zero.
+inline Integer lcm(const Integer& x, const Integer& y) {
+  assert(!is_zero(x) && !is_zero(y));
+  return absolute(divide_exact(x, gcd(x, y)) * y);
+}
+
 #endif  // MATCALC_RATIONAL_INTEGER_H_

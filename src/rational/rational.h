@@ -44,6 +44,10 @@ Rational negated_reciprocal(const Rational& a);
 // True when the value is 0, whatever the stored denominator.
 inline bool is_zero(const Rational& r) { return is_zero(r.numerator); }
 
+// True when the stored denominator is 1: for a value in lowest terms, a
+// whole number.
+inline bool is_whole(const Rational& r) { return r.denominator == 1; }
+
 // True only for the stored pair 1/1; a typed 2/2 is not "exactly one".
 inline bool is_exactly_one(const Rational& r) { return r.numerator == 1 && r.denominator == 1; }
 

@@ -56,8 +56,6 @@ bool singular(Matrix m) {
   return false;
 }
 
-Integer absolute(const Integer& x) { return sign(x) < 0 ? -x : x; }
-
 // The positive divisors of x, for 0 < x <= kSmallEnough.
 constexpr std::int64_t kSmallEnough = 5000;
 std::vector<std::int64_t> divisors(std::int64_t x) {

@@ -8,6 +8,7 @@
 #include "polynomial/expansion.h"
 #include "polynomial/polynomial.h"
 #include "polynomial/rational_roots.h"
+#include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
 
@@ -127,6 +128,51 @@ TEST(ExpansionTest, TheWorkedDeterminantIsTheCharacteristicPolynomial) {
     EXPECT_EQ(polynomial_text(work_determinant(t_minus(a)).value),
               polynomial_text(characteristic_polynomial(a)))
         << display(a);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The expected values are from an independent computation (a 40-digit
+// polynomial root finder); each row is also checked exactly: the root lies
+// within half a unit of the last place of the value given.
+TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
+  struct Case {
+    std::vector<const char*> rising;
+    std::vector<const char*> roots;
+  };
+  const Case cases[] = {
+      {{"-13", "47", "-14", "1"}, {"0.303426", "4.834602", "8.861973"}},
+      {{"-2", "-2", "0", "1"}, {"1.769292"}},
+      {{"-1", "-1", "0", "1"}, {"1.324718"}},
+      {{"2", "0", "-4", "0", "1"}, {"-1.847759", "-0.765367", "0.765367", "1.847759"}},
+      {{"1", "-7", "0", "0", "0", "0", "3"}, {"0.142861", "1.153756"}},
+      {{"4", "0", "0", "-4", "0", "0", "1"}, {"1.259921"}},  // (t^3 - 2)^2
+      {{"1", "0", "1"}, {}},
+      {{"-2", "0", "1"}, {"-1.414214", "1.414214"}},
+      {{"1", "0", "0", "1"}, {"-1.000000"}},  // an exact root, and t^2 - t + 1
+      // 1/2000000 is where 0.000000 turns into 0.000001: it rounds up.
+      {{"-1/2000000", "1", "-1/2000000", "1"}, {"0.000001"}},
+      {{"0", "-1", "0", "1"}, {"-1.000000", "0.000000", "1.000000"}},
+      {{"-1000001/1000000", "1"}, {"1.000001"}},
+  };
+  for (const Case& c : cases) {
+    const Polynomial p = rising(c.rising);
+    const std::vector<Integer> roots = rounded_real_roots(p, 6);
+    const Polynomial simple = square_free_part(p);
+    std::vector<std::string> texts;
+    for (const Integer& r : roots) {
+      texts.push_back(decimal_text(r, 6));
+      // p's simple factors change sign, or are 0, within [r - 1/2, r + 1/2]
+      // millionths.
+      const Rational low = normalize(r * 2 - 1, 2000000);
+      const Rational high = normalize(r * 2 + 1, 2000000);
+      EXPECT_LE(sign(evaluate(simple, low).numerator) * sign(evaluate(simple, high).numerator), 0)
+          << c.rising.front() << " " << texts.back();
+    }
+    EXPECT_EQ(texts, std::vector<std::string>(c.roots.begin(), c.roots.end())) << c.rising.front();
   }
 }
 

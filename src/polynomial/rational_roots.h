@@ -31,14 +31,6 @@
 // REQUIRES: p is monic.
 RootSplit split_rational_roots(const Polynomial& p);
 
-// How many distinct complex roots p has, and how many of them are real
-// (Sturm's theorem); none for a constant.
-struct RootCounts {
-  std::size_t distinct = 0;
-  std::size_t real = 0;
-};
-RootCounts count_roots(const Polynomial& p);
-
 // The integer multiple of p whose coefficients have no common factor and
 // whose leading coefficient is positive.
 // REQUIRES: p is not the zero polynomial.

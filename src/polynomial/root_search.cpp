@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "polynomial/rational_roots.h"
+#include "polynomial/real_roots.h"
 #include "rational/factorization.h"
 
 namespace {

@@ -278,3 +278,75 @@ std::vector<PrimePower> factorize(const Integer& n) {
             [](const PrimePower& a, const PrimePower& b) { return less(a.base, b.base); });
   return factors;
 }
+
+Integer floor_root(const Integer& x, std::size_t k) {
+  assert(sign(x) >= 0 && k >= 1);
+  if (k == 1 || sign(x) == 0) return x;
+  const auto power = [k](const Integer& y) {
+    Integer p = 1;
+    for (std::size_t j = 0; j < k; ++j) p = p * y;
+    return p;
+  };
+  // Newton's step from above never goes below the root and falls while
+  // above it: y' = ((k - 1) y + x / y^(k-1)) / k.
+  Integer y = 1;
+  for (std::size_t b = 0; b < (bit_length(x) + k - 1) / k; ++b) y = y * 2;
+  const Integer steps = static_cast<std::int64_t>(k - 1);
+  const Integer divisor = static_cast<std::int64_t>(k);
+  while (true) {
+    Integer below = 1;
+    for (std::size_t j = 0; j + 1 < k; ++j) below = below * y;
+    const Integer next = divide_floor(steps * y + divide_floor(x, below), divisor);
+    if (sign(next - y) >= 0) break;
+    y = next;
+  }
+  assert(sign(power(y) - x) <= 0 && sign(power(y + 1) - x) > 0);
+  return y;
+}
+
+namespace {
+
+// x = base^exponent with the largest exponent that the primes up to 31 give.
+std::pair<Integer, std::size_t> perfect_power(Integer x) {
+  std::size_t exponent = 1;
+  for (bool found = true; found;) {
+    found = false;
+    for (const std::size_t k : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}) {
+      if (bit_length(x) < 2 * k) break;
+      const Integer r = floor_root(x, k);
+      Integer p = 1;
+      for (std::size_t j = 0; j < k; ++j) p = p * r;
+      if (p == x) {
+        x = r;
+        exponent *= k;
+        found = true;
+        break;
+      }
+    }
+  }
+  return {x, exponent};
+}
+
+}  // namespace
+
+SquareSplit split_square(const Integer& n) {
+  assert(!is_zero(n));
+  SquareSplit s;
+  for (PrimePower f : factorize(n)) {
+    if (!f.prime) {
+      const auto [base, exponent] = perfect_power(f.base);
+      f.base = base;
+      f.exponent *= exponent;
+    }
+    for (std::size_t k = 0; k < f.exponent / 2; ++k) s.root = s.root * f.base;
+    if (f.exponent % 2 == 1) {
+      s.rest = s.rest * f.base;
+      if (!f.prime) {
+        s.certain = false;
+        s.unsplit = f.base;
+      }
+    }
+  }
+  if (sign(n) < 0) s.rest = -s.rest;
+  return s;
+}

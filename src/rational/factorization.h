@@ -28,4 +28,22 @@ std::vector<PrimePower> factorize(const Integer& n);
 // (Miller and Rabin with 24 bases).
 bool is_probable_prime(const Integer& n);
 
+// n as root^2 * rest, root > 0: every square that factorize() finds is taken
+// into root, and so is every perfect power among the parts it cannot split
+// (a part that is a square or a cube of a number it could not split). When
+// such a part is left with an odd exponent, rest may still hold a square
+// factor: certain is then false and unsplit is that part.
+struct SquareSplit {
+  Integer root = 1;
+  Integer rest = 1;  // with the sign of n
+  bool certain = true;
+  Integer unsplit = 1;
+};
+// REQUIRES: n is not 0.
+SquareSplit split_square(const Integer& n);
+
+// The largest integer r with r^k <= x.
+// REQUIRES: x >= 0, k >= 1.
+Integer floor_root(const Integer& x, std::size_t k);
+
 #endif  // MATCALC_RATIONAL_FACTORIZATION_H_

@@ -93,3 +93,10 @@ std::string plain_text(const Rational& r) {
   append_plain(text, r);
   return text;
 }
+
+std::string decimal_text(const Integer& scaled, std::size_t places) {
+  std::string digits = to_string(absolute(scaled));
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  if (places > 0) digits.insert(digits.size() - places, 1, '.');
+  return (sign(scaled) < 0 ? "-" : "") + digits;
+}

@@ -48,4 +48,8 @@ void append_integer(std::string& text, const Integer& x);
 // Appends plain_text(r) to text.
 void append_plain(std::string& text, const Rational& r);
 
+// scaled / 10^places with every place written: "0.303426" for 303426 and
+// places = 6, "-12.000500" for -12000500.
+std::string decimal_text(const Integer& scaled, std::size_t places);
+
 #endif  // MATCALC_RATIONAL_RATIONAL_TEXT_H_

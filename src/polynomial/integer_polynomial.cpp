@@ -1,0 +1,87 @@
+#include "polynomial/integer_polynomial.h"
+
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
+void drop_leading_zeros(IntegerPolynomial& p) {
+  while (!p.empty() && is_zero(p.back())) p.pop_back();
+}
+
+void make_primitive(IntegerPolynomial& p) {
+  drop_leading_zeros(p);
+  if (p.empty()) return;
+  Integer g = 0;
+  for (const Integer& c : p) g = gcd(g, c);
+  if (sign(p.back()) < 0) g = -g;
+  for (Integer& c : p) c = divide_exact(c, g);
+}
+
+IntegerPolynomial to_integers(const Polynomial& p) {
+  Integer d = 1;
+  for (const Rational& c : p.coefficients)
+    d = d * divide_exact(c.denominator, gcd(d, c.denominator));
+  IntegerPolynomial q;
+  for (const Rational& c : p.coefficients)
+    q.push_back(c.numerator * divide_exact(d, c.denominator));
+  make_primitive(q);
+  return q;
+}
+
+IntegerPolynomial derivative(const IntegerPolynomial& p) {
+  IntegerPolynomial d;
+  for (std::size_t k = 1; k < p.size(); ++k) d.push_back(p[k] * static_cast<std::int64_t>(k));
+  drop_leading_zeros(d);
+  return d;
+}
+
+IntegerPolynomial pseudo_remainder(IntegerPolynomial a, const IntegerPolynomial& b) {
+  while (!a.empty() && a.size() >= b.size()) {
+    const Integer g = gcd(a.back(), b.back());
+    const Integer fa = divide_exact(b.back(), g);
+    const Integer fb = divide_exact(a.back(), g);
+    const std::size_t shift = a.size() - b.size();
+    for (Integer& c : a) c = c * fa;
+    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = a[shift + k] - fb * b[k];
+    drop_leading_zeros(a);
+    make_primitive(a);
+  }
+  return a;
+}
+
+IntegerPolynomial polynomial_gcd(IntegerPolynomial a, IntegerPolynomial b) {
+  while (!b.empty()) {
+    IntegerPolynomial r = pseudo_remainder(std::move(a), b);
+    a = std::move(b);
+    b = std::move(r);
+  }
+  make_primitive(a);
+  return a;
+}
+
+IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b) {
+  assert(!b.empty() && a.size() >= b.size());
+  IntegerPolynomial q(a.size() - b.size() + 1);
+  for (std::size_t k = q.size(); k-- > 0;) {
+    q[k] = divide_exact(a[k + b.size() - 1], b.back());
+    for (std::size_t j = 0; j < b.size(); ++j) a[k + j] = a[k + j] - q[k] * b[j];
+  }
+  return q;
+}
+
+int sign_at(const IntegerPolynomial& p, const Rational& x) {
+  Integer value = 0;
+  Integer b_power = 1;
+  for (std::size_t k = p.size(); k-- > 0;) {
+    value = value * x.numerator + p[k] * b_power;
+    b_power = b_power * x.denominator;
+  }
+  return sign(value);
+}
+
+Polynomial from_integers(const IntegerPolynomial& q) {
+  Polynomial p;
+  for (const Integer& c : q) p.coefficients.push_back(Rational{c, 1, true});
+  trim(p);
+  return p;
+}

@@ -1,0 +1,43 @@
+#ifndef MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_
+#define MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_
+
+#include <vector>
+
+#include "polynomial/polynomial.h"
+#include "rational/integer.h"
+
+// Polynomials with integer coefficients, the form in which roots are sought
+// and counted: remainders of rational polynomials grow far faster.
+
+// [k] multiplies x^k; no zero leading coefficients (empty for 0).
+using IntegerPolynomial = std::vector<Integer>;
+
+void drop_leading_zeros(IntegerPolynomial& p);
+
+// Divides out the coefficients' common factor and makes the leading one
+// positive.
+void make_primitive(IntegerPolynomial& p);
+
+// A multiple of p with integer coefficients, primitive.
+IntegerPolynomial to_integers(const Polynomial& p);
+
+// The same polynomial with rational coefficients.
+Polynomial from_integers(const IntegerPolynomial& q);
+
+IntegerPolynomial derivative(const IntegerPolynomial& p);
+
+// A non-zero constant times the remainder of a divided by b.
+// REQUIRES: b is not 0.
+IntegerPolynomial pseudo_remainder(IntegerPolynomial a, const IntegerPolynomial& b);
+
+// The greatest common divisor, primitive.
+IntegerPolynomial polynomial_gcd(IntegerPolynomial a, IntegerPolynomial b);
+
+// a / b.
+// REQUIRES: b divides a in the integer polynomials.
+IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b);
+
+// The sign of p(x): that of the sum of p_k a^k b^(n-k) for x = a/b, b > 0.
+int sign_at(const IntegerPolynomial& p, const Rational& x);
+
+#endif  // MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_

@@ -1,0 +1,52 @@
+#ifndef MATCALC_RATIONAL_QUADRATIC_H_
+#define MATCALC_RATIONAL_QUADRATIC_H_
+
+#include <string>
+
+#include "rational/rational.h"
+
+// Numbers a + b*sqrt(d) of a quadratic field: a and b rational, d a
+// square-free integer other than 0 and 1, fixed for the field (d = -1 gives
+// a + b*i). The roots of a rational quadratic are such numbers, and so is
+// everything computed from them with the four operations.
+struct Quadratic {
+  Rational a;      // the rational part
+  Rational b;      // the part that multiplies sqrt(d)
+  Integer d = -1;  // the radicand, the same for every number the operations meet
+};
+
+// A rational number as a member of the field of sqrt(d).
+Quadratic quadratic_of(const Rational& r, const Integer& d);
+
+// The field's operations. REQUIRES: both operands have the same d.
+Quadratic quadratic_add(const Quadratic& x, const Quadratic& y);
+Quadratic quadratic_sub(const Quadratic& x, const Quadratic& y);
+Quadratic quadratic_mul(const Quadratic& x, const Quadratic& y);
+// REQUIRES: y is not 0 (as well).
+Quadratic quadratic_div(const Quadratic& x, const Quadratic& y);
+
+// a - b*sqrt(d).
+Quadratic conjugate(const Quadratic& x);
+// x times its conjugate, a^2 - d*b^2: rational, and 0 only for x = 0 (d is
+// not a square).
+Rational norm(const Quadratic& x);
+// 1/x, which is conjugate(x) / norm(x).
+// REQUIRES: x is not 0.
+Quadratic inverse(const Quadratic& x);
+
+inline bool is_zero(const Quadratic& x) { return is_zero(x.a) && is_zero(x.b); }
+inline bool is_rational(const Quadratic& x) { return is_zero(x.b); }
+inline bool operator==(const Quadratic& x, const Quadratic& y) {
+  return x.a == y.a && x.b == y.b && (is_zero(x.b) || x.d == y.d);
+}
+
+// The number in ASCII, as the console writes it: "2 + sqrt(2)", "-sqrt(2)",
+// "1/2 - 3/2*sqrt(5)", "1 + i", "-i", "3 - 2*i*sqrt(7)"; a rational number as
+// plain_text writes it.
+std::string quadratic_text(const Quadratic& x);
+
+// The part b*sqrt(d) alone, its sign included: "2*sqrt(2)", "-i",
+// "1/2*i*sqrt(3)".
+std::string radical_text(const Rational& b, const Integer& d);
+
+#endif  // MATCALC_RATIONAL_QUADRATIC_H_

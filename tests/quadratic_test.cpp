@@ -5,14 +5,22 @@
 #include <random>
 #include <string>
 
+#include "polynomial/root_search.h"
 #include "rational/factorization.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
+#include "words/notation.h"
 
 namespace {
 
 Quadratic number(const char* a, const char* b, std::int64_t d) {
   return Quadratic{value_of(a), value_of(b), d};
+}
+
+std::string quadratic_text(const Quadratic& x, const Notation& n = kPlainText) {
+  std::string out;
+  append_quadratic(out, x, n);
+  return out;
 }
 
 std::string text(const Quadratic& x) {
@@ -41,6 +49,58 @@ TEST(QuadraticTest, WritesEachNumberInItsSimplestForm) {
       {number("0", "0", -1), "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(quadratic_text(c.x), c.expected) << c.expected;
+  EXPECT_EQ(quadratic_text(number("1/2", "-3/2", 5), kUnicodeText), "1/2 − 3/2·√5");
+  EXPECT_EQ(quadratic_text(number("3", "-2", -7), kUnicodeText), "3 − 2·i·√7");
+  EXPECT_EQ(quadratic_text(number("1/2", "-3/2", 5), kTexMath),
+            "\\dfrac{1}{2} - \\dfrac{3}{2}\\sqrt{5}");
+  EXPECT_EQ(quadratic_text(number("0", "-1", -1), kTexMath), "-i");
+}
+
+// The roots of t^2 + b*t + c: the discriminant with its square taken out,
+// and the formula to the simplest form.
+TEST(QuadraticTest, TheRootsOfAQuadraticAreWrittenInSimplestForm) {
+  const std::string big = "1" + std::string(500, '0');  // 10^500
+  struct Case {
+    std::string b, c;
+    std::string discriminant, formula;
+  };
+  const Case cases[] = {
+      {"-4", "2", "D = 8 = 2^2*2", "t = (4 +- 2*sqrt(2))/2 = 2 +- sqrt(2)"},
+      {"0", "1", "D = -4 = 2^2*(-1)", "t = (0 +- 2*i)/2 = +- i"},
+      {"0", "-3", "D = 12 = 2^2*3", "t = (0 +- 2*sqrt(3))/2 = +- sqrt(3)"},
+      {"1", "1", "D = -3", "t = (-1 +- i*sqrt(3))/2 = -1/2 +- 1/2*i*sqrt(3)"},
+      {"-1", "-1", "D = 5", "t = (1 +- sqrt(5))/2 = 1/2 +- 1/2*sqrt(5)"},
+      {"-2", "2", "D = -4 = 2^2*(-1)", "t = (2 +- 2*i)/2 = 1 +- i"},
+      {"-6", "37", "D = -112 = 4^2*(-7)", "t = (6 +- 4*i*sqrt(7))/2 = 3 +- 2*i*sqrt(7)"},
+      {"-1", "-1/16", "D = 5/4 = (1/2)^2*5", "t = (1 +- 1/2*sqrt(5))/2 = 1/2 +- 1/4*sqrt(5)"},
+      {"0", "-2/3", "D = 8/3 = (2/3)^2*6", "t = (0 +- 2/3*sqrt(6))/2 = +- 1/3*sqrt(6)"},
+      // t^2 - 2*10^1000: D = 8*10^1000, whose square part is 2*10^500.
+      {"0", "-2" + big.substr(1) + big.substr(1),
+       "D = 8" + big.substr(1) + big.substr(1) + " = 2" + big.substr(1) + "^2*2",
+       "t = (0 +- 2" + big.substr(1) + "*sqrt(2))/2 = +- " + big + "*sqrt(2)"},
+  };
+  for (const Case& c : cases) {
+    const Rational one = value_of("1"), b = value_of(c.b.c_str()), cc = value_of(c.c.c_str());
+    const Rational d = rational_sub(rational_mul(b, b), rational_mul(value_of("4"), cc));
+    const QuadraticRoots roots = quadratic_roots(one, b, d);
+    std::string discriminant, formula;
+    append_discriminant(discriminant, d, roots, kPlainText);
+    append_quadratic_formula(formula, one, b, roots, kPlainText);
+    EXPECT_EQ(discriminant, c.discriminant) << c.b << " " << c.c.size();
+    EXPECT_EQ(formula, c.formula) << c.b << " " << c.c.size();
+    EXPECT_TRUE(roots.simplest) << c.b;
+    // Each root is a root: r^2 + b*r + c = 0 in its field.
+    for (const Quadratic& r : {roots.plus, roots.minus}) {
+      const Quadratic value =
+          quadratic_add(quadratic_add(quadratic_mul(r, r), quadratic_mul(quadratic_of(b, r.d), r)),
+                        quadratic_of(cc, r.d));
+      EXPECT_TRUE(is_zero(value)) << c.b << " " << c.c.size();
+    }
+  }
+  std::string formula;
+  const QuadraticRoots roots = quadratic_roots(value_of("1"), value_of("-4"), value_of("8"));
+  append_quadratic_formula(formula, value_of("1"), value_of("-4"), roots, kTexMath);
+  EXPECT_EQ(formula, "t = \\dfrac{4 \\pm 2\\sqrt{2}}{2} = 2 \\pm \\sqrt{2}");
 }
 
 // The field's laws on numbers of Q(sqrt(d)) for several d, with random

@@ -348,6 +348,9 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
       {"discriminant", kDocumentDiscriminant},
       {"two_real_roots", kDocumentTwoRealRoots},
       {"two_complex_roots", kDocumentTwoComplexRoots},
+      {"real_root_about", kDocumentRealRootAbout},
+      {"real_roots_about", kDocumentRealRootsAbout},
+
       {"free_unknowns", kDocumentFreeUnknowns},
       {"no_free_unknown", kDocumentNoFreeUnknown},
       {"not_diagonalizable", kDocumentNotDiagonalizable},

@@ -446,7 +446,61 @@
       ordinal(i + 1) + ' sor: ' + row.map(spokenPolynomial).join(', ')).join('; '));
   }
 
+  // b·√d with its sign in front, as the core's JSON gives a number of a
+  // quadratic field ({rational, sqrt, of}): "2√2", "−i", "½i√3" stacked.
+  // Returns what it shows and how it is said.
+  function radicalParts(b, d) {
+    const negative = b.startsWith('-');
+    const size = negative ? b.slice(1) : b;
+    const imaginary = d.startsWith('-');
+    const under = imaginary ? d.slice(1) : d;
+    const shown = [];
+    const said = [];
+    if (negative) {
+      shown.push('\u2212');
+      said.push('mínusz');
+    }
+    if (size !== '1') {
+      shown.push(...numberParts(size).shown);
+      said.push(spokenNumber(size));
+    }
+    if (imaginary) {
+      shown.push('i');
+      said.push('i');
+    }
+    if (under !== '1') {
+      const root = document.createElement('span');
+      root.className = 'radical';
+      root.textContent = under;
+      shown.push('\u221a', root);
+      said.push('gyök ' + under);
+    }
+    return { shown, said: said.join(' ') };
+  }
+
+  // A number of a quadratic field, {rational, sqrt, of}: "2 + √2", "−i",
+  // heard as "2 plusz gyök 2", "mínusz i".
+  function quadraticMath(x) {
+    const span = document.createElement('span');
+    if (x.sqrt === '0') return mathNumber(x.rational);
+    const negative = x.sqrt.startsWith('-');
+    const parts = [];
+    const said = [];
+    if (x.rational !== '0') {
+      parts.push(...numberParts(x.rational.replace(/^-/, '')).shown);
+      if (x.rational.startsWith('-')) parts.unshift('\u2212');
+      said.push(spokenNumber(x.rational));
+      parts.push(negative ? ' \u2212 ' : ' + ');
+      said.push(negative ? 'mínusz' : 'plusz');
+    }
+    const radical = radicalParts(x.rational === '0' ? x.sqrt : x.sqrt.replace(/^-/, ''), x.of);
+    span.append(...parts, ...radical.shown);
+    said.push(radical.said);
+    return spoken(span, said.join(' '));
+  }
+
   Object.assign(page, {
+    radicalParts, quadraticMath,
     unknownLine, unknownName, mathNumber, matrixTable, tableFrame, sizeColumns, emptyTable, stepCaption,
     appendRows, ruleAfter, isShortPolynomial, polynomialMath, productMath, polynomialTable, notationMath, spoken,
     ordinal,

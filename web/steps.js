@@ -144,8 +144,11 @@
         element.dataset.testid = 'horner';
         return element;
       }
-      case 'leftover-factor':
-        return block('note', drawLeftover(event));
+      case 'leftover-factor': {
+        const element = block('note', drawLeftover(event));
+        element.dataset.testid = 'leftover';
+        return element;
+      }
       case 'free-unknowns': {
         const system = event.eigenvalue && !/^-?0(\/|$)/.test(event.eigenvalue)
           ? ['(A ', shiftMath(event.eigenvalue), ')x = 0'] : ['Ax = 0'];
@@ -297,8 +300,9 @@
   // "− 3·I" or "+ 1/2·I" for A − value·I.
   function shiftMath(value) {
     const negative = value.startsWith('-');
-    return inline([negative ? '+ ' : '\u2212 ', page.mathNumber(negative ? value.slice(1) : value),
-      '\u00b7I']);
+    const size = negative ? value.slice(1) : value;
+    // A teacher writes A − I, never A − 1·I.
+    return inline([negative ? '+ ' : '\u2212 '].concat(size === '1' ? ['I'] : [page.mathNumber(size), '\u00b7I']));
   }
 
   // A determinant's work as in the documents: a 2x2 by its product rule; a
@@ -362,7 +366,7 @@
     if (!event.derived) parts.push(paragraph(words().berkowitz, 'emphasis'));
     parts.push(line(['p(t) = det(t\u00b7I \u2212 A) = ', page.polynomialMath(text)], 'math'));
     if (n > 1) {
-      parts.push(line([words().check + ': ', power('t', String(n - 1)), ' ' + words().coefficient_of + ' \u2212tr(A) = ',
+      parts.push(line([words().check + ': ', n === 2 ? 't' : power('t', String(n - 1)), ' ' + words().coefficient_of + ' \u2212tr(A) = ',
         page.polynomialMath(event.checks.minus_trace)]));
     }
     parts.push(line([words().check + ': p(0) = (\u22121)', power('', 'n'), '\u00b7det(A) = ',
@@ -432,24 +436,56 @@
   function drawLeftover(event) {
     const f = event.factor;
     const text = event.lines[0].slice(2, event.lines[0].indexOf(' tenyezo'));
-    const name = ['A ', page.polynomialMath(text)];
+    const name = () => ['A ', page.polynomialMath(text)];
     if (event.discriminant === undefined) {
-      return [line(name.concat([' ' + words().no_rational_root + ': ' + event.real_roots]))];
+      const lines = [line(name().concat([' ' + words().no_rational_root + ': ' + event.real_roots]))];
+      if (event.approximations) {
+        // A decimal comma, as Hungarian writes it, and so semicolons between.
+        const values = event.approximations.map((v) => v.replace('-', '\u2212').replace('.', ','));
+        const about = event.approximations.length === 1 ? words().real_root_about : words().real_roots_about;
+        lines.push(line(name().concat([' ' + about + ': ' + values.join('; ')])));
+      }
+      return lines;
     }
     const d = event.discriminant;
     const real = !d.startsWith('-');
     const minusB = f[1].startsWith('-') ? f[1].slice(1) : (f[1] === '0' ? '0' : '-' + f[1]);
-    const twoA = event.lines[1].slice(event.lines[1].lastIndexOf('/') + 1);
+    const twoA = event.lines[1].slice(event.lines[1].lastIndexOf(')/') + 2).split(' ')[0];
+    // D = k²·d: the square taken out of the discriminant.
+    const split = [' ' + words().discriminant + ': D = ', page.mathNumber(d)];
+    if (event.square_root !== '1') {
+      const k = event.square_root;
+      split.push(' = ', k.includes('/') ? inline(['(', page.mathNumber(k), ')']) : page.mathNumber(k),
+        power('', '2'), '\u00b7', event.radicand.startsWith('-') ? inline(['(', page.mathNumber(event.radicand), ')'])
+          : page.mathNumber(event.radicand));
+    }
     const fraction = document.createElement('span');
     fraction.className = 'fraction';
     const over = document.createElement('span');
-    over.append(page.polynomialMath(minusB), ' \u00b1 ', real ? '' : 'i\u00b7', '\u221a',
-      page.polynomialMath(real ? d : d.slice(1)));
+    const radical = page.radicalParts(event.square_root, event.radicand);
+    over.append(page.mathNumber(minusB), ' \u00b1 ', ...radical.shown);
     const under = document.createElement('span');
-    under.append(page.polynomialMath(twoA));
+    under.append(page.mathNumber(twoA));
     fraction.append(over, under);
-    return [line(name.concat([' ' + words().discriminant + ': D = ', page.polynomialMath(d)])),
-      line([(real ? words().two_real_roots : words().two_complex_roots) + ': t = ', fraction], 'math')];
+    // Named as a whole: the stacked parts stay the fraction's own children.
+    const formula = document.createElement('span');
+    formula.append(fraction);
+    page.spoken(formula, '(' + spokenText(minusB) + ' plusz-mínusz ' + radical.said + ') per ' + spokenText(twoA));
+    const root = event.roots[0];
+    const pair = document.createElement('span');
+    const pairRadical = page.radicalParts(root.sqrt.replace(/^-/, ''), root.of);
+    pair.append(...(root.rational === '0' ? ['\u00b1'] : [page.mathNumber(root.rational), ' \u00b1 ']),
+      ...pairRadical.shown);
+    page.spoken(pair, (root.rational === '0' ? '' : spokenText(root.rational) + ' ') + 'plusz-mínusz ' +
+      pairRadical.said);
+    const lines = [line(name().concat(split)),
+      line([(real ? words().two_real_roots : words().two_complex_roots) + ': t = ', formula, ' = ', pair], 'math')];
+    if (!event.simplest) lines.push(line([event.simplest_words]));
+    return lines;
+  }
+
+  function spokenText(number) {
+    return number.startsWith('-') ? 'mínusz ' + number.slice(1).replace('/', ' per ') : number.replace('/', ' per ');
   }
 
   // Why A is not diagonalisable, and over which field it is.

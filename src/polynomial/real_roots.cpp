@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "polynomial/integer_polynomial.h"
+#include "rational/factorization.h"
 
 namespace {
 
@@ -100,14 +101,29 @@ Integer rounded(const Rational& x, const Integer& scale) {
   return divide_floor(scaled.numerator * 2 + scaled.denominator, scaled.denominator * 2);
 }
 
-// A bound above every root's magnitude (Cauchy's): 1 + max |q_k / q_n|.
+// A power of two above every root's magnitude (Fujiwara's bound):
+// 2 * max |q_(n-k) / q_n|^(1/k), k = 1..n, the k-th roots rounded up. It
+// follows the roots' size, where Cauchy's bound follows the coefficients':
+// for a polynomial of degree 40 with roots near 10^30 that is 10^30 and
+// not 10^1200, and each bisection step below it is a step fewer.
 Integer root_bound(const IntegerPolynomial& q) {
-  Integer largest = 0;
-  for (std::size_t k = 0; k + 1 < q.size(); ++k) {
-    const Integer c = absolute(q[k]);
-    if (sign(c - largest) > 0) largest = c;
+  const std::size_t n = q.size() - 1;
+  const Integer lead = absolute(q.back());
+  Integer largest = 1;
+  for (std::size_t k = 1; k <= n; ++k) {
+    const Integer c = absolute(q[n - k]);
+    if (is_zero(c)) continue;
+    // ceil(c / lead), then a k-th root rounded up.
+    const Integer ratio = divide_floor(c + lead - 1, lead);
+    Integer root = floor_root(ratio, k);
+    Integer power = 1;
+    for (std::size_t j = 0; j < k; ++j) power = power * root;
+    if (sign(power - ratio) < 0) root = root + 1;
+    if (sign(root - largest) > 0) largest = root;
   }
-  return divide_floor(largest, absolute(q.back())) + 2;
+  Integer bound = 2;
+  while (sign(bound - largest * 2) < 0) bound = bound * 2;
+  return bound;
 }
 
 // The one root of q in (a, b], q square-free, rounded at scale.

@@ -83,6 +83,25 @@ RootCandidates root_candidates(const Polynomial& q) {
   return c;
 }
 
+QuadraticRoots quadratic_roots(const Rational& a, const Rational& b, const Rational& discriminant) {
+  assert(!is_zero(a) && !is_zero(discriminant));
+  // n/m = n*m / m^2, and n*m = root^2 * rest: D = (root/m)^2 * rest.
+  const Rational d = normalize(discriminant.numerator, discriminant.denominator);
+  const SquareSplit split = split_square(d.numerator * d.denominator);
+  assert(!(split.rest == 1));
+  QuadraticRoots roots;
+  roots.square_root = normalize(split.root, d.denominator);
+  roots.radicand = split.rest;
+  roots.simplest = split.certain;
+  roots.unsplit = split.unsplit;
+  const Rational two_a = rational_add(a, a);
+  const Rational r = rational_div(rational_negate(b), two_a);
+  const Rational s = rational_div(roots.square_root, two_a);
+  roots.plus = Quadratic{r, s, roots.radicand};
+  roots.minus = conjugate(roots.plus);
+  return roots;
+}
+
 LeftoverFactor look_at_leftover(const Polynomial& f) {
   assert(f.coefficients.size() >= 3);
   LeftoverFactor leftover;
@@ -96,10 +115,12 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
         rational_sub(rational_mul(b, b), rational_mul(four, rational_mul(a, c)));
     leftover.real_roots = sign(leftover.discriminant->numerator) > 0 ? 2 : 0;
     leftover.distinct_roots = 2;  // not 1: that root would be rational
+    leftover.quadratic = quadratic_roots(a, b, *leftover.discriminant);
   } else {
     const RootCounts counts = count_roots(f);
     leftover.real_roots = counts.real;
     leftover.distinct_roots = counts.distinct;
+    if (counts.real > 0) leftover.approximations = rounded_real_roots(f, kRootPlaces);
   }
   return leftover;
 }

@@ -7,6 +7,7 @@
 
 #include "polynomial/polynomial.h"
 #include "rational/integer.h"
+#include "rational/quadratic.h"
 
 // The rational roots of a characteristic polynomial found as a student
 // finds them: the polynomial made integer, t^k divided out, the candidates
@@ -38,15 +39,42 @@ struct RootDivision {
   Polynomial quotient;
 };
 
+// The roots of a quadratic a*t^2 + b*t + c without a rational root. Its
+// discriminant D = b^2 - 4ac is written k^2 * d, k > 0 rational and d a
+// square-free integer (d = -1 for a negative square), and the roots are
+// r +- s*sqrt(d), r = -b/2a, s = k/2a: numbers of the field of sqrt(d).
+struct QuadraticRoots {
+  Rational square_root;  // k
+  Integer radicand;      // d
+  // False when d may hold a square factor that the search could not split
+  // off (the roots are exact all the same); unsplit is then that part of d.
+  bool simplest = true;
+  Integer unsplit = 1;
+  Quadratic plus;   // r + s*sqrt(d)
+  Quadratic minus;  // r - s*sqrt(d)
+};
+
+// The places to which the real roots of a factor of degree 3 or more are
+// given.
+inline constexpr std::size_t kRootPlaces = 6;
+
 // A factor without a rational root and what tells its roots: for degree 2
-// the discriminant, for a higher degree the number of distinct real roots;
-// and for both, how many distinct roots it has.
+// the discriminant and the roots in the field it gives, for a higher degree
+// the number of distinct real roots and each one to kRootPlaces places; and
+// for both, how many distinct roots it has.
 struct LeftoverFactor {
   Polynomial factor;
   std::optional<Rational> discriminant;
+  std::optional<QuadraticRoots> quadratic;  // with the discriminant
+  // The distinct real roots, ascending, each times 10^kRootPlaces, rounded.
+  std::vector<Integer> approximations;
   std::size_t real_roots = 0;
   std::size_t distinct_roots = 0;
 };
+
+// The roots of a*t^2 + b*t + c with its discriminant.
+// REQUIRES: the discriminant is not the square of a rational, a is not 0.
+QuadraticRoots quadratic_roots(const Rational& a, const Rational& b, const Rational& discriminant);
 
 struct RootSearch {
   // The name of the polynomial searched: 'p', 'P' (an integer multiple of

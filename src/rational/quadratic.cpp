@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "rational/rational_text.h"
-
 namespace {
 
 const Rational kZero{0, 1, true};
@@ -51,28 +49,4 @@ Quadratic inverse(const Quadratic& x) {
   // not a square.
   const Rational n = norm(x);
   return Quadratic{rational_div(x.a, n), rational_negate(rational_div(x.b, n)), x.d};
-}
-
-std::string radical_text(const Rational& b, const Integer& d) {
-  assert(!is_zero(b));
-  std::string text;
-  const bool negative = sign(b.numerator) < 0;
-  const Rational size = negative ? rational_negate(b) : b;
-  if (negative) text += '-';
-  const bool one = is_exactly_one(size);
-  if (!one) text += plain_text(size);
-  const bool imaginary = sign(d) < 0;
-  const Integer under = imaginary ? -d : d;
-  if (imaginary) text += one ? "i" : "*i";
-  if (!(under == 1))
-    text += (one && !imaginary ? "" : "*") + std::string("sqrt(") + to_string(under) + ')';
-  return text;
-}
-
-std::string quadratic_text(const Quadratic& x) {
-  if (is_zero(x.b)) return plain_text(x.a);
-  if (is_zero(x.a)) return radical_text(x.b, x.d);
-  const bool negative = sign(x.b.numerator) < 0;
-  return plain_text(x.a) + (negative ? " - " : " + ") +
-         radical_text(negative ? rational_negate(x.b) : x.b, x.d);
 }

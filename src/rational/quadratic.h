@@ -1,8 +1,6 @@
 #ifndef MATCALC_RATIONAL_QUADRATIC_H_
 #define MATCALC_RATIONAL_QUADRATIC_H_
 
-#include <string>
-
 #include "rational/rational.h"
 
 // Numbers a + b*sqrt(d) of a quadratic field: a and b rational, d a
@@ -39,14 +37,5 @@ inline bool is_rational(const Quadratic& x) { return is_zero(x.b); }
 inline bool operator==(const Quadratic& x, const Quadratic& y) {
   return x.a == y.a && x.b == y.b && (is_zero(x.b) || x.d == y.d);
 }
-
-// The number in ASCII, as the console writes it: "2 + sqrt(2)", "-sqrt(2)",
-// "1/2 - 3/2*sqrt(5)", "1 + i", "-i", "3 - 2*i*sqrt(7)"; a rational number as
-// plain_text writes it.
-std::string quadratic_text(const Quadratic& x);
-
-// The part b*sqrt(d) alone, its sign included: "2*sqrt(2)", "-i",
-// "1/2*i*sqrt(3)".
-std::string radical_text(const Rational& b, const Integer& d);
 
 #endif  // MATCALC_RATIONAL_QUADRATIC_H_

@@ -289,7 +289,7 @@ void DocumentView::on(const PolynomialFound& e) {
   if (e.n > 1) {
     begin_paragraph();
     markup_.append_text(line_, std::string(kDocumentCheck) + ": ");
-    append_math("t^{" + std::to_string(e.n - 1) + "}");
+    append_math(e.n == 2 ? std::string("t") : "t^{" + std::to_string(e.n - 1) + "}");
     markup_.append_text(line_, std::string(" ") + kDocumentCoefficientOf + " ");
     append_math("-\\operatorname{tr}(A) = " + tex_number(e.minus_trace));
     end_paragraph();
@@ -363,30 +363,48 @@ void DocumentView::on(const RootDivided& e) {
 void DocumentView::on(const LeftoverLooked& e) {
   const LeftoverFactor& leftover = e.leftover;
   const std::string f = tex_polynomial(leftover.factor);
-  begin_paragraph();
   std::string art = article(polynomial_text(leftover.factor));
   art[0] = 'A';
+  begin_paragraph();
   markup_.append_text(line_, art + " ");
   append_math(f);
   if (!leftover.discriminant) {
     markup_.append_text(line_, std::string(" ") + kDocumentNoRationalRoot + ": ");
     append_math(std::to_string(leftover.real_roots));
     end_paragraph();
+    if (leftover.approximations.empty()) return;
+    // Hungarian writes a decimal comma, so the values are parted by
+    // semicolons.
+    begin_paragraph();
+    markup_.append_text(line_, art + " ");
+    append_math(f);
+    markup_.append_text(line_, std::string(" ") +
+                                   (leftover.approximations.size() == 1 ? kDocumentRealRootAbout
+                                                                        : kDocumentRealRootsAbout) +
+                                   ": ");
+    for (std::size_t k = 0; k < leftover.approximations.size(); ++k) {
+      if (k > 0) markup_.append_text(line_, "; ");
+      std::string value = decimal_text(leftover.approximations[k], kRootPlaces);
+      value.replace(value.find('.'), 1, "{,}");
+      append_math(value);
+    }
+    end_paragraph();
     return;
   }
   const Rational& d = *leftover.discriminant;
-  const Rational& a = leftover.factor.coefficients[2];
-  const Rational& b = leftover.factor.coefficients[1];
+  const QuadraticRoots& roots = *leftover.quadratic;
   markup_.append_text(line_, std::string(" ") + kDocumentDiscriminant + ": ");
-  append_math("D = " + tex_number(d));
+  std::string discriminant;
+  append_discriminant(discriminant, d, roots, kTexMath);
+  append_math(discriminant);
   end_paragraph();
+  std::string formula;
+  append_quadratic_formula(formula, leftover.factor.coefficients[2],
+                           leftover.factor.coefficients[1], roots, kTexMath);
   const bool real = sign(d.numerator) > 0;
-  const std::string root =
-      real ? "\\sqrt{" + tex_number(d) + "}" : "i\\sqrt{" + tex_number(rational_negate(d)) + "}";
   math_paragraph(std::string(real ? kDocumentTwoRealRoots : kDocumentTwoComplexRoots) + ": ",
-                 "t = \\frac{" + tex_number(rational_negate(b)) + " \\pm " + root + "}{" +
-                     tex_number(rational_add(a, a)) + "}",
-                 "");
+                 formula, "");
+  if (!roots.simplest) paragraph(Markup::Style::kPlain, document_not_simplest(roots.unsplit));
 }
 
 void DocumentView::on(const FreeUnknowns& e) {

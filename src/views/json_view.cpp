@@ -347,6 +347,27 @@ void JsonView::on(const LeftoverLooked& e) {
   if (leftover.discriminant) {
     line_ += ',';
     append_field("discriminant", plain_text(*leftover.discriminant));
+    const QuadraticRoots& roots = *leftover.quadratic;
+    line_ += ',';
+    append_field("square_root", plain_text(roots.square_root));
+    line_ += ",\"radicand\":";
+    append_json_string(line_, to_string(roots.radicand));
+    line_ += ",\"roots\":[";
+    append_quadratic(roots.plus);
+    line_ += ',';
+    append_quadratic(roots.minus);
+    line_ += "],\"simplest\":";
+    line_ += roots.simplest ? "true" : "false";
+    if (!roots.simplest) {
+      line_ += ',';
+      append_field("simplest_words", document_not_simplest(roots.unsplit));
+    }
+  }
+  if (!leftover.approximations.empty()) {
+    std::vector<std::string> values;
+    for (const Integer& a : leftover.approximations) values.push_back(decimal_text(a, kRootPlaces));
+    line_ += ",\"approximations\":";
+    append_strings(values);
   }
   line_ += ",\"real_roots\":" + std::to_string(leftover.real_roots) + ",\"lines\":";
   append_strings(leftover_lines(leftover));
@@ -622,6 +643,16 @@ void JsonView::append_integers(const std::vector<std::size_t>& values, std::size
     line_ += std::to_string(values[k] + plus);
   }
   line_ += ']';
+}
+
+void JsonView::append_quadratic(const Quadratic& x) {
+  line_ += '{';
+  append_field("rational", plain_text(x.a));
+  line_ += ',';
+  append_field("sqrt", plain_text(x.b));
+  line_ += ',';
+  append_field("of", to_string(x.d));
+  line_ += '}';
 }
 
 void JsonView::append_strings(const std::vector<std::string>& texts) {

@@ -79,6 +79,9 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
   void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
   // Appends ["...","..."], each text a JSON string.
+  // A number of a quadratic field, a + b*sqrt(d):
+  // {"rational":"a","sqrt":"b","of":"d"}.
+  void append_quadratic(const Quadratic& x);
   void append_strings(const std::vector<std::string>& texts);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.

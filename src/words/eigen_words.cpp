@@ -133,7 +133,8 @@ std::vector<std::string> polynomial_lines(const Polynomial& p, std::size_t n,
   if (!derived) lines.push_back("(n > 4: a polinomot Berkowitz modszerevel szamoltam)");
   lines.push_back(characteristic_sentence(p));
   if (n > 1) {
-    lines.push_back("ellenorzes: a t^" + std::to_string(n - 1) +
+    const std::string power = n == 2 ? std::string("t") : "t^" + std::to_string(n - 1);
+    lines.push_back("ellenorzes: a " + power +
                     " egyutthatoja -nyom(A) = " + plain_text(minus_trace));
   }
   const Rational at_zero = p.coefficients.empty() ? Rational{0, 1, true} : p.coefficients.front();
@@ -189,22 +190,34 @@ std::vector<std::string> leftover_lines(const LeftoverFactor& leftover) {
   const std::string f = polynomial_text(leftover.factor);
   const std::string art = article(f);
   if (!leftover.discriminant) {
-    return {art + ' ' + f +
-            " tenyezonek nincs racionalis gyoke; kulonbozo valos gyokeinek szama: " +
-            std::to_string(leftover.real_roots)};
+    std::vector<std::string> lines{
+        art + ' ' + f + " tenyezonek nincs racionalis gyoke; kulonbozo valos gyokeinek szama: " +
+        std::to_string(leftover.real_roots)};
+    if (leftover.approximations.empty()) return lines;
+    std::string line = art + ' ' + f + " tenyezo valos " +
+                       (leftover.approximations.size() == 1 ? "gyoke" : "gyokei") +
+                       " kozelitoleg: ";
+    for (std::size_t k = 0; k < leftover.approximations.size(); ++k) {
+      if (k > 0) line += ", ";
+      line += decimal_text(leftover.approximations[k], kRootPlaces);
+    }
+    lines.push_back(std::move(line));
+    return lines;
   }
+  const QuadraticRoots& roots = *leftover.quadratic;
   const Rational& d = *leftover.discriminant;
   const Rational& a = leftover.factor.coefficients[2];
   const Rational& b = leftover.factor.coefficients[1];
-  const std::string over = "))/" + plain_text(rational_add(a, a));
-  std::vector<std::string> lines{art + ' ' + f + " tenyezo diszkriminansa: " + plain_text(d)};
-  const std::string minus_b = plain_text(rational_negate(b));
-  if (sign(d.numerator) > 0) {
-    lines.push_back("ket valos, nem racionalis gyok: t = (" + minus_b + " +- sqrt(" +
-                    plain_text(d) + over);
-  } else {
-    lines.push_back("ket nem valos komplex gyok: t = (" + minus_b + " +- i*sqrt(" +
-                    plain_text(rational_negate(d)) + over);
+  std::string discriminant = art + ' ' + f + " tenyezo diszkriminansa: ";
+  append_discriminant(discriminant, d, roots, kPlainText);
+  std::string formula =
+      sign(d.numerator) > 0 ? "ket valos, nem racionalis gyok: " : "ket nem valos komplex gyok: ";
+  append_quadratic_formula(formula, a, b, roots, kPlainText);
+  std::vector<std::string> lines{std::move(discriminant), std::move(formula)};
+  if (!roots.simplest) {
+    const std::string unsplit = to_string(roots.unsplit);
+    lines.push_back("a gyok alatt negyzetes tenyezo maradhatott: " + std::string(article(unsplit)) +
+                    ' ' + unsplit + " szamot nem tudtam tenyezokre bontani");
   }
   return lines;
 }
@@ -273,6 +286,14 @@ const char kDocumentNoRationalRoot[] =
 const char kDocumentDiscriminant[] = "tényező diszkriminánsa";
 const char kDocumentTwoRealRoots[] = "Két valós, nem racionális gyök";
 const char kDocumentTwoComplexRoots[] = "Két nem valós komplex gyök";
+const char kDocumentRealRootAbout[] = "tényező valós gyöke közelítőleg";
+const char kDocumentRealRootsAbout[] = "tényező valós gyökei közelítőleg";
+
+std::string document_not_simplest(const Integer& unsplit) {
+  const std::string number = to_string(unsplit);
+  return std::string("A gyök alatt négyzetes tényező maradhatott: ") + article(number) + ' ' +
+         number + " számot nem tudtam tényezőkre bontani.";
+}
 const char kDocumentFreeUnknowns[] = "szabad ismeretlenei";
 const char kDocumentNoFreeUnknown[] = "rendszernek nincs szabad ismeretlene";
 const char kDocumentDefect[] = "sajátérték geometriai multiplicitása";

@@ -85,6 +85,12 @@ extern const char kDocumentNoRationalRoot[];
 extern const char kDocumentDiscriminant[];  // "tényező diszkriminánsa"
 extern const char kDocumentTwoRealRoots[];
 extern const char kDocumentTwoComplexRoots[];
+extern const char kDocumentRealRootAbout[];   // "tényező valós gyöke közelítőleg"
+extern const char kDocumentRealRootsAbout[];  // "tényező valós gyökei közelítőleg"
+// "A gyök alatt négyzetes tényező maradhatott: az 1000000000000000000000007…
+// számot nem tudtam tényezőkre bontani.": why a root may not be in simplest
+// form.
+std::string document_not_simplest(const Integer& unsplit);
 extern const char kDocumentFreeUnknowns[];  // "szabad ismeretlenei"
 extern const char kDocumentNoFreeUnknown[];
 extern const char kDocumentDefect[];                   // "sajátérték geometriai multiplicitása"

@@ -24,6 +24,7 @@ const Notation kPlainText = {
     .dim = "dim ",
     .separator = ", ",
     .augmented = "A|b",
+    .plus_minus = " +- ",
 };
 
 const Notation kUnicodeText = {
@@ -45,6 +46,7 @@ const Notation kUnicodeText = {
     .dim = "dim ",
     .separator = ", ",
     .augmented = "A|b",
+    .plus_minus = " ± ",
 };
 
 const Notation kTexMath = {
@@ -66,6 +68,7 @@ const Notation kTexMath = {
     .dim = "\\dim",
     .separator = ",\\ \\allowbreak ",
     .augmented = "A\\,|\\,b",
+    .plus_minus = " \\pm ",
 };
 
 namespace {
@@ -305,9 +308,94 @@ void append_shifted_matrix(std::string& out, const Rational& value, const Notati
   if (is_zero(value)) return;
   const bool positive = sign(value.numerator) > 0;
   out += positive ? n.minus_between : n.plus_between;
-  append_number(out, positive ? value : rational_negate(value), n);
-  out += n.times;
+  const Rational size = positive ? value : rational_negate(value);
+  if (!is_exactly_one(size)) {
+    append_number(out, size, n);
+    out += n.times;
+  }
   out += 'I';
+}
+
+void append_radical(std::string& out, const Rational& b, const Integer& d, const Notation& n) {
+  assert(!is_zero(b));
+  const bool negative = sign(b.numerator) < 0;
+  if (negative) out += n.minus;
+  const Rational size = negative ? rational_negate(b) : b;
+  const bool one = is_exactly_one(size);
+  if (!one) append_number(out, size, n);
+  const bool imaginary = sign(d) < 0;
+  if (imaginary) {
+    if (!one) out += n.times;
+    out += 'i';
+  }
+  const Integer under = imaginary ? -d : d;
+  if (under == 1) return;
+  if (!one || imaginary) out += n.times;
+  switch (n.form) {
+    case Notation::Form::kPlain:
+      out += "sqrt(" + to_string(under) + ')';
+      break;
+    case Notation::Form::kUnicode:
+      out += "√" + to_string(under);
+      break;
+    case Notation::Form::kTex:
+      out += "\\sqrt{" + to_string(under) + '}';
+      break;
+  }
+}
+
+void append_quadratic(std::string& out, const Quadratic& x, const Notation& n) {
+  if (is_zero(x.b)) {
+    append_number(out, x.a, n);
+    return;
+  }
+  if (is_zero(x.a)) {
+    append_radical(out, x.b, x.d, n);
+    return;
+  }
+  append_number(out, x.a, n);
+  const bool negative = sign(x.b.numerator) < 0;
+  out += negative ? n.minus_between : n.plus_between;
+  append_radical(out, negative ? rational_negate(x.b) : x.b, x.d, n);
+}
+
+void append_discriminant(std::string& out, const Rational& discriminant,
+                         const QuadraticRoots& roots, const Notation& n) {
+  out += "D = ";
+  append_number(out, discriminant, n);
+  const Rational& k = roots.square_root;
+  if (is_exactly_one(k)) return;
+  out += " = ";
+  const bool whole = k.denominator == 1;
+  if (!whole) out += n.open;
+  append_number(out, k, n);
+  if (!whole) out += n.close;
+  append_power(out, 2, n);
+  out += n.form == Notation::Form::kTex ? " \\cdot " : n.times;
+  const Rational d{roots.radicand, 1, true};
+  append_operand(out, d, n);
+}
+
+void append_quadratic_formula(std::string& out, const Rational& a, const Rational& b,
+                              const QuadraticRoots& roots, const Notation& n) {
+  const bool tex = n.form == Notation::Form::kTex;
+  out += "t = ";
+  out += tex ? "\\dfrac{" : "(";
+  append_number(out, rational_negate(b), n);
+  out += n.plus_minus;
+  append_radical(out, roots.square_root, roots.radicand, n);
+  out += tex ? "}{" : ")/";
+  append_number(out, rational_add(a, a), n);
+  if (tex) out += '}';
+  out += " = ";
+  const Quadratic& x = roots.plus;
+  if (is_zero(x.a)) {
+    out += n.plus_minus + 1;  // no space before a sign in front
+  } else {
+    append_number(out, x.a, n);
+    out += n.plus_minus;
+  }
+  append_radical(out, sign(x.b.numerator) < 0 ? rational_negate(x.b) : x.b, x.d, n);
 }
 
 void append_unknown_name(std::string& out, std::size_t index, const Notation& n) {

@@ -9,6 +9,8 @@
 #include "events/values.h"
 #include "matrix/matrix.h"
 #include "polynomial/polynomial.h"
+#include "polynomial/root_search.h"
+#include "rational/quadratic.h"
 
 // The mathematics of a run as it is written: each object (a number, a row
 // operation, a polynomial and its factors, an unknown, a vector, a rank) is
@@ -32,14 +34,15 @@ struct Notation {
   const char* factor_join;    // between the factors of a polynomial: "*", "\allowbreak "
   const char* open;           // around a number after an operator: "(", "\left("
   const char* close;
-  bool group_fractions;   // a fraction after an operator is put in parentheses too
-  const char* assign;     // " <- ", " ← ", " \leftarrow "
-  const char* exchange;   // " <-> ", " ↔ ", " \leftrightarrow "
-  const char* divide;     // " : "
-  const char* det;        // "det", "\det"
-  const char* dim;        // "dim ", "\dim"
-  const char* separator;  // between a vector's entries: ", ", ",\ \allowbreak "
-  const char* augmented;  // the augmented matrix: "A|b", "A\,|\,b"
+  bool group_fractions;    // a fraction after an operator is put in parentheses too
+  const char* assign;      // " <- ", " ← ", " \leftarrow "
+  const char* exchange;    // " <-> ", " ↔ ", " \leftrightarrow "
+  const char* divide;      // " : "
+  const char* det;         // "det", "\det"
+  const char* dim;         // "dim ", "\dim"
+  const char* separator;   // between a vector's entries: ", ", ",\ \allowbreak "
+  const char* augmented;   // the augmented matrix: "A|b", "A\,|\,b"
+  const char* plus_minus;  // " +- ", " ± ", " \pm "
 };
 
 extern const Notation kPlainText;
@@ -91,8 +94,29 @@ void append_characteristic(std::string& out, const Polynomial& p, const Notation
 // then the rest in parentheses unless it is 1.
 void append_factors(std::string& out, const RootSplit& split, const Notation& n);
 
-// Appends "A - 2*I", "A + 1/2*I", or "A" for 0: the matrix whose kernel
-// holds the eigenvectors of value.
+// Appends b*sqrt(d) with its sign in front: "2*sqrt(2)", "-sqrt(2)",
+// "1/2*i*sqrt(3)", "-i"; "2·√2", "½"-free Unicode "1/2·i·√3";
+// TeX "2\sqrt{2}", "\dfrac{1}{2}i\sqrt{3}".
+// REQUIRES: b is not 0.
+void append_radical(std::string& out, const Rational& b, const Integer& d, const Notation& n);
+
+// Appends a number of a quadratic field: "2 + sqrt(2)", "1/2 - 1/2*sqrt(5)",
+// "-i", "3 - 2*i*sqrt(7)"; a rational one as append_number does.
+void append_quadratic(std::string& out, const Quadratic& x, const Notation& n);
+
+// Appends "D = 8 = 2^2*2", "D = -4 = 2^2*(-1)", "D = 5/4 = (1/2)^2*5", or
+// "D = 5" where the discriminant has no square factor.
+void append_discriminant(std::string& out, const Rational& discriminant,
+                         const QuadraticRoots& roots, const Notation& n);
+
+// Appends the roots of a*t^2 + b*t + c by the quadratic formula, the square
+// taken out of the root, and in simplest form:
+// "t = (4 +- 2*sqrt(2))/2 = 2 +- sqrt(2)", "t = (0 +- 2*i)/2 = +- i".
+void append_quadratic_formula(std::string& out, const Rational& a, const Rational& b,
+                              const QuadraticRoots& roots, const Notation& n);
+
+// Appends "A - 2*I", "A + 1/2*I", "A - I", or "A" for 0: the matrix whose
+// kernel holds the eigenvectors of value.
 void append_shifted_matrix(std::string& out, const Rational& value, const Notation& n);
 
 // Appends the name of unknown x(index+1): "x1", "x₁", "x_{1}".

@@ -195,9 +195,30 @@ check(work.determinants === 4 && work.expansion.startsWith('Kifejtés a 3. sor s
   work.expansion.includes('előjel +, elem t − 3, aldetermináns (a 3. sor és a 3. oszlop nélkül):'),
 'the expansion is drawn with its minors: ' + JSON.stringify(work));
 check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30', '310']) &&
-  JSON.stringify(work.free) === JSON.stringify(['Az (A − 1·I)x = 0 szabad ismeretlenei: x2',
+  JSON.stringify(work.free) === JSON.stringify(['Az (A − I)x = 0 szabad ismeretlenei: x2',
     'Az (A − 3·I)x = 0 szabad ismeretlenei: x2, x3']),
 'each Horner scheme and the free unknowns are drawn: ' + JSON.stringify(work));
+// A quadratic factor's roots in simplest form, each formula with a spoken
+// name; a cubic's real roots to six places, with a decimal comma.
+const leftover = async (matrix) => {
+  await exercise(page, 'eigen', [matrix]);
+  await runAndRead(page);
+  return page.$eval(testid('leftover'), (e) => ({
+    lines: [...e.children].map((c) => c.textContent),
+    names: [...e.querySelectorAll('[aria-label]')].map((c) => c.getAttribute('aria-label')),
+  }));
+};
+const workbook = await leftover('1 1\n1 3');
+check(JSON.stringify(workbook.lines) === JSON.stringify(['A t2 − 4t + 2 tényező diszkriminánsa: D = 8 = 22·2',
+  'Két valós, nem racionális gyök: t = 4 ± 2√22 = 2 ± √2']) &&
+  JSON.stringify(workbook.names.slice(1)) === JSON.stringify(['(4 plusz-mínusz 2 gyök 2) per 2', '2 plusz-mínusz gyök 2']),
+'2 ± √2 is drawn and named: ' + JSON.stringify(workbook));
+const rotation = await leftover('0 -1\n1 0');
+check(rotation.lines[1] === 'Két nem valós komplex gyök: t = 0 ± 2i2 = ±i' && rotation.names[2] === 'plusz-mínusz i',
+  '±i is drawn and named: ' + JSON.stringify(rotation));
+const cubic = await leftover('0 0 13\n1 0 -47\n0 1 14');
+check(cubic.lines[1] === 'A t3 − 14t2 + 47t − 13 tényező valós gyökei közelítőleg: 0,303426; 4,834602; 8,861973',
+  'a cubic\'s real roots are given to six places: ' + JSON.stringify(cubic));
 await exercise(page, 'eigen', ['1 1\n0 1']);
 await runAndRead(page);
 const verdict = await page.$eval(testid('diagonalization'), textOfBlock);

@@ -55,7 +55,9 @@ class EigenRecorder : public ReportTee {
     std::visit(overloaded{
                    [this](const MatrixRead& e) { read = e.m; },
                    [this](const PolynomialFound& e) { polynomial = e.p; },
-                   [this](const RootsSplit& e) { split = e.split; },
+                   // The split is written only where the last scheme has
+                   // not shown it already; the search always holds it.
+                   [this](const RootSearchBegun& e) { split = e.search.split; },
                    [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
                    [this](const Diagonalization& e) {
                      diagonalized = e.p && e.d;

@@ -85,7 +85,11 @@ TEST(LatexPieceTest, StepsAndResultsAreWrittenAsTheDocumentWritesThem) {
        "4 & 5\n"
        "\\end{array}\\right)\\]\n"
        "$\\det(A) = 2\\cdot\\det(\\text{a fenti mátrix})$\\par\n"},
-      {"eigen_class_2x2", {false, 10}, "$p(t) = (t - 2)\\allowbreak (t - 5)$\\par\n"},
+      {"eigen_class_2x2",
+       {false, 8},
+       "Horner-elrendezés, $t = 2$:\\par\n"
+       "$\\begin{array}{r|rrr} & 1 & -7 & 10 \\\\ \\hline 2 & 1 & -5 & 0\\end{array}$\\par\n"
+       "$p(t) = \\left(t - 2\\right)\\left(t - 5\\right)$\\par\n"},
       // The first line names the format; a document has nothing for it.
       {"inverse_2x2", {false, 1}, ""},
       {"inverse_2x2", {true, 5}, ""},

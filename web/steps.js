@@ -384,6 +384,11 @@
     }
     if (event.zero_multiplicity > 0) {
       parts.push(line(['t = 0 ' + words().zero_root + ': ' + event.zero_multiplicity]));
+      const quotient = event.lines.find((l) => l.startsWith('Q(t) = '));
+      const parts2 = quotient.split(' = ');
+      const over = parts2[1].slice(parts2[1].indexOf('/') + 1);
+      parts.push(line(['Q(t) = ' + parts2[1].slice(0, parts2[1].indexOf('/')) + '/',
+        over === 't' ? 't' : power('t', over.slice(2)), ' = ', page.polynomialMath(parts2[2])], 'math'));
     }
     const c = event.candidates;
     if (!c) return parts;

@@ -191,7 +191,7 @@ void run_eigen(std::istream& in, Report& report) {
   const RootSplit& split = search.split;
   if (split.roots.empty()) {
     report.take(MessageShown{Message::kNoRationalEigenvalue});
-  } else {
+  } else if (!last_division_shows_split(search)) {
     report.take(RootsSplit{split});
   }
   if (search.leftover) report.take(LeftoverLooked{*search.leftover});

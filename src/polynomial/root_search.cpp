@@ -125,6 +125,14 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
   return leftover;
 }
 
+bool last_division_shows_split(const RootSearch& search) {
+  if (search.name != 'p' || search.divisions.empty()) return false;
+  // The running product writes each root once a factor; the split writes a
+  // repeated root as a power, and then the two differ.
+  return std::all_of(search.split.roots.begin(), search.split.roots.end(),
+                     [](const RationalRoot& r) { return r.multiplicity == 1; });
+}
+
 RootSearch search_roots(const Polynomial& p) {
   RootSearch search;
   search.split = split_rational_roots(p);
@@ -148,6 +156,8 @@ RootSearch search_roots(const Polynomial& p) {
   for (const RationalRoot& root : search.split.roots) {
     if (is_zero(root.value.numerator)) continue;
     for (std::size_t k = 0; k < root.multiplicity; ++k) {
+      // A linear quotient is read off, as a student does: no scheme for it.
+      if (current.coefficients.size() == 2) break;
       RootDivision division;
       division.scheme = horner_scheme(current, root.value);
       assert(is_zero(division.scheme.values.back().numerator));

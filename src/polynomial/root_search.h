@@ -92,6 +92,11 @@ struct RootSearch {
 // REQUIRES: p is monic.
 RootSearch search_roots(const Polynomial& p);
 
+// True when the last Horner scheme's running product is already p over its
+// rational roots as split writes it, so that the split need not be written
+// again.
+bool last_division_shows_split(const RootSearch& search);
+
 // The candidates of the rational root test for an integer polynomial.
 // REQUIRES: q has integer coefficients, positive degree and q(0) != 0.
 RootCandidates root_candidates(const Polynomial& q);

@@ -310,6 +310,13 @@ void DocumentView::on(const RootSearchBegun& e) {
     markup_.append_text(line_, std::string(" ") + kDocumentZeroRoot + ": ");
     append_math(std::to_string(search.zero_multiplicity));
     end_paragraph();
+    const std::string power = search.zero_multiplicity == 1
+                                  ? std::string("t")
+                                  : "t^{" + std::to_string(search.zero_multiplicity) + "}";
+    math_paragraph("",
+                   std::string("Q(t) = \\dfrac{") + (search.integer_multiple ? 'P' : 'p') +
+                       "(t)}{" + power + "} = " + tex_polynomial(search.searched),
+                   "");
   }
   if (!search.candidates) return;
   const RootCandidates& c = *search.candidates;

@@ -146,8 +146,15 @@ std::vector<std::string> root_search_lines(const RootSearch& search) {
   std::vector<std::string> lines;
   if (search.integer_multiple)
     lines.push_back("egesz egyutthatokkal: P(t) = " + polynomial_text(*search.integer_multiple));
-  if (search.zero_multiplicity > 0)
+  if (search.zero_multiplicity > 0) {
     lines.push_back("t = 0 gyok, multiplicitasa " + std::to_string(search.zero_multiplicity));
+    // Q is defined where it first appears, as the quotient it is.
+    const std::string power = search.zero_multiplicity == 1
+                                  ? std::string("t")
+                                  : "t^" + std::to_string(search.zero_multiplicity);
+    lines.push_back(std::string("Q(t) = ") + (search.integer_multiple ? 'P' : 'p') + "(t)/" +
+                    power + " = " + polynomial_text(search.searched));
+  }
   if (!search.candidates) return lines;
   const RootCandidates& c = *search.candidates;
   std::string line = "a lehetseges racionalis gyokok: ";

@@ -194,7 +194,7 @@ const work = await page.evaluate(() => ({
 check(work.determinants === 4 && work.expansion.startsWith('Kifejtés a 3. sor szerint:') &&
   work.expansion.includes('előjel +, elem t − 3, aldetermináns (a 3. sor és a 3. oszlop nélkül):'),
 'the expansion is drawn with its minors: ' + JSON.stringify(work));
-check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30', '310']) &&
+check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30']) &&
   JSON.stringify(work.free) === JSON.stringify(['Az (A − I)x = 0 szabad ismeretlenei: x2',
     'Az (A − 3·I)x = 0 szabad ismeretlenei: x2, x3']),
 'each Horner scheme and the free unknowns are drawn: ' + JSON.stringify(work));
@@ -219,6 +219,12 @@ check(rotation.lines[1] === 'Két nem valós komplex gyök: t = 0 ± 2i2 = ±i' 
 const cubic = await leftover('0 0 13\n1 0 -47\n0 1 14');
 check(cubic.lines[1] === 'A t3 − 14t2 + 47t − 13 tényező valós gyökei közelítőleg: 0,303426; 4,834602; 8,861973',
   'a cubic\'s real roots are given to six places: ' + JSON.stringify(cubic));
+// Q(t) is defined where the root 0 is divided out.
+await exercise(page, 'eigen', ['1 2\n2 4']);
+await runAndRead(page);
+const quotient = await page.$$eval('.step.note .math', (lines) => lines.map((l) => l.textContent)
+  .filter((t) => t.startsWith('Q(t)')));
+check(JSON.stringify(quotient) === JSON.stringify(['Q(t) = p(t)/t = t − 5']), 'Q(t) is defined: ' + JSON.stringify(quotient));
 await exercise(page, 'eigen', ['1 1\n0 1']);
 await runAndRead(page);
 const verdict = await page.$eval(testid('diagonalization'), textOfBlock);
@@ -1019,7 +1025,8 @@ await exercise(page, 'gauss', [wide]);
 await runAndRead(page);
 check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
   'a wide matrix does not widen the page on a narrow screen');
-// A 12x12 eigenvalue run: t·I − A, Horner schemes of twelve coefficients,
+// A 12x12 eigenvalue run: t·I − A, Horner schemes of twelve coefficients
+// down to a linear quotient, which is read off (eleven schemes),
 // p(t) and its twelve factors.
 const diagonal12 = Array.from({ length: 12 }, (_, i) => Array.from({ length: 12 }, (_, j) => (i === j ? i + 1 : 0))
   .join(' ')).join('\n');
@@ -1027,7 +1034,7 @@ await exercise(page, 'eigen', [diagonal12]);
 await runAndRead(page);
 const eigenWidth = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, view: window.innerWidth,
   horner: document.querySelectorAll('table.horner').length }));
-check(eigenWidth.horner === 12 && eigenWidth.page <= eigenWidth.view,
+check(eigenWidth.horner === 11 && eigenWidth.page <= eigenWidth.view,
   'a wide formula or Horner scheme scrolls inside its block on a narrow screen: ' + JSON.stringify(eigenWidth));
 
 // ---- from a static web host ---------------------------------------------------

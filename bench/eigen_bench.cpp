@@ -117,6 +117,37 @@ Integer power_of_ten(int exponent) {
   return Integer::from_decimal(digits);
 }
 
+// A random n x n matrix of entries up to 10^digits: its characteristic
+// polynomial has no rational root, and each of its real roots is isolated
+// and given to six places.
+void BM_EigenRandomLongEntries(benchmark::State& state) {
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const int n = static_cast<int>(state.range(0));
+  Matrix m;
+  m.rows.assign(n, Row(n));
+  for (Row& row : m.rows) {
+    for (Rational& e : row) {
+      std::string digits(static_cast<std::size_t>(state.range(1)), '0');
+      for (char& c : digits) c = static_cast<char>('0' + digit(random));
+      e = Rational{
+          Integer::from_decimal(digits) - power_of_ten(static_cast<int>(state.range(1)) - 1) * 5, 1,
+          true};
+    }
+  }
+  run(state, typed(m), 0);
+}
+
+// A 2 x 2 of entries of e digits with an irrational pair of eigenvalues:
+// the discriminant's square part is sought in a number of 2e digits.
+void BM_EigenIrrationalPairOfLongEntries(benchmark::State& state) {
+  const Integer big = power_of_ten(static_cast<int>(state.range(0)));
+  Matrix m;
+  m.rows = {{Rational{big + 3, 1, true}, Rational{big * 7 + 1, 1, true}},
+            {Rational{big * 2 + 5, 1, true}, Rational{big - 11, 1, true}}};
+  run(state, typed(m), 0);
+}
+
 // diag(10^e, 10^e + 1): two roots next to each other, far out.
 void BM_EigenDiagonalOfLongEntries(benchmark::State& state) {
   const Integer big = power_of_ten(static_cast<int>(state.range(0)));
@@ -183,6 +214,14 @@ BENCHMARK(BM_EigenDiagonalOfLongEntries)
     ->ArgName("digits")
     ->Arg(10000)
     ->Arg(30000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenRandomLongEntries)
+    ->ArgNames({"n", "digits"})
+    ->Args({40, 30})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenIrrationalPairOfLongEntries)
+    ->ArgName("digits")
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenOneLongEntry)->ArgName("digits")->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenTriangularLongDenominators)

@@ -160,7 +160,7 @@ TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
   };
   for (const Case& c : cases) {
     const Polynomial p = rising(c.rising);
-    const std::vector<Integer> roots = rounded_real_roots(p, 6);
+    const std::vector<Integer> roots = rounded_real_roots(p, 6).value();
     const Polynomial simple = square_free_part(p);
     std::vector<std::string> texts;
     for (const Integer& r : roots) {
@@ -174,6 +174,20 @@ TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
     }
     EXPECT_EQ(texts, std::vector<std::string>(c.roots.begin(), c.roots.end())) << c.rising.front();
   }
+}
+
+// Two real roots within 10^-50 of each other (t^5 - 2*(10^50*t - 1)^2) are
+// not told apart: no values rather than a long search or two equal ones.
+TEST(RealRootsTest, GivesNothingForRootsCloserThanItsPlaces) {
+  Polynomial p;
+  const Rational big{Integer::from_decimal("1" + std::string(50, '0')), 1, true};
+  p.coefficients = {value_of("-2"),
+                    rational_mul(big, value_of("4")),
+                    rational_negate(rational_mul(rational_mul(big, big), value_of("2"))),
+                    value_of("0"),
+                    value_of("0"),
+                    value_of("1")};
+  EXPECT_FALSE(rounded_real_roots(p, 6).has_value());
 }
 
 }  // namespace

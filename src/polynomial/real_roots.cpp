@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -178,9 +179,9 @@ RootCounts count_roots(const Polynomial& p) {
   return {p.coefficients.size() - 1 - repeated, sign_changes(chain, -1) - sign_changes(chain, +1)};
 }
 
-std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places) {
+std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {
   assert(!p.coefficients.empty());
-  if (p.coefficients.size() < 2) return {};
+  if (p.coefficients.size() < 2) return std::vector<Integer>{};
   IntegerPolynomial q = to_integers(p);
   if (q.size() > 2) {
     q = exact_quotient(q, polynomial_gcd(q, derivative(q)));
@@ -199,6 +200,10 @@ std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places)
   const Rational high{bound, 1, true};
   std::vector<Interval> open{
       {low, high, sign_changes_at(chain, low) - sign_changes_at(chain, high)}};
+  // Roots closer than a tenth of the last place are not told apart: their
+  // isolation could take hundreds of halvings of a long chain, and six
+  // places could not show the difference.
+  const Rational closest{1, scale * 10, true};
   std::vector<Integer> found;
   while (!open.empty()) {
     const Interval i = std::move(open.back());
@@ -208,6 +213,7 @@ std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places)
       found.push_back(round_isolated(q, chain, i.a, i.b, scale));
       continue;
     }
+    if (less(rational_sub(i.b, i.a), closest)) return std::nullopt;
     const Rational m = midpoint(i.a, i.b);
     const std::size_t at_m = sign_changes_at(chain, m);
     const std::size_t left = sign_changes_at(chain, i.a) - at_m;

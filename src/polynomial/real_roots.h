@@ -2,6 +2,7 @@
 #define MATCALC_POLYNOMIAL_REAL_ROOTS_H_
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "polynomial/polynomial.h"
@@ -21,8 +22,9 @@ RootCounts count_roots(const Polynomial& p);
 // Each distinct real root of p, ascending, rounded to `places` decimal
 // places (a half upwards) and given as that many places' integer: 303426
 // for 0.303426 with places = 6. Each root is isolated by Sturm's counts and
-// narrowed by bisection on rationals until the rounding is certain.
+// narrowed by bisection on rationals until the rounding is certain. Nothing
+// where two real roots lie closer than a tenth of the last place.
 // REQUIRES: p is not the zero polynomial.
-std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places);
+std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places);
 
 #endif  // MATCALC_POLYNOMIAL_REAL_ROOTS_H_

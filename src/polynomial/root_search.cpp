@@ -120,7 +120,10 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
     const RootCounts counts = count_roots(f);
     leftover.real_roots = counts.real;
     leftover.distinct_roots = counts.distinct;
-    if (counts.real > 0) leftover.approximations = rounded_real_roots(f, kRootPlaces);
+    if (counts.real > 0) {
+      std::optional<std::vector<Integer>> rounded = rounded_real_roots(f, kRootPlaces);
+      if (rounded) leftover.approximations = std::move(*rounded);
+    }
   }
   return leftover;
 }

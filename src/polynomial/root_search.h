@@ -66,7 +66,8 @@ struct LeftoverFactor {
   Polynomial factor;
   std::optional<Rational> discriminant;
   std::optional<QuadraticRoots> quadratic;  // with the discriminant
-  // The distinct real roots, ascending, each times 10^kRootPlaces, rounded.
+  // The distinct real roots, ascending, each times 10^kRootPlaces, rounded;
+  // none where two of them lie too close together to be told apart there.
   std::vector<Integer> approximations;
   std::size_t real_roots = 0;
   std::size_t distinct_roots = 0;

@@ -279,14 +279,19 @@ std::vector<PrimePower> factorize(const Integer& n) {
   return factors;
 }
 
+namespace {
+
+Integer power(const Integer& y, std::size_t k) {
+  Integer p = 1;
+  for (std::size_t j = 0; j < k; ++j) p = p * y;
+  return p;
+}
+
+}  // namespace
+
 Integer floor_root(const Integer& x, std::size_t k) {
   assert(sign(x) >= 0 && k >= 1);
   if (k == 1 || sign(x) == 0) return x;
-  const auto power = [k](const Integer& y) {
-    Integer p = 1;
-    for (std::size_t j = 0; j < k; ++j) p = p * y;
-    return p;
-  };
   // Newton's step from above never goes below the root and falls while
   // above it: y' = ((k - 1) y + x / y^(k-1)) / k.
   Integer y = 1;
@@ -294,13 +299,11 @@ Integer floor_root(const Integer& x, std::size_t k) {
   const Integer steps = static_cast<std::int64_t>(k - 1);
   const Integer divisor = static_cast<std::int64_t>(k);
   while (true) {
-    Integer below = 1;
-    for (std::size_t j = 0; j + 1 < k; ++j) below = below * y;
-    const Integer next = divide_floor(steps * y + divide_floor(x, below), divisor);
+    const Integer next = divide_floor(steps * y + divide_floor(x, power(y, k - 1)), divisor);
     if (sign(next - y) >= 0) break;
     y = next;
   }
-  assert(sign(power(y) - x) <= 0 && sign(power(y + 1) - x) > 0);
+  assert(sign(power(y, k) - x) <= 0 && sign(power(y + 1, k) - x) > 0);
   return y;
 }
 
@@ -314,9 +317,7 @@ std::pair<Integer, std::size_t> perfect_power(Integer x) {
     for (const std::size_t k : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}) {
       if (bit_length(x) < 2 * k) break;
       const Integer r = floor_root(x, k);
-      Integer p = 1;
-      for (std::size_t j = 0; j < k; ++j) p = p * r;
-      if (p == x) {
+      if (power(r, k) == x) {
         x = r;
         exponent *= k;
         found = true;

@@ -202,6 +202,25 @@ void BM_EigenCompanionOfCloseRoots(benchmark::State& state) {
   run(state, typed(m), 0);
 }
 
+// The companion matrix of a monic polynomial of degree n whose other
+// coefficients are random numbers of e digits: the work is the count of its
+// real roots and their six places.
+void BM_EigenCompanionOfLongCoefficients(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<int> digit(0, 9);
+  Matrix m;
+  m.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) m.rows[i][i - 1] = Rational{1, 1, true};
+    std::string digits(static_cast<std::size_t>(state.range(1)), '0');
+    for (char& c : digits) c = static_cast<char>('0' + digit(random));
+    const Integer value = Integer::from_decimal(digits);
+    m.rows[i][n - 1] = Rational{digit(random) % 2 == 0 ? value : -value, 1, true};
+  }
+  run(state, typed(m), -1);
+}
+
 void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   run(state, typed(similar_to_distinct_diagonal(n)), n);
@@ -218,6 +237,11 @@ BENCHMARK(BM_EigenDiagonalOfLongEntries)
 BENCHMARK(BM_EigenRandomLongEntries)
     ->ArgNames({"n", "digits"})
     ->Args({40, 30})
+    ->Args({40, 1000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenCompanionOfLongCoefficients)
+    ->ArgNames({"n", "digits"})
+    ->Args({110, 1000})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenIrrationalPairOfLongEntries)
     ->ArgName("digits")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ TEST(PolynomialTest, AHornerSchemeHasTheQuotientAndTheValue) {
   }
 }
 
-TEST(PolynomialTest, SturmCountsTheDistinctAndTheRealRoots) {
+TEST(PolynomialTest, CountsTheDistinctAndTheRealRoots) {
   struct Case {
     std::vector<const char*> rising;
     std::size_t distinct;
@@ -176,6 +178,64 @@ TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
   }
 }
 
+// Products of known factors: distinct rational roots, some twice (so that
+// the square-free part needs the exact gcd), and quadratics (t - u)^2 + w
+// without real roots, the roots near 1 or near 10^30. Each count is known,
+// and each root's six places are its value rounded exactly.
+TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
+  std::mt19937 random(42);
+  std::uniform_int_distribution<int> numerator(-60, 60);
+  std::uniform_int_distribution<int> denominator(1, 7);
+  std::uniform_int_distribution<int> count(0, 4);
+  std::uniform_int_distribution<int> twice(0, 3);
+  const Integer far = Integer::from_decimal("1" + std::string(30, '0'));
+  for (int trial = 0; trial < 120; ++trial) {
+    const Integer scale = trial % 3 == 2 ? far : Integer(1);
+    Polynomial p;
+    p.coefficients = {value_of("1")};
+    std::vector<Rational> roots;
+    for (int k = count(random); k-- > 0;) {
+      const Rational r = normalize(scale * numerator(random), denominator(random));
+      if (std::any_of(roots.begin(), roots.end(), [&](const Rational& x) { return x == r; }))
+        continue;
+      roots.push_back(r);
+      Polynomial factor;
+      factor.coefficients = {rational_negate(r), value_of("1")};
+      p = polynomial_mul(p, factor);
+      if (twice(random) == 0) p = polynomial_mul(p, factor);
+    }
+    std::size_t quadratics = 0;
+    for (int k = count(random) / 2; k-- > 0; ++quadratics) {
+      // t^2 - 2u t + u^2 + w, w > 0, u a quarter of an integer.
+      const Rational u = normalize(scale * numerator(random), 4);
+      const Rational w = normalize(scale * scale * (quadratics + 1), denominator(random));
+      Polynomial factor;
+      factor.coefficients = {rational_add(rational_mul(u, u), w), rational_mul(u, value_of("-2")),
+                             value_of("1")};
+      p = polynomial_mul(p, factor);
+    }
+    std::sort(roots.begin(), roots.end(), [](const Rational& x, const Rational& y) {
+      return sign(rational_sub(x, y).numerator) < 0;
+    });
+    const std::string name = polynomial_text(p);
+    const RootCounts counts = count_roots(p);
+    EXPECT_EQ(counts.distinct, roots.size() + 2 * quadratics) << name;
+    EXPECT_EQ(counts.real, roots.size()) << name;
+    const std::optional<std::vector<Integer>> rounded = rounded_real_roots(p, 6);
+    ASSERT_TRUE(rounded.has_value()) << name;
+    std::vector<std::string> expected;
+    for (const Rational& r : roots) {
+      // r * 10^6 + 1/2, rounded down.
+      const Integer millionths =
+          divide_floor(r.numerator * 2000000 + r.denominator, r.denominator * 2);
+      expected.push_back(decimal_text(millionths, 6));
+    }
+    std::vector<std::string> got;
+    for (const Integer& r : *rounded) got.push_back(decimal_text(r, 6));
+    EXPECT_EQ(got, expected) << name;
+  }
+}
+
 // Two real roots within 10^-50 of each other (t^5 - 2*(10^50*t - 1)^2) are
 // not told apart: no values rather than a long search or two equal ones.
 TEST(RealRootsTest, GivesNothingForRootsCloserThanItsPlaces) {
@@ -188,6 +248,9 @@ TEST(RealRootsTest, GivesNothingForRootsCloserThanItsPlaces) {
                     value_of("0"),
                     value_of("1")};
   EXPECT_FALSE(rounded_real_roots(p, 6).has_value());
+  // Counted all the same: the two, and one near 1.26 * 10^33.
+  EXPECT_EQ(count_roots(p).real, 3u);
+  EXPECT_EQ(count_roots(p).distinct, 5u);
 }
 
 }  // namespace

@@ -69,15 +69,17 @@ IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b
   return q;
 }
 
-int sign_at(const IntegerPolynomial& p, const Rational& x) {
+Integer scaled_value(const IntegerPolynomial& p, const Rational& x) {
   Integer value = 0;
   Integer b_power = 1;
   for (std::size_t k = p.size(); k-- > 0;) {
     value = value * x.numerator + p[k] * b_power;
     b_power = b_power * x.denominator;
   }
-  return sign(value);
+  return value;
 }
+
+int sign_at(const IntegerPolynomial& p, const Rational& x) { return sign(scaled_value(p, x)); }
 
 Polynomial from_integers(const IntegerPolynomial& q) {
   Polynomial p;

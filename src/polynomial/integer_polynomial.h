@@ -37,7 +37,10 @@ IntegerPolynomial polynomial_gcd(IntegerPolynomial a, IntegerPolynomial b);
 // REQUIRES: b divides a in the integer polynomials.
 IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b);
 
-// The sign of p(x): that of the sum of p_k a^k b^(n-k) for x = a/b, b > 0.
+// b^n * p(x) for x = a/b, b > 0 (n the degree): the sum of p_k a^k b^(n-k).
+Integer scaled_value(const IntegerPolynomial& p, const Rational& x);
+
+// The sign of p(x), which is that of scaled_value(p, x).
 int sign_at(const IntegerPolynomial& p, const Rational& x);
 
 #endif  // MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_

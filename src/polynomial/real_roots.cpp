@@ -1,5 +1,6 @@
 #include "polynomial/real_roots.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <optional>
@@ -11,84 +12,19 @@
 
 namespace {
 
-// Divides out the coefficients' common factor, which is positive, so the
-// signs stay.
-void divide_content(IntegerPolynomial& a) {
-  Integer g = 0;
-  for (const Integer& c : a) {
-    g = gcd(g, c);
-    if (g == 1) return;
-  }
-  if (is_zero(g)) return;
-  for (Integer& c : a) c = divide_exact(c, g);
-}
-
-// A positive multiple of the remainder of a divided by b.
-// REQUIRES: b is not 0.
-IntegerPolynomial positive_remainder(IntegerPolynomial a, const IntegerPolynomial& b) {
-  while (!a.empty() && a.size() >= b.size()) {
-    const Integer g = gcd(a.back(), b.back());
-    Integer fa = divide_exact(b.back(), g);
-    Integer fb = divide_exact(a.back(), g);
-    if (sign(fa) < 0) {
-      fa = -fa;
-      fb = -fb;
-    }
-    const std::size_t shift = a.size() - b.size();
-    for (Integer& c : a) c = c * fa;
-    for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = a[shift + k] - fb * b[k];
-    drop_leading_zeros(a);
-  }
-  divide_content(a);
-  return a;
-}
-
-// The sign changes along the chain at +infinity (+1) or -infinity (-1).
-std::size_t sign_changes(const std::vector<IntegerPolynomial>& chain, int direction) {
-  std::size_t changes = 0;
-  int last = 0;
-  for (const IntegerPolynomial& a : chain) {
-    const int lead = sign(a.back());
-    const int s = (direction < 0 && a.size() % 2 == 0) ? -lead : lead;
-    if (last != 0 && s != last) ++changes;
-    last = s;
-  }
-  return changes;
-}
-
-// Sturm's chain of q: q, q', -rem(q, q'), ..., each member up to a
-// positive factor (on integers: rational remainders grow far faster), to
-// the last non-zero one, which is gcd(q, q') up to a constant.
-std::vector<IntegerPolynomial> sturm_chain(const IntegerPolynomial& q) {
-  std::vector<IntegerPolynomial> chain{q};
-  chain.push_back(derivative(q));
-  while (!chain.back().empty()) {
-    IntegerPolynomial r = positive_remainder(chain[chain.size() - 2], chain.back());
-    for (Integer& c : r) c = -c;
-    chain.push_back(std::move(r));
-  }
-  chain.pop_back();
-  return chain;
-}
-
-// The sign changes along the chain at x, zeros passed over.
-std::size_t sign_changes_at(const std::vector<IntegerPolynomial>& chain, const Rational& x) {
-  std::size_t changes = 0;
-  int last = 0;
-  for (const IntegerPolynomial& a : chain) {
-    const int s = sign_at(a, x);
-    if (s == 0) continue;
-    if (last != 0 && s != last) ++changes;
-    last = s;
-  }
-  return changes;
-}
+bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
 
 Rational midpoint(const Rational& a, const Rational& b) {
   return rational_div(rational_add(a, b), Rational{2, 1, true});
 }
 
-bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
+Integer power_of_two(std::size_t k) {
+  Integer power = 1;
+  for (Integer base = 2; k > 0; k >>= 1, base = base * base) {
+    if (k & 1) power = power * base;
+  }
+  return power;
+}
 
 Integer power_of_ten(std::size_t places) {
   Integer p = 1;
@@ -103,10 +39,11 @@ Integer rounded(const Rational& x, const Integer& scale) {
 }
 
 // A power of two above every root's magnitude (Fujiwara's bound):
-// 2 * max |q_(n-k) / q_n|^(1/k), k = 1..n, the k-th roots rounded up. It
-// follows the roots' size, where Cauchy's bound follows the coefficients':
-// for a polynomial of degree 40 with roots near 10^30 that is 10^30 and
-// not 10^1200, and each bisection step below it is a step fewer.
+// 2 * max |q_(n-k) / q_n|^(1/k), k = 1..n, the k-th roots rounded up, and
+// doubled so that no root lies on it. It follows the roots' size, where
+// Cauchy's bound follows the coefficients': for a polynomial of degree 40
+// with roots near 10^30 that is 10^30 and not 10^1200, and each halving
+// below it is one fewer.
 Integer root_bound(const IntegerPolynomial& q) {
   const std::size_t n = q.size() - 1;
   const Integer lead = absolute(q.back());
@@ -123,27 +60,206 @@ Integer root_bound(const IntegerPolynomial& q) {
     if (sign(root - largest) > 0) largest = root;
   }
   Integer bound = 2;
-  while (sign(bound - largest * 2) < 0) bound = bound * 2;
+  while (sign(bound - largest * 4) < 0) bound = bound * 2;
   return bound;
 }
 
-// The one root of q in (a, b], q square-free, rounded at scale.
-Integer round_isolated(const IntegerPolynomial& q, const std::vector<IntegerPolynomial>& chain,
-                       Rational a, Rational b, const Integer& scale) {
-  if (sign_at(q, b) == 0) return rounded(b, scale);
-  // The root lies inside; a must not be a root (another one) so that the
-  // signs at the two ends differ.
-  while (sign_at(q, a) == 0) {
-    const Rational m = midpoint(a, b);
-    if (sign_at(q, m) == 0) return rounded(m, scale);
-    if (sign_changes_at(chain, a) - sign_changes_at(chain, m) == 1) {
-      b = m;
-    } else {
-      a = m;
-    }
+// Primes below 2^31: a product of two residues fits in 64 bits.
+constexpr std::uint64_t kModuli[] = {2147483647, 2147483629, 2147483587};
+
+std::uint64_t power_mod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m) {
+  std::uint64_t result = 1;
+  for (; exponent > 0; exponent >>= 1, base = base * base % m) {
+    if (exponent & 1) result = result * base % m;
   }
-  const int at_a = sign_at(q, a);
-  const Rational step{1, scale, true};
+  return result;
+}
+
+// The degree of gcd(a, b) over the integers modulo the prime m, a and b
+// given by their residues, no leading zeros.
+std::size_t gcd_degree_mod(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b,
+                           std::uint64_t m) {
+  while (!b.empty()) {
+    const std::uint64_t inverse = power_mod(b.back(), m - 2, m);
+    while (a.size() >= b.size()) {
+      const std::uint64_t f = a.back() * inverse % m;
+      const std::size_t shift = a.size() - b.size();
+      for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = (a[shift + k] + (m - f) * b[k]) % m;
+      while (!a.empty() && a.back() == 0) a.pop_back();
+    }
+    std::swap(a, b);
+  }
+  return a.size() - 1;
+}
+
+std::vector<std::uint64_t> residues(const IntegerPolynomial& p, std::uint64_t m) {
+  std::vector<std::uint64_t> r;
+  const Integer modulus = static_cast<std::int64_t>(m);
+  for (const Integer& c : p)
+    r.push_back(static_cast<std::uint64_t>(*to_word(floor_remainder(c, modulus))));
+  while (!r.empty() && r.back() == 0) r.pop_back();
+  return r;
+}
+
+// True when q has no repeated root, proved modulo a prime: where m divides
+// neither q's leading coefficient nor that of q', gcd(q, q') modulo m is
+// at least as long as the integer gcd. Most polynomials are proved so at
+// once; the exact gcd, a remainder sequence, is needed only for the rest.
+bool proved_square_free(const IntegerPolynomial& q) {
+  const IntegerPolynomial d = derivative(q);
+  for (const std::uint64_t m : kModuli) {
+    const std::vector<std::uint64_t> rq = residues(q, m);
+    const std::vector<std::uint64_t> rd = residues(d, m);
+    if (rq.size() != q.size() || rd.size() != d.size()) continue;
+    if (gcd_degree_mod(rq, rd, m) == 0) return true;
+  }
+  return false;
+}
+
+// q divided by gcd(q, q'): the same roots, each once, primitive.
+IntegerPolynomial square_free(IntegerPolynomial q) {
+  if (q.size() > 2 && !proved_square_free(q)) {
+    q = exact_quotient(q, polynomial_gcd(q, derivative(q)));
+    make_primitive(q);
+  }
+  return q;
+}
+
+// The sign changes along the coefficients, zeros passed over: by
+// Descartes' rule, the number of positive roots or more by an even number.
+std::size_t sign_variations(const IntegerPolynomial& p) {
+  std::size_t changes = 0;
+  int last = 0;
+  for (const Integer& c : p) {
+    const int s = sign(c);
+    if (s == 0) continue;
+    if (last != 0 && s != last) ++changes;
+    last = s;
+  }
+  return changes;
+}
+
+// p(x + 1), by n(n + 1)/2 additions.
+void shift_by_one(IntegerPolynomial& p) {
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t k = n - 1; k-- > i;) p[k] = p[k] + p[k + 1];
+  }
+}
+
+// Descartes' bound for the roots of p in (0, 1): the sign changes of
+// (x + 1)^n p(1 / (x + 1)), whose positive roots are those.
+std::size_t variations_in_unit_interval(const IntegerPolynomial& p) {
+  IntegerPolynomial r(p.rbegin(), p.rend());
+  shift_by_one(r);
+  return sign_variations(r);
+}
+
+// The real roots of a square-free q, each as an interval that holds it
+// alone: (a, b) with q(a), q(b) != 0, or a = b where the root is a itself.
+struct Isolated {
+  Rational a, b;
+};
+
+// One part of (0, 1) of the search: c / 2^k to (c + 1) / 2^k, with p the
+// polynomial whose roots in (0, 1) are those of the searched one there
+// (scaled by 2^(k n)).
+struct Part {
+  IntegerPolynomial p;
+  Integer c;
+  std::size_t k;
+};
+
+// The roots of q(scale * y) for y in (0, 1), as x = scale * y, by halving
+// (0, 1) until Descartes' bound says 0 or 1 for each part (Vincent,
+// Collins and Akritas). Its coefficients grow by n bits a halving, where a
+// remainder sequence's grow with the degree; the halvings follow the
+// roots' distances. False where two roots lie closer than `closest`.
+bool isolate_in_unit_interval(IntegerPolynomial p, const Integer& scale,
+                              const std::optional<Rational>& closest,
+                              std::vector<Isolated>& found) {
+  const auto point = [&](const Integer& c, std::size_t k) {
+    return normalize(scale * c, power_of_two(k));
+  };
+  std::vector<Part> open{{std::move(p), 0, 0}};
+  while (!open.empty()) {
+    Part part = std::move(open.back());
+    open.pop_back();
+    const std::size_t bound = variations_in_unit_interval(part.p);
+    if (bound == 0) continue;
+    if (bound == 1) {
+      const Rational a = point(part.c, part.k);
+      const Rational b = point(part.c + 1, part.k);
+      found.push_back(less(a, b) ? Isolated{a, b} : Isolated{b, a});
+      continue;
+    }
+    if (closest && less(normalize(absolute(scale), power_of_two(part.k)), *closest)) return false;
+    // 2^n p(x / 2) for the left half, and that at x + 1 for the right one.
+    const std::size_t n = part.p.size() - 1;
+    IntegerPolynomial left = std::move(part.p);
+    for (std::size_t i = 0; i < n; ++i) left[i] = left[i] * power_of_two(n - i);
+    IntegerPolynomial right = left;
+    shift_by_one(right);
+    const Integer c = part.c * 2;
+    if (is_zero(right.front())) {
+      const Rational middle = point(c + 1, part.k + 1);
+      found.push_back({middle, middle});
+      right.erase(right.begin());
+    }
+    open.push_back({std::move(right), c + 1, part.k + 1});
+    open.push_back({std::move(left), c, part.k + 1});
+  }
+  return true;
+}
+
+// Every real root of the square-free q isolated, ascending; nothing where
+// two lie closer than `closest`.
+std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
+                                                        const std::optional<Rational>& closest) {
+  std::vector<Isolated> found;
+  if (is_zero(q.front())) {
+    found.push_back({Rational{0, 1, true}, Rational{0, 1, true}});
+    q.erase(q.begin());
+  }
+  if (q.size() > 1) {
+    const Integer bound = root_bound(q);
+    // q(bound * y) for the positive roots, q(-bound * y) for the negative.
+    IntegerPolynomial positive = q;
+    IntegerPolynomial negative = q;
+    Integer power = 1;
+    for (std::size_t i = 0; i < q.size(); ++i) {
+      positive[i] = positive[i] * power;
+      negative[i] = i % 2 == 0 ? positive[i] : -positive[i];
+      power = power * bound;
+    }
+    if (!isolate_in_unit_interval(std::move(positive), bound, closest, found) ||
+        !isolate_in_unit_interval(std::move(negative), -bound, closest, found))
+      return std::nullopt;
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Isolated& x, const Isolated& y) { return less(x.a, y.a); });
+  return found;
+}
+
+// The one root of q in the isolating (a, b), rounded at scale. An end may
+// be another root, found exactly where a halving met it; q's sign just
+// inside that end is then q''s there (q is square-free, so its roots are
+// simple). Each round tries Newton's step from the middle: the interval is
+// cut into `parts` pieces and the piece where the step lands is kept when q
+// changes sign across it, and then the pieces are squared (the step's
+// error is about the square of the interval's width). Where it does not,
+// the interval is halved and the pieces start again at 4. Every decision
+// is a sign of q at a rational point: the step only guesses where to look.
+Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a,
+                       Rational b, const Integer& scale) {
+  if (!less(a, b)) return rounded(a, scale);
+  // q's sign just inside a and just inside b, which differ.
+  int at_a = sign_at(q, a);
+  if (at_a == 0) at_a = sign_at(dq, a);
+  int at_b = sign_at(q, b);
+  if (at_b == 0) at_b = -sign_at(dq, b);
+  assert(at_a != 0 && at_b == -at_a);
+  // m inside becomes an end; true where it is the root.
   const auto halve = [&](const Rational& m) {
     const int s = sign_at(q, m);
     if (s == 0) return true;
@@ -154,15 +270,43 @@ Integer round_isolated(const IntegerPolynomial& q, const std::vector<IntegerPoly
     }
     return false;
   };
+  const Rational step{1, scale, true};
+  Integer parts = 4;
   while (!less(rational_sub(b, a), step)) {
     const Rational m = midpoint(a, b);
-    if (halve(m)) return rounded(m, scale);
+    const Integer slope = scaled_value(dq, m);
+    bool kept = false;
+    if (!is_zero(slope)) {
+      // m - q(m)/q'(m), with q(m)/q'(m) = value / (slope * m's denominator).
+      const Rational newton = rational_sub(m, normalize(scaled_value(q, m), slope * m.denominator));
+      const Rational width = rational_sub(b, a);
+      const Rational offset = rational_div(rational_sub(newton, a), width);
+      const Integer piece = divide_floor(offset.numerator * parts, offset.denominator);
+      if (sign(piece) >= 0 && sign(piece - parts) < 0) {
+        const Rational low = rational_add(a, rational_mul(width, normalize(piece, parts)));
+        const Rational high = rational_add(a, rational_mul(width, normalize(piece + 1, parts)));
+        const int at_low = is_zero(piece) ? at_a : sign_at(q, low);
+        const int at_high = piece + 1 == parts ? at_b : sign_at(q, high);
+        if (at_low == 0) return rounded(low, scale);
+        if (at_high == 0) return rounded(high, scale);
+        if (at_low != at_high) {
+          a = low;
+          b = high;
+          parts = parts * parts;
+          kept = true;
+        }
+      }
+    }
+    if (!kept) {
+      parts = 4;
+      if (halve(m)) return rounded(m, scale);
+    }
   }
   // At most one point where the rounding turns lies inside; on either side
   // of it every point rounds alike, the root as the interval's middle.
   const Integer k = rounded(a, scale);
   const Rational turn = normalize(k * 2 + 1, scale * 2);
-  if (less(turn, b) && halve(turn)) return rounded(turn, scale);
+  if (less(a, turn) && less(turn, b) && halve(turn)) return rounded(turn, scale);
   return rounded(midpoint(a, b), scale);
 }
 
@@ -170,55 +314,22 @@ Integer round_isolated(const IntegerPolynomial& q, const std::vector<IntegerPoly
 
 RootCounts count_roots(const Polynomial& p) {
   if (p.coefficients.size() < 2) return {};
-  // The difference of its sign changes at -infinity and +infinity counts the
-  // distinct real roots. Its last member is gcd(p, p'), whose degree is
-  // what the repeated roots add to p's. A multiple of p by any constant has
-  // the same chain times that constant, and the same counts.
-  const std::vector<IntegerPolynomial> chain = sturm_chain(to_integers(p));
-  const std::size_t repeated = chain.back().size() - 1;
-  return {p.coefficients.size() - 1 - repeated, sign_changes(chain, -1) - sign_changes(chain, +1)};
+  const IntegerPolynomial q = square_free(to_integers(p));
+  return {q.size() - 1, isolate_real_roots(q, std::nullopt)->size()};
 }
 
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {
   assert(!p.coefficients.empty());
   if (p.coefficients.size() < 2) return std::vector<Integer>{};
-  IntegerPolynomial q = to_integers(p);
-  if (q.size() > 2) {
-    q = exact_quotient(q, polynomial_gcd(q, derivative(q)));
-    make_primitive(q);
-  }
-  const std::vector<IntegerPolynomial> chain = sturm_chain(q);
+  const IntegerPolynomial q = square_free(to_integers(p));
   const Integer scale = power_of_ten(places);
-  const Integer bound = root_bound(q);
-  // Intervals (a, b] with the number of roots in each, split in halves
-  // until each holds one, taken from the left.
-  struct Interval {
-    Rational a, b;
-    std::size_t roots;
-  };
-  const Rational low{-bound, 1, true};
-  const Rational high{bound, 1, true};
-  std::vector<Interval> open{
-      {low, high, sign_changes_at(chain, low) - sign_changes_at(chain, high)}};
-  // Roots closer than a tenth of the last place are not told apart: their
-  // isolation could take hundreds of halvings of a long chain, and six
+  // Roots closer than a tenth of the last place are not told apart: six
   // places could not show the difference.
-  const Rational closest{1, scale * 10, true};
+  const std::optional<std::vector<Isolated>> isolated =
+      isolate_real_roots(q, Rational{1, scale * 10, true});
+  if (!isolated) return std::nullopt;
+  const IntegerPolynomial dq = derivative(q);
   std::vector<Integer> found;
-  while (!open.empty()) {
-    const Interval i = std::move(open.back());
-    open.pop_back();
-    if (i.roots == 0) continue;
-    if (i.roots == 1) {
-      found.push_back(round_isolated(q, chain, i.a, i.b, scale));
-      continue;
-    }
-    if (less(rational_sub(i.b, i.a), closest)) return std::nullopt;
-    const Rational m = midpoint(i.a, i.b);
-    const std::size_t at_m = sign_changes_at(chain, m);
-    const std::size_t left = sign_changes_at(chain, i.a) - at_m;
-    open.push_back({m, i.b, i.roots - left});
-    open.push_back({i.a, m, left});
-  }
+  for (const Isolated& i : *isolated) found.push_back(round_isolated(q, dq, i.a, i.b, scale));
   return found;
 }

@@ -9,10 +9,10 @@
 #include "rational/integer.h"
 
 // The real roots of a rational polynomial, counted and located exactly by
-// Sturm's theorem: no floating point decides anything.
+// Descartes' rule of signs: no floating point decides anything.
 
-// How many distinct complex roots p has, and how many of them are real
-// (Sturm's theorem); none for a constant.
+// How many distinct complex roots p has, and how many of them are real;
+// none for a constant.
 struct RootCounts {
   std::size_t distinct = 0;
   std::size_t real = 0;
@@ -21,9 +21,9 @@ RootCounts count_roots(const Polynomial& p);
 
 // Each distinct real root of p, ascending, rounded to `places` decimal
 // places (a half upwards) and given as that many places' integer: 303426
-// for 0.303426 with places = 6. Each root is isolated by Sturm's counts and
-// narrowed by bisection on rationals until the rounding is certain. Nothing
-// where two real roots lie closer than a tenth of the last place.
+// for 0.303426 with places = 6. Each root is isolated and narrowed on
+// rationals until the rounding is certain. Nothing where two real roots lie
+// closer than a tenth of the last place.
 // REQUIRES: p is not the zero polynomial.
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places);
 

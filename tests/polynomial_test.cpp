@@ -180,22 +180,25 @@ TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
 
 // Products of known factors: distinct rational roots, some twice (so that
 // the square-free part needs the exact gcd), and quadratics (t - u)^2 + w
-// without real roots, the roots near 1 or near 10^30. Each count is known,
-// and each root's six places are its value rounded exactly.
+// without real roots; each root near 1, near 10^30 or near 1/1000, so that
+// one polynomial may hold roots far apart in size. Each count is known, and
+// each root's six places are its value rounded exactly.
 TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
   std::mt19937 random(42);
   std::uniform_int_distribution<int> numerator(-60, 60);
   std::uniform_int_distribution<int> denominator(1, 7);
   std::uniform_int_distribution<int> count(0, 4);
   std::uniform_int_distribution<int> twice(0, 3);
-  const Integer far = Integer::from_decimal("1" + std::string(30, '0'));
-  for (int trial = 0; trial < 120; ++trial) {
-    const Integer scale = trial % 3 == 2 ? far : Integer(1);
+  std::uniform_int_distribution<int> size(0, 2);
+  const Rational sizes[] = {value_of("1"), value_of("1" + std::string(30, '0')),
+                            value_of("1/1000")};
+  for (int trial = 0; trial < 200; ++trial) {
     Polynomial p;
     p.coefficients = {value_of("1")};
     std::vector<Rational> roots;
     for (int k = count(random); k-- > 0;) {
-      const Rational r = normalize(scale * numerator(random), denominator(random));
+      const Rational r =
+          rational_mul(sizes[size(random)], normalize(numerator(random), denominator(random)));
       if (std::any_of(roots.begin(), roots.end(), [&](const Rational& x) { return x == r; }))
         continue;
       roots.push_back(r);
@@ -207,8 +210,10 @@ TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
     std::size_t quadratics = 0;
     for (int k = count(random) / 2; k-- > 0; ++quadratics) {
       // t^2 - 2u t + u^2 + w, w > 0, u a quarter of an integer.
-      const Rational u = normalize(scale * numerator(random), 4);
-      const Rational w = normalize(scale * scale * (quadratics + 1), denominator(random));
+      const Rational& scale = sizes[size(random)];
+      const Rational u = rational_mul(scale, normalize(numerator(random), 4));
+      const Rational w =
+          rational_mul(rational_mul(scale, scale), normalize(quadratics + 1, denominator(random)));
       Polynomial factor;
       factor.coefficients = {rational_add(rational_mul(u, u), w), rational_mul(u, value_of("-2")),
                              value_of("1")};
@@ -234,6 +239,33 @@ TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
     for (const Integer& r : *rounded) got.push_back(decimal_text(r, 6));
     EXPECT_EQ(got, expected) << name;
   }
+}
+
+// Roots at powers of two from 2^-9 to 2^90, and their negatives: the
+// search halves the exponents first, and some of these are the points
+// where it splits them, found exactly there.
+TEST(RealRootsTest, FindsRootsAtThePowersOfTwoWhereTheSearchSplits) {
+  Polynomial p;
+  p.coefficients = {value_of("1")};
+  std::vector<std::string> expected;
+  for (int e = -9; e <= 90; e += 11) {
+    Integer two_e = 1;
+    for (int k = 0; k < (e < 0 ? -e : e); ++k) two_e = two_e * 2;
+    const Rational root = e < 0 ? Rational{1, two_e, true} : Rational{two_e, 1, true};
+    Polynomial factor;
+    factor.coefficients = {rational_negate(rational_mul(root, root)), value_of("0"), value_of("1")};
+    p = polynomial_mul(p, factor);
+    expected.push_back(decimal_text(
+        divide_floor(root.numerator * 2000000 + root.denominator, root.denominator * 2), 6));
+  }
+  std::vector<std::string> all;
+  for (auto r = expected.rbegin(); r != expected.rend(); ++r) all.push_back("-" + *r);
+  all.insert(all.end(), expected.begin(), expected.end());
+  EXPECT_EQ(count_roots(p).real, all.size());
+  const std::vector<Integer> rounded = rounded_real_roots(p, 6).value();
+  std::vector<std::string> got;
+  for (const Integer& r : rounded) got.push_back(decimal_text(r, 6));
+  EXPECT_EQ(got, all);
 }
 
 // Two real roots within 10^-50 of each other (t^5 - 2*(10^50*t - 1)^2) are

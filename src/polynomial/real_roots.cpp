@@ -161,6 +161,35 @@ struct Isolated {
   Rational a, b;
 };
 
+// p(x + c), by n(n + 1)/2 multiplications by c.
+void shift_by(IntegerPolynomial& p, const Integer& c) {
+  const std::size_t n = p.size();
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    for (std::size_t k = n - 1; k-- > i;) p[k] = p[k] + c * p[k + 1];
+  }
+}
+
+// A polynomial whose roots in (0, 1) are those of p in (a, b), a < b
+// dyadic: D^n p((alpha + omega*t) / D), D the larger denominator.
+IntegerPolynomial on_interval(const IntegerPolynomial& p, const Rational& a, const Rational& b) {
+  const Integer d = sign(a.denominator - b.denominator) > 0 ? a.denominator : b.denominator;
+  const Integer alpha = divide_exact(a.numerator * d, a.denominator);
+  const Integer omega = divide_exact(b.numerator * d, b.denominator) - alpha;
+  IntegerPolynomial q = p;
+  Integer power = 1;
+  for (std::size_t i = q.size(); i-- > 0;) {
+    q[i] = q[i] * power;
+    power = power * d;
+  }
+  shift_by(q, alpha);
+  power = 1;
+  for (Integer& c : q) {
+    c = c * power;
+    power = power * omega;
+  }
+  return q;
+}
+
 // One part of (0, 1) of the search: c / 2^k to (c + 1) / 2^k, with p the
 // polynomial whose roots in (0, 1) are those of the searched one there
 // (scaled by 2^(k n)).
@@ -170,16 +199,16 @@ struct Part {
   std::size_t k;
 };
 
-// The roots of q(scale * y) for y in (0, 1), as x = scale * y, by halving
-// (0, 1) until Descartes' bound says 0 or 1 for each part (Vincent,
-// Collins and Akritas). Its coefficients grow by n bits a halving, where a
-// remainder sequence's grow with the degree; the halvings follow the
-// roots' distances. False where two roots lie closer than `closest`.
-bool isolate_in_unit_interval(IntegerPolynomial p, const Integer& scale,
-                              const std::optional<Rational>& closest,
-                              std::vector<Isolated>& found) {
+// The roots of p in (a, b), where p is the polynomial that on_interval
+// made for it, by halving (0, 1) until Descartes' bound says 0 or 1 for
+// each part (Vincent, Collins and Akritas). Its coefficients grow by n bits
+// a halving, where a remainder sequence's grow with the degree. False where
+// two roots lie closer than `closest`.
+bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
+                        const std::optional<Rational>& closest, std::vector<Isolated>& found) {
+  const Rational width = rational_sub(b, a);
   const auto point = [&](const Integer& c, std::size_t k) {
-    return normalize(scale * c, power_of_two(k));
+    return rational_add(a, rational_mul(width, normalize(c, power_of_two(k))));
   };
   std::vector<Part> open{{std::move(p), 0, 0}};
   while (!open.empty()) {
@@ -188,12 +217,11 @@ bool isolate_in_unit_interval(IntegerPolynomial p, const Integer& scale,
     const std::size_t bound = variations_in_unit_interval(part.p);
     if (bound == 0) continue;
     if (bound == 1) {
-      const Rational a = point(part.c, part.k);
-      const Rational b = point(part.c + 1, part.k);
-      found.push_back(less(a, b) ? Isolated{a, b} : Isolated{b, a});
+      found.push_back({point(part.c, part.k), point(part.c + 1, part.k)});
       continue;
     }
-    if (closest && less(normalize(absolute(scale), power_of_two(part.k)), *closest)) return false;
+    if (closest && less(rational_div(width, Rational{power_of_two(part.k), 1, true}), *closest))
+      return false;
     // 2^n p(x / 2) for the left half, and that at x + 1 for the right one.
     const std::size_t n = part.p.size() - 1;
     IntegerPolynomial left = std::move(part.p);
@@ -212,6 +240,53 @@ bool isolate_in_unit_interval(IntegerPolynomial p, const Integer& scale,
   return true;
 }
 
+Rational two_to(std::int64_t e) {
+  const Integer p = power_of_two(static_cast<std::size_t>(e < 0 ? -e : e));
+  return e < 0 ? Rational{1, p, true} : Rational{p, 1, true};
+}
+
+std::int64_t exponent_of(const Integer& power_of_two) {
+  return static_cast<std::int64_t>(bit_length(power_of_two)) - 1;
+}
+
+// Parts up to 2^16 times their lower end are halved in (0, 1): at most 16
+// halvings more there, where each step of the exponents costs a shift by a
+// long number.
+constexpr std::int64_t kHalvedExponents = 16;
+
+// The positive roots of q, q(0) != 0. They lie between 2^lo and 2^hi, the
+// bounds of q's roots and of their reciprocals, which may be thousands of
+// halvings apart (a companion matrix of long entries has roots near 1 and
+// near 10^1000): the exponents are halved first, and only a part (2^j,
+// 2^(j+16)) that Descartes' bound does not settle is halved in (0, 1).
+bool isolate_positive(const IntegerPolynomial& q, const std::optional<Rational>& closest,
+                      std::vector<Isolated>& found) {
+  const std::int64_t hi = exponent_of(root_bound(q));
+  const std::int64_t lo = -exponent_of(root_bound(IntegerPolynomial(q.rbegin(), q.rend())));
+  std::vector<std::pair<std::int64_t, std::int64_t>> open{{lo, hi}};
+  while (!open.empty()) {
+    const auto [from, to] = open.back();
+    open.pop_back();
+    const Rational a = two_to(from);
+    const Rational b = two_to(to);
+    IntegerPolynomial p = on_interval(q, a, b);
+    const std::size_t bound = variations_in_unit_interval(p);
+    if (bound == 0) continue;
+    if (bound == 1) {
+      found.push_back({a, b});
+    } else if (to - from <= kHalvedExponents) {
+      if (!isolate_by_halving(std::move(p), a, b, closest, found)) return false;
+    } else {
+      const std::int64_t middle = from + (to - from) / 2;
+      const Rational m = two_to(middle);
+      if (sign_at(q, m) == 0) found.push_back({m, m});
+      open.push_back({middle, to});
+      open.push_back({from, middle});
+    }
+  }
+  return true;
+}
+
 // Every real root of the square-free q isolated, ascending; nothing where
 // two lie closer than `closest`.
 std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
@@ -222,22 +297,19 @@ std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
     q.erase(q.begin());
   }
   if (q.size() > 1) {
-    const Integer bound = root_bound(q);
-    // q(bound * y) for the positive roots, q(-bound * y) for the negative.
-    IntegerPolynomial positive = q;
-    IntegerPolynomial negative = q;
-    Integer power = 1;
-    for (std::size_t i = 0; i < q.size(); ++i) {
-      positive[i] = positive[i] * power;
-      negative[i] = i % 2 == 0 ? positive[i] : -positive[i];
-      power = power * bound;
-    }
-    if (!isolate_in_unit_interval(std::move(positive), bound, closest, found) ||
-        !isolate_in_unit_interval(std::move(negative), -bound, closest, found))
-      return std::nullopt;
+    if (!isolate_positive(q, closest, found)) return std::nullopt;
+    // The negative roots are those of q(-x), negated.
+    std::vector<Isolated> negative;
+    for (std::size_t i = 1; i < q.size(); i += 2) q[i] = -q[i];
+    if (!isolate_positive(q, closest, negative)) return std::nullopt;
+    for (const Isolated& i : negative)
+      found.push_back({rational_negate(i.b), rational_negate(i.a)});
   }
-  std::sort(found.begin(), found.end(),
-            [](const Isolated& x, const Isolated& y) { return less(x.a, y.a); });
+  // A root found exactly may be the left end of the next interval: it
+  // comes first.
+  std::sort(found.begin(), found.end(), [](const Isolated& x, const Isolated& y) {
+    return less(x.a, y.a) || (x.a == y.a && less(x.b, y.b));
+  });
   return found;
 }
 

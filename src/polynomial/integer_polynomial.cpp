@@ -36,15 +36,28 @@ IntegerPolynomial derivative(const IntegerPolynomial& p) {
 }
 
 IntegerPolynomial pseudo_remainder(IntegerPolynomial a, const IntegerPolynomial& b) {
+  assert(!b.empty());
   while (!a.empty() && a.size() >= b.size()) {
     const Integer g = gcd(a.back(), b.back());
-    const Integer fa = divide_exact(b.back(), g);
-    const Integer fb = divide_exact(a.back(), g);
+    Integer fa = divide_exact(b.back(), g);
+    Integer fb = divide_exact(a.back(), g);
+    if (sign(fa) < 0) {
+      fa = -fa;
+      fb = -fb;
+    }
     const std::size_t shift = a.size() - b.size();
     for (Integer& c : a) c = c * fa;
     for (std::size_t k = 0; k < b.size(); ++k) a[shift + k] = a[shift + k] - fb * b[k];
     drop_leading_zeros(a);
-    make_primitive(a);
+  }
+  // The common factor, positive, so that the signs stay.
+  Integer g = 0;
+  for (const Integer& c : a) {
+    g = gcd(g, c);
+    if (g == 1) return a;
+  }
+  if (!is_zero(g)) {
+    for (Integer& c : a) c = divide_exact(c, g);
   }
   return a;
 }

@@ -26,7 +26,9 @@ Polynomial from_integers(const IntegerPolynomial& q);
 
 IntegerPolynomial derivative(const IntegerPolynomial& p);
 
-// A non-zero constant times the remainder of a divided by b.
+// A positive constant times the remainder of a divided by b, its
+// coefficients' common factor divided out: the signs a remainder sequence
+// needs are kept.
 // REQUIRES: b is not 0.
 IntegerPolynomial pseudo_remainder(IntegerPolynomial a, const IntegerPolynomial& b);
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Real roots closer than this are counted without being isolated.
+const Rational kClosest{1, 10000000, true};
+
 bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
 
 Rational midpoint(const Rational& a, const Rational& b) {
@@ -205,7 +208,7 @@ struct Part {
 // a halving, where a remainder sequence's grow with the degree. False where
 // two roots lie closer than `closest`.
 bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
-                        const std::optional<Rational>& closest, std::vector<Isolated>& found) {
+                        const Rational& closest, std::vector<Isolated>& found) {
   const Rational width = rational_sub(b, a);
   const auto point = [&](const Integer& c, std::size_t k) {
     return rational_add(a, rational_mul(width, normalize(c, power_of_two(k))));
@@ -220,8 +223,7 @@ bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& 
       found.push_back({point(part.c, part.k), point(part.c + 1, part.k)});
       continue;
     }
-    if (closest && less(rational_div(width, Rational{power_of_two(part.k), 1, true}), *closest))
-      return false;
+    if (less(rational_div(width, Rational{power_of_two(part.k), 1, true}), closest)) return false;
     // 2^n p(x / 2) for the left half, and that at x + 1 for the right one.
     const std::size_t n = part.p.size() - 1;
     IntegerPolynomial left = std::move(part.p);
@@ -259,7 +261,7 @@ constexpr std::int64_t kHalvedExponents = 16;
 // halvings apart (a companion matrix of long entries has roots near 1 and
 // near 10^1000): the exponents are halved first, and only a part (2^j,
 // 2^(j+16)) that Descartes' bound does not settle is halved in (0, 1).
-bool isolate_positive(const IntegerPolynomial& q, const std::optional<Rational>& closest,
+bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
                       std::vector<Isolated>& found) {
   const std::int64_t hi = exponent_of(root_bound(q));
   const std::int64_t lo = -exponent_of(root_bound(IntegerPolynomial(q.rbegin(), q.rend())));
@@ -287,10 +289,36 @@ bool isolate_positive(const IntegerPolynomial& q, const std::optional<Rational>&
   return true;
 }
 
+// The number of distinct real roots of the square-free q by Sturm's
+// theorem: the sign changes of q, q', -rem(q, q'), ... at -infinity less
+// those at +infinity. Each member is kept up to a positive factor.
+std::size_t sturm_count(const IntegerPolynomial& q) {
+  std::vector<IntegerPolynomial> chain{q, derivative(q)};
+  while (true) {
+    IntegerPolynomial r = pseudo_remainder(chain[chain.size() - 2], chain.back());
+    if (r.empty()) break;
+    for (Integer& c : r) c = -c;
+    chain.push_back(std::move(r));
+  }
+  // The leading coefficients' signs, at -infinity with the degree's parity.
+  const auto changes = [&](bool at_minus_infinity) {
+    std::size_t count = 0;
+    int last = 0;
+    for (const IntegerPolynomial& a : chain) {
+      const int lead = sign(a.back());
+      const int s = (at_minus_infinity && a.size() % 2 == 0) ? -lead : lead;
+      if (last != 0 && s != last) ++count;
+      last = s;
+    }
+    return count;
+  };
+  return changes(true) - changes(false);
+}
+
 // Every real root of the square-free q isolated, ascending; nothing where
 // two lie closer than `closest`.
 std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
-                                                        const std::optional<Rational>& closest) {
+                                                        const Rational& closest) {
   std::vector<Isolated> found;
   if (is_zero(q.front())) {
     found.push_back({Rational{0, 1, true}, Rational{0, 1, true}});
@@ -387,7 +415,13 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
 RootCounts count_roots(const Polynomial& p) {
   if (p.coefficients.size() < 2) return {};
   const IntegerPolynomial q = square_free(to_integers(p));
-  return {q.size() - 1, isolate_real_roots(q, std::nullopt)->size()};
+  // Isolation is the cheaper count where the roots lie apart. Two within
+  // 10^-7 of each other could take hundreds of halvings of a long
+  // polynomial (two 10^-50 apart: half a minute at degree 60), where Sturm's
+  // chain counts them without telling them apart.
+  if (const std::optional<std::vector<Isolated>> isolated = isolate_real_roots(q, kClosest))
+    return {q.size() - 1, isolated->size()};
+  return {q.size() - 1, sturm_count(q)};
 }
 
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {

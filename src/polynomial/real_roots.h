@@ -23,7 +23,8 @@ RootCounts count_roots(const Polynomial& p);
 // places (a half upwards) and given as that many places' integer: 303426
 // for 0.303426 with places = 6. Each root is isolated and narrowed on
 // rationals until the rounding is certain. Nothing where two real roots lie
-// closer than a tenth of the last place.
+// closer than a tenth of the last place, or a pair of complex ones that
+// near to the real line.
 // REQUIRES: p is not the zero polynomial.
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places);
 

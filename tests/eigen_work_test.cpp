@@ -287,13 +287,6 @@ TEST(EigenWordsTest, CandidatesAreListedUpToThirtyTwoAndCountedBeyond) {
       {{"7", "-36", "36"},
        "a lehetseges racionalis gyokok: +-p/q, ahol p a konstans tag (7) osztoja, q a "
        "foegyutthato (36) osztoja (36 jelolt)"},
-      // 22 digits, two primes of 11 and 12 digits: split, so counted exactly.
-      {{"-9483984204097773788057", "0", "1"},
-       "a lehetseges racionalis gyokok: +-1, +-46922137697, +-202121741881, "
-       "+-9483984204097773788057"},
-      {{"-9483984204097773788057", "0", "0", "12"},
-       "a lehetseges racionalis gyokok: +-p/q, ahol p a konstans tag (-9483984204097773788057) "
-       "osztoja, q a foegyutthato (12) osztoja (48 jelolt)"},
   };
   for (const Case& c : cases) {
     const Polynomial q = polynomial_of(c.rising);
@@ -317,9 +310,6 @@ TEST(FactorizationTest, SplitsIntoPrimePowers) {
       {"2147483647", "2147483647^1"},  // a prime past the trial bound squared
       // Two primes past the trial bound, which the rho method separates.
       {"1000036000099", "1000003^1 * 1000033^1"},
-      // Numbers of 22 and 27 digits with factors of up to 12 digits.
-      {"9483984204097773788057", "46922137697^1 * 202121741881^1"},
-      {"998244368971909710889394239", "998244353^1 * 1000000007^1 * 1000000009^1"},
       {"10000000000000000000000000000000000000000", "2^40 * 5^40"},
       // 2^128 + 1, two primes of 17 and 22 digits: past the rho method's
       // steps, kept whole and marked.

@@ -11,16 +11,9 @@ namespace {
 constexpr std::int64_t kTrialBound = 1 << 14;
 // A part without such a prime factor is tested and split by Pollard's rho
 // method only up to this many bits, and the method gives up after this many
-// steps in all. A part below 2^32 has a factor below 2^16, found in far
-// fewer. A longer part gets the steps that find a factor up to about 10^10
-// almost always and one up to 10^11 often (Brent's variant needs one to
-// three times the square root of the factor), so that the numbers of up to
-// some 40 digits that exercises meet are split, 46922137697 * 202121741881
-// among them; a part whose factors are all longer costs about 0.2 s before
-// it is kept whole.
+// steps (a factor up to about 2^26 is usually found by then).
 constexpr std::size_t kSplitBits = 160;
-constexpr int kWordRhoSteps = 1 << 13;
-constexpr int kRhoSteps = 1 << 20;
+constexpr int kRhoSteps = 1 << 13;
 
 const std::vector<std::int64_t>& small_primes() {
   static const std::vector<std::int64_t> primes = [] {
@@ -170,9 +163,9 @@ std::optional<Integer> word_rho_factor(Word n) {
   for (Word c = 1; c <= 3; ++c) {
     Word x = 2, y = 2, product = 1;
     int steps = 0;
-    for (Word limit = 1; steps < kWordRhoSteps; limit *= 2) {
+    for (Word limit = 1; steps < kRhoSteps; limit *= 2) {
       x = y;
-      for (Word k = 0; k < limit && steps < kWordRhoSteps; ++k, ++steps) {
+      for (Word k = 0; k < limit && steps < kRhoSteps; ++k, ++steps) {
         y = (mul_mod(y, y, n) + c) % n;
         product = mul_mod(product, x > y ? x - y : y - x, n);
         if (steps % 100 != 99) continue;
@@ -190,11 +183,9 @@ std::optional<Integer> word_rho_factor(Word n) {
 
 std::optional<Integer> rho_factor(const Integer& n) {
   if (const std::optional<Word> w = small_word(n)) return word_rho_factor(*w);
-  // The steps are shared: a new c only where the cycle closed before a
-  // factor showed.
-  int steps = 0;
-  for (std::int64_t c = 1; c <= 3 && steps < kRhoSteps; ++c) {
+  for (std::int64_t c = 1; c <= 3; ++c) {
     Integer x = 2, y = 2, product = 1;
+    int steps = 0;
     for (std::int64_t limit = 1; steps < kRhoSteps; limit *= 2) {
       x = y;
       for (std::int64_t k = 0; k < limit && steps < kRhoSteps; ++k, ++steps) {

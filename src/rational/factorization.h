@@ -18,9 +18,9 @@ struct PrimePower {
 
 // |n| as a product of powers, bases ascending and distinct. The primes
 // below 2^14 are found first, larger ones by Pollard's rho method in a part
-// of at most 160 bits, within a fixed number of steps: a factor up to about
-// 10^10 is found, and a part that resists costs about 0.2 s. A part that is
-// longer or resists is kept whole with prime = false.
+// of at most 160 bits, within a fixed number of steps, so that a number of
+// thousands of digits costs about a millisecond; a part that is longer or
+// resists is kept whole with prime = false.
 // REQUIRES: n is not 0.
 std::vector<PrimePower> factorize(const Integer& n);
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Real roots closer than this are counted without being isolated.
-const Rational kClosest{1, 10000000, true};
-
 bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
 
 Rational midpoint(const Rational& a, const Rational& b) {
@@ -412,30 +409,39 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
 
 }  // namespace
 
+RealRoots real_roots(const Polynomial& p, std::size_t places) {
+  assert(!p.coefficients.empty());
+  RealRoots found;
+  if (p.coefficients.size() < 2) {
+    found.rounded.emplace();
+    return found;
+  }
+  const IntegerPolynomial q = square_free(to_integers(p));
+  found.counts.distinct = q.size() - 1;
+  const Integer scale = power_of_ten(places);
+  // Roots closer than a tenth of the last place are not told apart: the
+  // places could not show the difference, and isolating two 10^-50 apart
+  // took half a minute at degree 60. Sturm's chain counts them without
+  // telling them apart.
+  const std::optional<std::vector<Isolated>> isolated =
+      isolate_real_roots(q, Rational{1, scale * 10, true});
+  if (!isolated) {
+    found.counts.real = sturm_count(q);
+    return found;
+  }
+  found.counts.real = isolated->size();
+  const IntegerPolynomial dq = derivative(q);
+  found.rounded.emplace();
+  for (const Isolated& i : *isolated)
+    found.rounded->push_back(round_isolated(q, dq, i.a, i.b, scale));
+  return found;
+}
+
 RootCounts count_roots(const Polynomial& p) {
   if (p.coefficients.size() < 2) return {};
-  const IntegerPolynomial q = square_free(to_integers(p));
-  // Isolation is the cheaper count where the roots lie apart. Two within
-  // 10^-7 of each other could take hundreds of halvings of a long
-  // polynomial (two 10^-50 apart: half a minute at degree 60), where Sturm's
-  // chain counts them without telling them apart.
-  if (const std::optional<std::vector<Isolated>> isolated = isolate_real_roots(q, kClosest))
-    return {q.size() - 1, isolated->size()};
-  return {q.size() - 1, sturm_count(q)};
+  return real_roots(p, 6).counts;
 }
 
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {
-  assert(!p.coefficients.empty());
-  if (p.coefficients.size() < 2) return std::vector<Integer>{};
-  const IntegerPolynomial q = square_free(to_integers(p));
-  const Integer scale = power_of_ten(places);
-  // Roots closer than a tenth of the last place are not told apart: six
-  // places could not show the difference.
-  const std::optional<std::vector<Isolated>> isolated =
-      isolate_real_roots(q, Rational{1, scale * 10, true});
-  if (!isolated) return std::nullopt;
-  const IntegerPolynomial dq = derivative(q);
-  std::vector<Integer> found;
-  for (const Isolated& i : *isolated) found.push_back(round_isolated(q, dq, i.a, i.b, scale));
-  return found;
+  return real_roots(p, places).rounded;
 }

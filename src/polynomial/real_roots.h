@@ -28,4 +28,14 @@ RootCounts count_roots(const Polynomial& p);
 // REQUIRES: p is not the zero polynomial.
 std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places);
 
+// Both of the above from one square-free part and one isolation of its
+// roots: the counts, and the rounded roots where rounded_real_roots gives
+// them.
+// REQUIRES: p is not the zero polynomial.
+struct RealRoots {
+  RootCounts counts;
+  std::optional<std::vector<Integer>> rounded;
+};
+RealRoots real_roots(const Polynomial& p, std::size_t places);
+
 #endif  // MATCALC_POLYNOMIAL_REAL_ROOTS_H_

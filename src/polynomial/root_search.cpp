@@ -117,13 +117,10 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
     leftover.distinct_roots = 2;  // not 1: that root would be rational
     leftover.quadratic = quadratic_roots(a, b, *leftover.discriminant);
   } else {
-    const RootCounts counts = count_roots(f);
-    leftover.real_roots = counts.real;
-    leftover.distinct_roots = counts.distinct;
-    if (counts.real > 0) {
-      std::optional<std::vector<Integer>> rounded = rounded_real_roots(f, kRootPlaces);
-      if (rounded) leftover.approximations = std::move(*rounded);
-    }
+    RealRoots found = real_roots(f, kRootPlaces);
+    leftover.real_roots = found.counts.real;
+    leftover.distinct_roots = found.counts.distinct;
+    if (found.counts.real > 0 && found.rounded) leftover.approximations = std::move(*found.rounded);
   }
   return leftover;
 }

@@ -41,21 +41,17 @@ Matrix random_matrix(int n, int largest) {
   return m;
 }
 
-// P * D * P^-1 with D = diag(-15/2, -14/2, ..., 14/2), 30 distinct
-// eigenvalues, and P a product of random row additions (so that P^-1 is
+// P * D * P^-1 with P a product of random row additions (so that P^-1 is
 // known exactly without an inversion).
-Matrix similar_to_distinct_diagonal(int n) {
+Matrix similar_to(const Matrix& d) {
+  const int n = static_cast<int>(d.rows.size());
   std::mt19937 random(1215);
   std::uniform_int_distribution<int> index(0, n - 1);
   std::uniform_int_distribution<int> factor(-2, 2);
-  Matrix p, p_inverse, d;
+  Matrix p, p_inverse;
   p.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) p.rows[i][i] = Rational{1, 1, true};
   p_inverse.rows = p.rows;
-  d.rows = p.rows;
-  for (int i = 0; i < n; ++i) {
-    p.rows[i][i] = p_inverse.rows[i][i] = Rational{1, 1, true};
-    d.rows[i][i] = normalize(i - n / 2, 2);
-  }
   for (int step = 0; step < 3 * n; ++step) {
     const int i = index(random), j = index(random);
     const Rational f{factor(random), 1, true};
@@ -68,6 +64,15 @@ Matrix similar_to_distinct_diagonal(int n) {
     }
   }
   return *matrix_product(*matrix_product(p, d), p_inverse);
+}
+
+// Similar to diag(-15/2, -14/2, ..., 14/2) for n = 30: n distinct
+// eigenvalues.
+Matrix similar_to_distinct_diagonal(int n) {
+  Matrix d;
+  d.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) d.rows[i][i] = normalize(i - n / 2, 2);
+  return similar_to(d);
 }
 
 // Passes the events on to a view, counting the eigenvalues and noting the
@@ -221,6 +226,32 @@ void BM_EigenCompanionOfLongCoefficients(benchmark::State& state) {
   run(state, typed(m), -1);
 }
 
+// Similar to a block diagonal matrix of n/2 companion blocks of
+// t^2 - b*t - c with b and c random numbers of e digits, c > 0 in every
+// other block and c < -b^2/4 in the rest: a polynomial of degree n with
+// n/4 real and n/4 complex quadratic factors and no rational root.
+void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int e = static_cast<int>(state.range(1));
+  std::mt19937 random(20261219);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const auto random_digits = [&] {
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    for (int k = 1; k < e; ++k) text += static_cast<char>('0' + digit(random));
+    return Integer::from_decimal(text);
+  };
+  Matrix d;
+  d.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int k = 0; 2 * k + 1 < n; ++k) {
+    const Integer b = random_digits();
+    const Integer c = k % 2 == 0 ? random_digits() : -(b * b + random_digits());
+    d.rows[2 * k + 1][2 * k] = Rational{1, 1, true};
+    d.rows[2 * k][2 * k + 1] = Rational{c, 1, true};
+    d.rows[2 * k + 1][2 * k + 1] = Rational{b, 1, true};
+  }
+  run(state, typed(similar_to(d)), 0);
+}
+
 void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   run(state, typed(similar_to_distinct_diagonal(n)), n);
@@ -252,6 +283,11 @@ BENCHMARK(BM_EigenTriangularLongDenominators)
     ->ArgName("n")
     ->Arg(30)
     ->Arg(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenSimilarToQuadraticBlocks)
+    ->ArgNames({"n", "digits"})
+    ->Args({12, 20})
+    ->Args({80, 100})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenCompanionOfCloseRoots)->ArgName("n")->Arg(60)->Unit(benchmark::kMillisecond);
 

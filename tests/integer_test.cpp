@@ -257,6 +257,25 @@ Integer random_integer(std::mt19937_64& random, std::size_t digits) {
   return parse(random() % 2 == 0 ? text : prefixed("-", text));
 }
 
+// The residue modulo a word is the floor remainder of Integer's own
+// division, on both sides of zero and of the word limit.
+TEST(IntegerTest, ResidueModuloAWordIsTheFloorRemainder) {
+  std::mt19937_64 random(18);
+  const std::uint32_t moduli[] = {1, 2, 7, 2147483647, 4294967291u, 4294967295u};
+  std::vector<Integer> values = {parse("0"), parse("-1"), parse("9223372036854775807"),
+                                 parse("-9223372036854775808"), parse("18446744073709551616")};
+  for (const std::size_t digits : {1, 19, 20, 40, 300}) {
+    for (int k = 0; k < 4; ++k) values.push_back(random_integer(random, digits));
+  }
+  for (const Integer& x : values) {
+    for (const std::uint32_t m : moduli) {
+      const Integer expected = floor_remainder(x, Integer(static_cast<std::int64_t>(m)));
+      EXPECT_EQ(Integer(static_cast<std::int64_t>(word_residue(x, m))), expected)
+          << to_string(x) << " mod " << m;
+    }
+  }
+}
+
 TEST(IntegerTest, GcdOfBigNumbersAgreesWithEuclid) {
   struct Case {
     const char* name;

@@ -133,6 +133,77 @@ TEST(ExpansionTest, TheWorkedDeterminantIsTheCharacteristicPolynomial) {
   }
 }
 
+// det(m) by elimination over the rationals, independent of the modular
+// work that makes the characteristic polynomial.
+Rational eliminated_determinant(Matrix m) {
+  Rational det = value_of("1");
+  const std::size_t n = m.rows.size();
+  for (std::size_t j = 0; j < n; ++j) {
+    std::size_t pivot = j;
+    while (pivot < n && is_zero(m.rows[pivot][j])) ++pivot;
+    if (pivot == n) return value_of("0");
+    if (pivot != j) {
+      std::swap(m.rows[pivot], m.rows[j]);
+      det = rational_negate(det);
+    }
+    det = rational_mul(det, m.rows[j][j]);
+    for (std::size_t i = j + 1; i < n; ++i) {
+      const Rational f = rational_div(m.rows[i][j], m.rows[j][j]);
+      for (std::size_t c = j; c < n; ++c)
+        m.rows[i][c] = rational_sub(m.rows[i][c], rational_mul(f, m.rows[j][c]));
+    }
+  }
+  return det;
+}
+
+// A polynomial of degree n is fixed by its values at n + 1 points: p(x) is
+// compared with det(x*I - a) at x = 0, 1, ..., n, and its degree and leading
+// coefficient with n and 1.
+TEST(CharacteristicPolynomialTest, AgreesWithTheDeterminantAtEnoughPoints) {
+  std::mt19937 random(47);
+  const std::vector<std::string> long_entries = {
+      "123456789012345678901234567890123456789", "-99999999999999999999999999999999999999",
+      "170141183460469231731687303715884105727/3", "-1/340282366920938463463374607431768211456"};
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::uniform_int_distribution<int> small(-9, 9);
+  for (int trial = 0; trial < 120; ++trial) {
+    const std::size_t n = static_cast<std::size_t>(trial % 10);
+    const int zeros = trial % 3;  // sparse matrices need exchanges on the way
+    Matrix a;
+    a.rows.assign(n, Row(n, value_of("0")));
+    for (Row& row : a.rows) {
+      for (Rational& e : row) {
+        const int k = kind(random);
+        if (k < 3 * zeros) continue;
+        if (k == 9) {
+          e = value_of(long_entries[random() % long_entries.size()]);
+        } else if (k == 8) {
+          e = value_of(std::to_string(small(random)) + "/" + std::to_string(1 + random() % 7));
+        } else {
+          e = value_of(std::to_string(small(random)));
+        }
+      }
+    }
+    const Polynomial p = characteristic_polynomial(a);
+    ASSERT_EQ(p.coefficients.size(), n + 1) << display(a);
+    EXPECT_TRUE(is_exactly_one(p.coefficients.back())) << display(a);
+    for (std::size_t x = 0; x <= n; ++x) {
+      Matrix shifted = a;
+      for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < n; ++j) {
+          shifted.rows[i][j] = rational_negate(a.rows[i][j]);
+          if (i == j)
+            shifted.rows[i][j] = rational_add(shifted.rows[i][j], value_of(std::to_string(x)));
+        }
+      }
+      const Rational x_value = value_of(std::to_string(x));
+      EXPECT_TRUE(equal_values(evaluate(p, x_value), eliminated_determinant(shifted)))
+          << "x = " << x << "\n"
+          << display(a);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

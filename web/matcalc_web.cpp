@@ -334,7 +334,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
       {"minor", kDocumentMinor},
       {"row_without", kDocumentRowWithout},
       {"column_without", kDocumentColumnWithout},
-      {"berkowitz", kDocumentBerkowitz},
+      {"without_expansion", kDocumentWithoutExpansion},
       {"check", kDocumentCheck},
       {"coefficient_of", kDocumentCoefficientOf},
       {"integer_multiple", kDocumentIntegerMultiple},

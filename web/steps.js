@@ -363,7 +363,7 @@
     const n = event.coefficients.length - 1;
     const text = event.text.slice(event.text.lastIndexOf(' = ') + 3);
     const parts = [];
-    if (!event.derived) parts.push(paragraph(words().berkowitz, 'emphasis'));
+    if (!event.derived) parts.push(paragraph(words().without_expansion, 'emphasis'));
     parts.push(line(['p(t) = det(t\u00b7I \u2212 A) = ', page.polynomialMath(text)], 'math'));
     if (n > 1) {
       parts.push(line([words().check + ': ', n === 2 ? 't' : power('t', String(n - 1)), ' ' + words().coefficient_of + ' \u2212tr(A) = ',

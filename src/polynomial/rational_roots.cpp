@@ -9,41 +9,11 @@
 
 #include "polynomial/integer_polynomial.h"
 #include "rational/factorization.h"
+#include "rational/modular.h"
 
 namespace {
 
 bool less(const Rational& a, const Rational& b) { return sign(rational_sub(a, b).numerator) < 0; }
-
-// Arithmetic modulo a prime below 2^31, so that a product of two residues
-// and a sum of such products fit in 64 bits.
-using Word = std::uint64_t;
-
-Word mul_mod(Word a, Word b, Word prime) { return a * b % prime; }
-Word sub_mod(Word a, Word b, Word prime) { return a >= b ? a - b : a + prime - b; }
-
-Word power_mod(Word base, Word exponent, Word prime) {
-  Word result = 1;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = mul_mod(result, base, prime);
-    base = mul_mod(base, base, prime);
-  }
-  return result;
-}
-
-// REQUIRES: a is not 0 modulo prime.
-Word inverse_mod(Word a, Word prime) {
-  assert(a % prime != 0);
-  return power_mod(a, prime - 2, prime);  // Fermat
-}
-
-// The largest prime below n. Primes are taken from 2^31 down: the larger
-// they are, the fewer divide a polynomial's leading coefficient or
-// discriminant.
-Word prime_below(Word n) {
-  do --n;
-  while (!is_probable_prime(Integer(static_cast<std::int64_t>(n))));
-  return n;
-}
 
 // A polynomial over the residues modulo a prime, [k] multiplying x^k, each
 // below the prime, without zero leading coefficients (empty for 0).
@@ -54,10 +24,9 @@ void drop_leading_zeros(ModPolynomial& a) {
 }
 
 ModPolynomial reduced(const IntegerPolynomial& f, Word prime) {
-  const Integer modulus(static_cast<std::int64_t>(prime));
   ModPolynomial a;
   a.reserve(f.size());
-  for (const Integer& c : f) a.push_back(static_cast<Word>(*to_word(floor_remainder(c, modulus))));
+  for (const Integer& c : f) a.push_back(word_residue(c, static_cast<std::uint32_t>(prime)));
   drop_leading_zeros(a);
   return a;
 }

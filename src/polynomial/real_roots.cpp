@@ -9,6 +9,7 @@
 
 #include "polynomial/integer_polynomial.h"
 #include "rational/factorization.h"
+#include "rational/modular.h"
 
 namespace {
 
@@ -67,20 +68,12 @@ Integer root_bound(const IntegerPolynomial& q) {
 // Primes below 2^31: a product of two residues fits in 64 bits.
 constexpr std::uint64_t kModuli[] = {2147483647, 2147483629, 2147483587};
 
-std::uint64_t power_mod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m) {
-  std::uint64_t result = 1;
-  for (; exponent > 0; exponent >>= 1, base = base * base % m) {
-    if (exponent & 1) result = result * base % m;
-  }
-  return result;
-}
-
 // The degree of gcd(a, b) over the integers modulo the prime m, a and b
 // given by their residues, no leading zeros.
 std::size_t gcd_degree_mod(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b,
                            std::uint64_t m) {
   while (!b.empty()) {
-    const std::uint64_t inverse = power_mod(b.back(), m - 2, m);
+    const std::uint64_t inverse = inverse_mod(b.back(), m);
     while (a.size() >= b.size()) {
       const std::uint64_t f = a.back() * inverse % m;
       const std::size_t shift = a.size() - b.size();
@@ -94,9 +87,7 @@ std::size_t gcd_degree_mod(std::vector<std::uint64_t> a, std::vector<std::uint64
 
 std::vector<std::uint64_t> residues(const IntegerPolynomial& p, std::uint64_t m) {
   std::vector<std::uint64_t> r;
-  const Integer modulus = static_cast<std::int64_t>(m);
-  for (const Integer& c : p)
-    r.push_back(static_cast<std::uint64_t>(*to_word(floor_remainder(c, modulus))));
+  for (const Integer& c : p) r.push_back(word_residue(c, static_cast<std::uint32_t>(m)));
   while (!r.empty() && r.back() == 0) r.pop_back();
   return r;
 }

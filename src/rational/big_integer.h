@@ -10,6 +10,7 @@
 // cannot allocate.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -82,6 +83,12 @@ inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
 // x in decimal, "-" before a negative number.
 inline std::string decimal_string(const BigInt& x) { return x.str(); }
 
+// |x| modulo m.
+// REQUIRES: m is not 0.
+inline std::uint32_t magnitude_remainder(const BigInt& x, std::uint32_t m) {
+  return static_cast<std::uint32_t>(mpz_tdiv_ui(x.backend().data(), m));
+}
+
 #else
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -148,6 +155,15 @@ inline std::string decimal_string(const BigInt& x) {
   std::string text = decimal_text(digits_of(x));
   if (x < 0) text.insert(text.begin(), '-');
   return text;
+}
+
+// |x| modulo m, by 32-bit digits: cpp_int's own divides in 128-bit words.
+// REQUIRES: m is not 0.
+inline std::uint32_t magnitude_remainder(const BigInt& x, std::uint32_t m) {
+  const Digits d = digits_of(x);
+  std::uint64_t r = 0;
+  for (std::size_t k = d.size(); k-- > 0;) r = ((r << 32) | d[k]) % m;
+  return static_cast<std::uint32_t>(r);
 }
 
 // The portable integers allocate through operator new, whose failure throws

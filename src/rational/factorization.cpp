@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "rational/modular.h"
+
 namespace {
 
 // The primes below this bound are divided out first.
@@ -75,46 +77,13 @@ bool less(const Integer& a, const Integer& b) { return sign(a - b) < 0; }
 
 // The same tests on machine words for numbers below 2^32, which are most:
 // a product of two residues then fits in 64 bits on every platform.
-using Word = std::uint64_t;
 constexpr Word kWordLimit = Word{1} << 32;
-
-Word mul_mod(Word a, Word b, Word m) { return a * b % m; }
 
 // n as a machine word, when it is below kWordLimit.
 std::optional<Word> small_word(const Integer& n) {
   const std::optional<std::int64_t> w = to_word(n);
   if (!w || *w < 0 || static_cast<Word>(*w) >= kWordLimit) return std::nullopt;
   return static_cast<Word>(*w);
-}
-
-Word power_mod(Word base, Word exponent, Word m) {
-  Word result = 1;
-  base %= m;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = mul_mod(result, base, m);
-    base = mul_mod(base, base, m);
-  }
-  return result;
-}
-
-// Miller and Rabin with the first twelve primes as bases, which decide every
-// n below 3.3 * 10^24, and so every word here.
-// REQUIRES: n odd, above 37.
-bool word_is_prime(Word n) {
-  Word odd = n - 1;
-  int twos = 0;
-  for (; odd % 2 == 0; odd /= 2) ++twos;
-  for (const Word base : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37}) {
-    Word x = power_mod(base, odd, n);
-    if (x == 1 || x == n - 1) continue;
-    bool composite = true;
-    for (int i = 1; i < twos && composite; ++i) {
-      x = mul_mod(x, x, n);
-      composite = x != n - 1;
-    }
-    if (composite) return false;
-  }
-  return true;
 }
 
 Word word_gcd(Word a, Word b) {
@@ -129,7 +98,8 @@ Integer power_mod(Integer base, Integer exponent, const Integer& m) {
   if (const std::optional<Word> w = small_word(m)) {
     if (const std::optional<std::int64_t> e = to_word(exponent)) {
       const std::int64_t b = *to_word(floor_remainder(base, m));
-      return static_cast<std::int64_t>(power_mod(static_cast<Word>(b), static_cast<Word>(*e), *w));
+      return static_cast<std::int64_t>(
+          ::power_mod(static_cast<Word>(b), static_cast<Word>(*e), *w));
     }
   }
   Integer result = 1;

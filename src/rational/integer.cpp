@@ -143,6 +143,10 @@ std::size_t Integer::big_bit_length(const Integer& x) {
   return static_cast<std::size_t>(boost::multiprecision::msb(abs(big_of(x).value))) + 1;
 }
 
+std::uint32_t Integer::big_magnitude_remainder(const Integer& x, std::uint32_t m) {
+  return magnitude_remainder(big_of(x).value, m);
+}
+
 std::string to_string(const Integer& x) {
   if (x.is_big_) return decimal_string(Integer::big_of(x).value);
   char digits[24];

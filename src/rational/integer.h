@@ -145,6 +145,19 @@ class Integer {
     if (!x.is_big_) return static_cast<std::size_t>(64 - std::countl_zero(magnitude(x.small_)));
     return big_bit_length(x);
   }
+  // x modulo m, from 0 up to m - 1: the residue that modular arithmetic
+  // starts from, without the cost of a division of two big numbers.
+  // REQUIRES: m is not 0.
+  friend std::uint32_t word_residue(const Integer& x, std::uint32_t m) {
+    assert(m != 0);
+    std::uint64_t r;
+    if (!x.is_big_) {
+      r = magnitude(x.small_) % m;
+    } else {
+      r = big_magnitude_remainder(x, m);
+    }
+    return static_cast<std::uint32_t>(r != 0 && sign(x) < 0 ? m - r : r);
+  }
   // The value as a machine word, for callers with a faster path for those.
   friend std::optional<std::int64_t> to_word(const Integer& x) {
     if (x.is_big_) return std::nullopt;
@@ -216,6 +229,7 @@ class Integer {
   static Integer divide_floor_slow(const Integer& a, const Integer& b);
   static Integer floor_remainder_slow(const Integer& a, const Integer& b);
   static std::size_t big_bit_length(const Integer& x);
+  static std::uint32_t big_magnitude_remainder(const Integer& x, std::uint32_t m);
 
   // The library's value is constructed in place here, so that a big value
   // costs no allocation beyond the library's own.

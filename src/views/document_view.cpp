@@ -277,7 +277,7 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
 void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
 
 void DocumentView::on(const PolynomialFound& e) {
-  if (!e.derived) paragraph(Markup::Style::kEmphasis, kDocumentBerkowitz);
+  if (!e.derived) paragraph(Markup::Style::kEmphasis, kDocumentWithoutExpansion);
   // Inline math, so that a long polynomial breaks after a sign.
   begin_paragraph();
   line_ += '$';

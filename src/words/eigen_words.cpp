@@ -130,7 +130,7 @@ std::vector<std::string> determinant_work_lines(const DeterminantWork& work) {
 std::vector<std::string> polynomial_lines(const Polynomial& p, std::size_t n,
                                           const Rational& minus_trace, bool derived) {
   std::vector<std::string> lines;
-  if (!derived) lines.push_back("(n > 4: a polinomot Berkowitz modszerevel szamoltam)");
+  if (!derived) lines.push_back("(n > 4: a polinomot kifejtes nelkul, primek szerinti maradekokbol szamoltam)");
   lines.push_back(characteristic_sentence(p));
   if (n > 1) {
     const std::string power = n == 2 ? std::string("t") : "t^" + std::to_string(n - 1);
@@ -277,8 +277,8 @@ const char kDocumentEntry[] = "elem";
 const char kDocumentMinor[] = "aldetermináns";
 const char kDocumentRowWithout[] = "sor és";
 const char kDocumentColumnWithout[] = "oszlop nélkül";
-const char kDocumentBerkowitz[] =
-    "n > 4: a polinomot Berkowitz módszerével számoltam, kifejtés nélkül.";
+const char kDocumentWithoutExpansion[] =
+    "n > 4: a polinomot kifejtés nélkül, prímek szerinti maradékokból számoltam.";
 const char kDocumentCheck[] = "Ellenőrzés";
 const char kDocumentCoefficientOf[] = "együtthatója";
 const char kDocumentIntegerMultiple[] = "Egész együtthatókkal";

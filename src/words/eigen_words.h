@@ -71,7 +71,7 @@ extern const char kDocumentEntry[];          // "elem"
 extern const char kDocumentMinor[];          // "aldetermináns"
 extern const char kDocumentRowWithout[];     // "sor és"
 extern const char kDocumentColumnWithout[];  // "oszlop nélkül"
-extern const char kDocumentBerkowitz[];
+extern const char kDocumentWithoutExpansion[];
 extern const char kDocumentCheck[];            // "Ellenőrzés"
 extern const char kDocumentCoefficientOf[];    // "együtthatója"
 extern const char kDocumentIntegerMultiple[];  // "Egész együtthatókkal"

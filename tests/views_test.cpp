@@ -414,3 +414,104 @@ TEST(ViewsTest, AKernelOfManyLongVectorsIsOneWholeJsonLine) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string document_of(Format format, const std::string& input) {
+  std::ostringstream out, dialogue;
+  const std::unique_ptr<Report> view = make_report(format, out, dialogue);
+  std::istringstream in(input);
+  run_session(in, *view);
+  return out.str();
+}
+
+// The matrices of a LaTeX document, each as its lines between the
+// environment's opening and closing, in the order they stand.
+std::vector<std::string> latex_matrices(const std::string& document) {
+  std::vector<std::string> matrices;
+  std::istringstream lines(document);
+  std::string line, current;
+  bool inside = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind("\\begin{matcalcmatrix}", 0) == 0) {
+      inside = true;
+      current.clear();
+    } else if (line.rfind("\\end{matcalcmatrix}", 0) == 0) {
+      inside = false;
+      matrices.push_back(current);
+    } else if (inside) {
+      current += line + "\n";
+    }
+  }
+  return matrices;
+}
+
+// Each step changes its matrix, so a matrix that stands again right after
+// itself is a stage reached on the matrix above (the echelon form after the
+// last step, the reduced form, the phase that starts from it): said once,
+// with the stage's name and the words for "the previous matrix".
+TEST(DocumentTest, AMatrixStandsOnceWhereStagesReachIt) {
+  const std::string input = "sajatertekek\n2 0 0 0\n1 3 0 0\n0 1 4 0\n0 0 1 5\nend\n";
+  const std::string latex = document_of(Format::kLatex, input);
+  const std::vector<std::string> matrices = latex_matrices(latex);
+  ASSERT_GT(matrices.size(), 10u);
+  for (std::size_t k = 1; k < matrices.size(); ++k)
+    EXPECT_NE(matrices[k], matrices[k - 1]) << "matrix " << k << ":\n" << matrices[k];
+  EXPECT_NE(latex.find("\\subsubsection*{Megvan a lépcsős alak (az előző mátrix)}"),
+            std::string::npos);
+  EXPECT_NE(latex.find("\\subsubsection*{Redukált lépcsős alak (az előző mátrix)}"),
+            std::string::npos);
+  const std::string markdown = document_of(Format::kMarkdown, input);
+  EXPECT_NE(markdown.find("Megvan a lépcsős alak (az előző mátrix)"), std::string::npos);
+}
+
+// Steps of narrow matrices stand two to a line, in half-width boxes, each
+// line holding one or two; a step of a wide matrix takes the whole line
+// (the reduced form of a wide one, the identity, is narrow again).
+TEST(DocumentTest, NarrowStepsStandInPairsAndWideOnesAlone) {
+  struct Case {
+    const char* input;
+    bool halves;
+  };
+  const Case cases[] = {
+      {"Gauss-Jordan\n2 1 1\n4 3 3\n8 7 9\nend\n", true},
+      {"Gauss-Jordan\n12345678901234567890 1 1\n4 34567890123456789012 3\n"
+       "8 7 56789012345678901234\nend\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::string latex = document_of(Format::kLatex, c.input);
+    std::istringstream lines(latex);
+    std::string line;
+    int open_line = -1;  // halves on the line of steps open; -1 for none
+    int halves = 0, units = 0;
+    while (std::getline(lines, line)) {
+      if (line == "\\par\\noindent") {
+        EXPECT_EQ(open_line, -1) << c.input;
+        open_line = 0;
+      } else if (line == "\\begin{matcalchalf}") {
+        EXPECT_GE(open_line, 0) << c.input;
+        ++open_line;
+        ++halves;
+        EXPECT_LE(open_line, 2) << c.input;
+      } else if (line == "\\par" && open_line >= 0) {
+        EXPECT_GE(open_line, 1) << c.input;
+        open_line = -1;
+      } else if (line == "\\begin{matcalcunit}") {
+        EXPECT_EQ(open_line, -1) << c.input;
+        ++units;
+      }
+    }
+    EXPECT_EQ(open_line, -1) << c.input;
+    if (c.halves) {
+      EXPECT_GT(halves, 0) << c.input;
+      EXPECT_EQ(units, 0) << c.input;
+    } else {
+      EXPECT_GT(units, 0) << c.input;
+    }
+    EXPECT_EQ(document_of(Format::kMarkdown, c.input).find("matcalc"), std::string::npos)
+        << c.input;
+  }
+}
+
+}  // namespace

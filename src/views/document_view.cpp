@@ -29,29 +29,42 @@ void DocumentView::on(const MatrixRead& e) {
   if (prompt_ == Prompt::kStepMatrix) return;
   paragraph(Markup::Style::kEmphasis, document_text_of(prompt_));
   write_matrix(m, false);
-  read_last_ = m;
 }
+
+namespace {
+
+// The headings of a form reached, rather than of a phase that starts.
+bool is_reached(Heading heading) {
+  return heading == Heading::kDiagonalReached || heading == Heading::kEchelonReached ||
+         heading == Heading::kTriangularReached;
+}
+
+}  // namespace
 
 void DocumentView::on(const HeadingShown& e) {
   const auto& [heading, m] = e;
   follow_heading(heading);
   // An eigenvalue's stages are parts of its section.
   const int level = in_eigenvalue_ ? 2 : 1;
+  // The matrix a stage starts from or reaches is not shown again right
+  // under the same matrix: a stage reached says that it is the one above.
+  const bool above = m && shown_above(*m);
   begin_heading(level);
   if (!append_tex_math_title(line_, heading)) markup_.append_text(line_, document_text_of(heading));
+  if (above && is_reached(heading))
+    markup_.append_text(line_, std::string(" (") + kDocumentPreviousMatrix + ")");
   end_heading(level);
-  // The matrix a stage starts from is not shown again right under the same
-  // matrix as read.
-  const bool shown = m && read_last_ && read_last_->rows == m->rows;
-  if (m && !shown) write_matrix(*m, false);
+  if (m && !above) write_matrix(*m, false);
 }
 
 void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m) {
   const char* title = take_phase_title();
   if (title && !markup_.piece) heading(2, title);
-  if (first_silent_step(console) && markup_.silent_mark)
+  if (first_silent_step(console) && markup_.silent_mark) {
+    end_step_line();
     paragraph(Markup::Style::kEmphasis, kSilentStepNote);
-  open_unit();
+  }
+  open_unit(m);
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
@@ -536,8 +549,12 @@ void DocumentView::on(const ResultShown& e) {
   // The reduced form of A - l*I is a stage of the eigenvalue's work, not a
   // result of the exercise.
   if (in_eigenvalue_) {
-    heading(2, kDocumentReducedForm);
-    write_matrix(m, false);
+    if (shown_above(m)) {
+      heading(2, std::string(kDocumentReducedForm) + " (" + kDocumentPreviousMatrix + ")");
+    } else {
+      heading(2, kDocumentReducedForm);
+      write_matrix(m, false);
+    }
     return;
   }
   write_rule();
@@ -642,16 +659,52 @@ void DocumentView::separate() {
   written_ = true;
 }
 
+void DocumentView::open_unit(const Matrix& m) {
+  if (!markup_.begin_step_line) return open_unit();
+  // A digit is about half an em, the space between two columns an em and
+  // the parentheses two: half a line holds some 40 digits' worth. (A third
+  // of a line would hold a 4 x 4 of fractions, but its step's sentence then
+  // takes more lines than the third saves.)
+  constexpr std::size_t kHalfLine = 40;
+  std::size_t width = 0;
+  for (const Row& row : m.rows) width = std::max(width, row_text(row, append_tex_row).width);
+  if (width + 2 * column_count(m) > kHalfLine) return open_unit();
+  close_unit();
+  if (line_steps_ == 2) end_step_line();
+  if (line_steps_ == 0) {
+    separate();
+    write_line(markup_.begin_step_line);
+  } else {
+    write_line(markup_.between_steps);
+  }
+  ++line_steps_;
+  write_line(markup_.begin_part_unit);
+  unit_open_ = true;
+  part_unit_ = true;
+}
+
 void DocumentView::open_unit() {
   close_unit();
+  end_step_line();
   if (markup_.begin_unit) write_line(markup_.begin_unit);
   unit_open_ = true;
+  part_unit_ = false;
 }
 
 void DocumentView::close_unit() {
   if (!unit_open_) return;
-  if (markup_.end_unit) write_line(markup_.end_unit);
+  if (part_unit_) {
+    write_line(markup_.end_part_unit);
+  } else if (markup_.end_unit) {
+    write_line(markup_.end_unit);
+  }
   unit_open_ = false;
+}
+
+void DocumentView::end_step_line() {
+  if (line_steps_ == 0) return;
+  write_line(markup_.end_step_line);
+  line_steps_ = 0;
 }
 
 void DocumentView::begin_heading(int level) {
@@ -706,6 +759,16 @@ void DocumentView::write_rule() {
   write_line(markup_.rule);
 }
 
+bool DocumentView::shown_above(const Matrix& m) {
+  if (shown_last_.size() != m.rows.size() || shown_last_.empty() ||
+      shown_last_rule_ != rule_after(m))
+    return false;
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    if (row_text(m.rows[i], append_tex_row).text != shown_last_[i]) return false;
+  }
+  return true;
+}
+
 void DocumentView::write_matrix(const Matrix& m, bool framed) {
   // The rows are set before the markup starts the matrix, which may need
   // their width.
@@ -715,11 +778,18 @@ void DocumentView::write_matrix(const Matrix& m, bool framed) {
   matrix_.width = 0;
   matrix_.fractions = false;
   matrix_.framed = framed;
+  std::size_t size = 0;
   for (const Row& row : m.rows) {
     const RowCache::Text& text = row_text(row, append_tex_row);
     matrix_.rows.push_back(text.text);
     matrix_.width = std::max(matrix_.width, text.width);
     matrix_.fractions = matrix_.fractions || has_tex_fraction(text.text);
+    size += text.text.size();
   }
   markup_.write_matrix(lines_, matrix_);
+  // Kept only while a copy costs little beside the document itself.
+  constexpr std::size_t kKeptText = std::size_t{1} << 20;
+  shown_last_.assign(size <= kKeptText ? matrix_.rows.begin() : matrix_.rows.end(),
+                     matrix_.rows.end());
+  shown_last_rule_ = matrix_.rule;
 }

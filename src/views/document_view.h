@@ -21,14 +21,18 @@ class DocumentView : public DocumentBase<DocumentView> {
   using DocumentBase::on;
 
   // Before each event: a step's unit stays open for the determinant's line
-  // after it and is closed by anything else; the matrix read stays the last
-  // one shown until another matrix or text is written.
+  // after it and is closed by anything else; the matrix shown last stays
+  // "the matrix above" through headings, the dialogue and a rank's line, and
+  // no further.
   template <typename E>
   void before(const E&) {
     if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit();
+    if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition,
+                          DeterminantMultiplier>)
+      end_step_line();
     if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
-                          UnknownCommand>)
-      read_last_.reset();
+                          UnknownCommand, RankFound, ResultShown>)
+      shown_last_.clear();
   }
 
   void on(const Intro& e);
@@ -102,15 +106,28 @@ class DocumentView : public DocumentBase<DocumentView> {
   void separate();
   // A unit that a page break cannot part (a step, its matrix and the line
   // after it).
+  // A step's unit shows m: at half the width, beside another, where m is
+  // narrow and the markup sets such steps in pairs.
+  void open_unit(const Matrix& m);
   void open_unit();
   void close_unit();
+  // Ends a line of steps, also where fewer came than it had room for.
+  void end_step_line();
 
   const Markup& markup_;
   bool written_ = false;  // a block was written since the introduction
   bool unit_open_ = false;
-  // The matrix read, while it is the last one shown (a copy: the command
-  // may move the one the event showed).
-  std::optional<Matrix> read_last_;
+  bool part_unit_ = false;      // the unit open is half a line of steps
+  std::size_t line_steps_ = 0;  // steps begun on the line of steps open; 0 for none
+  // True when m would be written just as the matrix shown last, which is
+  // still the matrix above.
+  bool shown_above(const Matrix& m);
+
+  // The rows of the matrix shown last, as written, while it is the matrix
+  // above (a copy of the text: the command may change or move the matrix
+  // itself); empty otherwise, and for a matrix too large to keep twice.
+  std::vector<std::string> shown_last_;
+  std::size_t shown_last_rule_ = 0;
   bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked

@@ -39,6 +39,8 @@ const char* const kPreamble[] = {
     "  \\par\\begin{center}#1{\\usebox{\\matcalcbox}}\\end{center}}",
     "\\newenvironment{matcalcunit}{\\par\\noindent\\begin{minipage}{\\linewidth}%",
     "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}\\par}",
+    "\\newenvironment{matcalchalf}{\\begin{minipage}[t]{0.48\\linewidth}%",
+    "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}}",
     "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
     "$\\displaystyle\\left(\\begin{array}{#1}}",
     "\\newcommand{\\matcalcend}{\\end{array}\\right)$\\end{lrbox}}",
@@ -50,6 +52,10 @@ const char* const kPreamble[] = {
     "\\newcommand{\\matcalcformula}[3]{\\sbox{\\matcalcbox}{\\fontsize{#2}{#2}\\selectfont"
     "$\\displaystyle #3$}\\matcalcshow{#1}}",
     "\\begin{document}",
+    // Ragged right: a formula of tall determinants breaks between its terms
+    // wherever the line ends, however short that leaves it, where justified
+    // lines could only run into the margin.
+    "\\raggedright",
 };
 
 // The font size in points at which a row `width` digits wide stays well
@@ -175,6 +181,11 @@ Markup piece_of(const Markup& document) {
   piece.silent_mark = nullptr;
   piece.begin_unit = nullptr;
   piece.end_unit = nullptr;
+  piece.begin_step_line = nullptr;
+  piece.between_steps = nullptr;
+  piece.end_step_line = nullptr;
+  piece.begin_part_unit = nullptr;
+  piece.end_part_unit = nullptr;
   piece.append_inline_math = append_piece_math;
   piece.write_display = write_piece_display;
   piece.write_matrix = write_piece_matrix;
@@ -201,6 +212,11 @@ const Markup kLatexMarkup = {
     .rule = nullptr,
     .begin_unit = "\\begin{matcalcunit}",
     .end_unit = "\\end{matcalcunit}",
+    .begin_step_line = "\\par\\noindent",
+    .between_steps = "\\hfill",
+    .end_step_line = "\\par",
+    .begin_part_unit = "\\begin{matcalchalf}",
+    .end_part_unit = "\\end{matcalchalf}",
     .append_inline_math = append_inline_math,
     .write_display = write_display,
     .write_matrix = write_matrix,

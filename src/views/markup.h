@@ -59,6 +59,15 @@ struct Markup {
   // after it); null where the markup has no pages.
   const char* begin_unit;
   const char* end_unit;
+  // Steps whose matrices are narrow are set two to a line, read left to
+  // right: the lines that start and end such a line, go between its two
+  // steps, and begin and end a step at half the width. Null where the
+  // markup has no pages.
+  const char* begin_step_line;
+  const char* between_steps;
+  const char* end_step_line;
+  const char* begin_part_unit;
+  const char* end_part_unit;
   // Appends math that stands in a line of text: "$body$"; a markup may set
   // a wide one (width digits) in a scaled box over lines of its own, ending
   // the line, and appends what closes the box to the line.

@@ -542,6 +542,7 @@ const char kSilentStepMark[] = "†";
 const char kSilentStepNote[] =
     "A †-tel jelölt lépéseket a konzol csak a --all-steps kapcsolóval mutatja.";
 const char kDocumentAboveMatrix[] = "a fenti mátrix";
+const char kDocumentPreviousMatrix[] = "az előző mátrix";
 const char kDocumentColumns[] = "oszlopok száma";
 const char kDocumentUnknowns[] = "ismeretlenek száma";
 const char kDocumentCharacteristicHeading[] = "A karakterisztikus polinom";

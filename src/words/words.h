@@ -224,8 +224,10 @@ std::string capitalized(std::string text);
 extern const char kSilentStepMark[];
 extern const char kSilentStepNote[];
 extern const char kDocumentAboveMatrix[];  // "a fenti mátrix"
-extern const char kDocumentColumns[];      // "oszlopok száma"
-extern const char kDocumentUnknowns[];     // "ismeretlenek száma"
+// Beside a stage reached whose matrix is the one shown last.
+extern const char kDocumentPreviousMatrix[];  // "az előző mátrix"
+extern const char kDocumentColumns[];         // "oszlopok száma"
+extern const char kDocumentUnknowns[];        // "ismeretlenek száma"
 extern const char kDocumentCharacteristicHeading[];
 extern const char kDocumentAlgebraicMultiplicity[];
 extern const char kDocumentGeometricMultiplicity[];

@@ -343,7 +343,11 @@ TEST(RealRootsTest, FindsRootsAtThePowersOfTwoWhereTheSearchSplits) {
 // not told apart: no values rather than a long search or two equal ones.
 TEST(RealRootsTest, GivesNothingForRootsCloserThanItsPlaces) {
   Polynomial p;
-  const Rational big{Integer::from_decimal("1" + std::string(50, '0')), 1, true};
+  // Built in place: g++ 12 at -O3 mistakes a literal joined to a string for
+  // an overlapping copy.
+  std::string digits(51, '0');
+  digits[0] = '1';
+  const Rational big{Integer::from_decimal(digits), 1, true};
   p.coefficients = {value_of("-2"),
                     rational_mul(big, value_of("4")),
                     rational_negate(rational_mul(rational_mul(big, big), value_of("2"))),

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 Word power_mod(Word base, Word exponent, Word m) {
-  assert(m > 0 && m <= (Word{1} << 32));
+  assert(m > 0 && m < (Word{1} << 32));
   Word result = 1 % m;
   base %= m;
   for (; exponent > 0; exponent >>= 1) {

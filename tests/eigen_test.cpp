@@ -60,6 +60,7 @@ class EigenRecorder : public ReportTee {
                    [this](const RootSearchBegun& e) { split = e.search.split; },
                    [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
                    [this](const Diagonalization& e) {
+                     over = e.verdict.over;
                      diagonalized = e.p && e.d;
                      if (diagonalized) {
                        pm = *e.p;
@@ -77,6 +78,7 @@ class EigenRecorder : public ReportTee {
   RootSplit split;
   std::vector<HeldBasis> bases;
   bool diagonalized = false;
+  DiagonalVerdict::Over over = DiagonalVerdict::Over::kNone;
   Matrix pm, dm;
 
  private:
@@ -137,10 +139,10 @@ std::string typed(const Matrix& m) {
   return text;
 }
 
-// P*D*P^-1 for a random unimodular-ish P (a product of elementary row
-// additions) and a diagonal of chosen eigenvalues with repeats.
-Matrix similar_to_diagonal(std::mt19937& random, const std::vector<Rational>& diagonal) {
-  const std::size_t n = diagonal.size();
+// P*B*P^-1 for a random unimodular-ish P (a product of elementary row
+// additions).
+Matrix similar_to(std::mt19937& random, const Matrix& b) {
+  const std::size_t n = b.rows.size();
   Matrix p, p_inverse;
   p.rows.assign(n, Row(n, Rational{0, 1}));
   p_inverse.rows = p.rows;
@@ -160,10 +162,15 @@ Matrix similar_to_diagonal(std::mt19937& random, const std::vector<Rational>& di
           rational_sub(p_inverse.rows[r][j], rational_mul(Rational{f, 1}, p_inverse.rows[r][i]));
     }
   }
+  return *matrix_product(*matrix_product(p, b), p_inverse);
+}
+
+// P*D*P^-1 for a diagonal D of chosen eigenvalues with repeats.
+Matrix similar_to_diagonal(std::mt19937& random, const std::vector<Rational>& diagonal) {
   Matrix d;
-  d.rows.assign(n, Row(n, Rational{0, 1}));
-  for (std::size_t i = 0; i < n; ++i) d.rows[i][i] = diagonal[i];
-  return *matrix_product(*matrix_product(p, d), p_inverse);
+  d.rows.assign(diagonal.size(), Row(diagonal.size(), Rational{0, 1}));
+  for (std::size_t i = 0; i < diagonal.size(); ++i) d.rows[i][i] = diagonal[i];
+  return similar_to(random, d);
 }
 
 // The diagonal matrix, with random entries above the diagonal where `upper`.
@@ -208,6 +215,60 @@ TEST(EigenTest, FindsTheEigenvaluesOfMatricesBuiltFromThem) {
       }
       expect_eigenvectors_hold(r, input);
     }
+  }
+}
+
+// Block-diagonal matrices of companions of irreducible quadratics t^2 + bt
+// + c (some repeated, some with a rational eigenvalue beside them), made
+// dense by a similarity: the rest of p splits into exactly those
+// quadratics, and the verdict is over the reals exactly when every
+// quadratic has real roots (a repeated companion block keeps the matrix
+// diagonalisable over the complex numbers).
+TEST(EigenTest, SplitsMatricesSimilarToQuadraticBlocks) {
+  std::mt19937 random(1218);
+  std::uniform_int_distribution<int> blocks(1, 3), coefficient(-6, 6), coin(0, 2);
+  for (int trial = 0; trial < 60; ++trial) {
+    std::vector<std::pair<int, int>> quadratics;
+    for (int k = blocks(random); k > 0 || quadratics.size() < 2; --k) {
+      if (!quadratics.empty() && coin(random) == 0) {
+        quadratics.push_back(quadratics.back());
+        continue;
+      }
+      int b, c, root;
+      do {
+        b = coefficient(random);
+        c = coefficient(random);
+        root = 0;
+        while (root * root < b * b - 4 * c) ++root;
+      } while (root * root == b * b - 4 * c);
+      quadratics.emplace_back(b, c);
+    }
+    const bool with_rational = coin(random) == 0;
+    const std::size_t n = 2 * quadratics.size() + (with_rational ? 1 : 0);
+    Matrix block;
+    block.rows.assign(n, Row(n, Rational{0, 1}));
+    std::map<std::string, std::size_t> expected;
+    bool real = true;
+    for (std::size_t k = 0; k < quadratics.size(); ++k) {
+      const auto [b, c] = quadratics[k];
+      block.rows[2 * k][2 * k + 1] = Rational{-c, 1};
+      block.rows[2 * k + 1][2 * k] = Rational{1, 1};
+      block.rows[2 * k + 1][2 * k + 1] = Rational{-b, 1};
+      Polynomial q;
+      q.coefficients = {Rational{c, 1}, Rational{b, 1}, Rational{1, 1}};
+      ++expected[polynomial_text(q)];
+      real = real && b * b - 4 * c > 0;
+    }
+    if (with_rational) block.rows[n - 1][n - 1] = Rational{coefficient(random), 1};
+    const std::string input = typed(similar_to(random, block));
+    const EigenRecorder r = run_eigen_on(input);
+    std::map<std::string, std::size_t> found;
+    for (const FactorPower& f : r.split.rest_factors)
+      found[polynomial_text(f.factor)] += f.multiplicity;
+    EXPECT_EQ(found, expected) << input;
+    EXPECT_EQ(r.split.roots.size(), with_rational ? 1u : 0u) << input;
+    EXPECT_EQ(r.over, real ? DiagonalVerdict::Over::kReals : DiagonalVerdict::Over::kComplexes)
+        << input;
   }
 }
 

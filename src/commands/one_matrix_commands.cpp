@@ -102,13 +102,24 @@ bool is_zero_matrix(const Matrix& m) {
 // defective and some root of p is not rational: q(A) = 0 for the product q
 // of p's distinct irreducible factors, or over none.
 DiagonalVerdict::Over field_of(const Matrix& a, const RootSearch& search) {
-  const LeftoverFactor& leftover = *search.leftover;
-  bool square_free = leftover.distinct_roots == degree(leftover.factor);
+  const std::vector<FactorPower>& factors = search.split.rest_factors;
+  bool square_free = true;
+  std::size_t real = 0, distinct = 0;
+  for (std::size_t k = 0; k < search.leftovers.size(); ++k) {
+    const LeftoverFactor& leftover = search.leftovers[k];
+    const std::size_t multiplicity = factors.empty() ? 1 : factors[k].multiplicity;
+    square_free =
+        square_free && multiplicity == 1 && leftover.distinct_roots == degree(leftover.factor);
+    real += leftover.real_roots;
+    distinct += leftover.distinct_roots;
+  }
   for (const RationalRoot& root : search.split.roots)
     square_free = square_free && root.multiplicity == 1;
   // A square-free p is q itself, and p(A) = 0 (Cayley and Hamilton).
   if (!square_free) {
-    Polynomial q = square_free_part(leftover.factor);
+    Polynomial q{{Rational{1, 1, true}}};
+    for (const LeftoverFactor& leftover : search.leftovers)
+      q = polynomial_mul(q, square_free_part(leftover.factor));
     for (const RationalRoot& root : search.split.roots) {
       Polynomial factor;
       factor.coefficients = {rational_negate(root.value), Rational{1, 1, true}};
@@ -116,8 +127,7 @@ DiagonalVerdict::Over field_of(const Matrix& a, const RootSearch& search) {
     }
     if (!is_zero_matrix(evaluated_at(q, a))) return DiagonalVerdict::Over::kNone;
   }
-  return leftover.real_roots == leftover.distinct_roots ? DiagonalVerdict::Over::kReals
-                                                        : DiagonalVerdict::Over::kComplexes;
+  return real == distinct ? DiagonalVerdict::Over::kReals : DiagonalVerdict::Over::kComplexes;
 }
 
 // The characteristic polynomial, worked out by hand for at most 4 rows.
@@ -189,12 +199,10 @@ void run_eigen(std::istream& in, Report& report) {
   for (const RootDivision& division : search.divisions)
     report.take(RootDivided{search.name, division});
   const RootSplit& split = search.split;
-  if (split.roots.empty()) {
-    report.take(MessageShown{Message::kNoRationalEigenvalue});
-  } else if (!last_division_shows_split(search)) {
+  if (split.roots.empty()) report.take(MessageShown{Message::kNoRationalEigenvalue});
+  if ((!split.roots.empty() && !last_division_shows_split(search)) || !split.rest_factors.empty())
     report.take(RootsSplit{split});
-  }
-  if (search.leftover) report.take(LeftoverLooked{*search.leftover});
+  for (const LeftoverFactor& leftover : search.leftovers) report.take(LeftoverLooked{leftover});
   DiagonalVerdict verdict;
   std::vector<Row> eigenvectors;
   std::vector<Rational> eigenvalues;

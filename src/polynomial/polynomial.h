@@ -49,12 +49,21 @@ struct RationalRoot {
   std::size_t multiplicity = 0;
 };
 
+// A factor of a polynomial and how many times it divides it.
+struct FactorPower {
+  Polynomial factor;  // monic
+  std::size_t multiplicity = 1;
+};
+
 // A monic polynomial as the product of (t - r)^m over its rational roots r,
 // in increasing order, times the monic rest, which has no rational root (1
 // when every root is rational).
 struct RootSplit {
   std::vector<RationalRoot> roots;
   Polynomial rest;
+  // rest as a product of the factors found in it, where it splits; empty
+  // where rest is not known to split.
+  std::vector<FactorPower> rest_factors;
 };
 
 #endif  // MATCALC_POLYNOMIAL_POLYNOMIAL_H_

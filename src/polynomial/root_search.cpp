@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "polynomial/quadratic_factors.h"
 #include "polynomial/rational_roots.h"
 #include "polynomial/real_roots.h"
 #include "rational/factorization.h"
@@ -126,7 +127,8 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
 }
 
 bool last_division_shows_split(const RootSearch& search) {
-  if (search.name != 'p' || search.divisions.empty()) return false;
+  if (search.name != 'p' || search.divisions.empty() || !search.split.rest_factors.empty())
+    return false;
   // The running product writes each root once a factor; the split writes a
   // repeated root as a power, and then the two differ.
   return std::all_of(search.split.roots.begin(), search.split.roots.end(),
@@ -168,8 +170,16 @@ RootSearch search_roots(const Polynomial& p) {
       search.divisions.push_back(std::move(division));
     }
   }
-  if (search.split.rest.coefficients.size() >= 3) {
-    search.leftover = look_at_leftover(search.split.rest);
+  const Polynomial& rest = search.split.rest;
+  if (rest.coefficients.size() < 3) return search;
+  std::vector<FactorPower> factors = quadratic_factors(rest);
+  if (factors.size() > 1 || factors.front().multiplicity > 1)
+    search.split.rest_factors = std::move(factors);
+  if (search.split.rest_factors.empty()) {
+    search.leftovers.push_back(look_at_leftover(rest));
+  } else {
+    for (const FactorPower& f : search.split.rest_factors)
+      search.leftovers.push_back(look_at_leftover(f.factor));
   }
   return search;
 }

@@ -12,7 +12,8 @@
 // The rational roots of a characteristic polynomial found as a student
 // finds them: the polynomial made integer, t^k divided out, the candidates
 // of the rational root test, each root divided out by Horner's scheme, and
-// what is left without a rational root looked at by its discriminant or its
+// what is left without a rational root split into its quadratic factors
+// where it has any, each looked at by its discriminant, the rest by its
 // number of real roots.
 
 // The candidates +-p/q of the rational root test: p divides the constant
@@ -86,8 +87,10 @@ struct RootSearch {
   Polynomial searched;
   std::optional<RootCandidates> candidates;  // when searched is not constant
   std::vector<RootDivision> divisions;
-  RootSplit split;                         // p over its rational roots
-  std::optional<LeftoverFactor> leftover;  // when split.rest is not constant
+  RootSplit split;  // p over its rational roots
+  // split.rest looked at: each factor of split.rest_factors in turn, or
+  // the rest whole where it does not split; none where it is constant.
+  std::vector<LeftoverFactor> leftovers;
 };
 
 // REQUIRES: p is monic.

@@ -401,6 +401,16 @@ void JsonView::on(const RootsSplit& e) {
   }
   line_ += "],\"rest\":";
   append_falling_coefficients(split.rest);
+  if (!split.rest_factors.empty()) {
+    line_ += ",\"rest_factors\":[";
+    for (std::size_t k = 0; k < split.rest_factors.size(); ++k) {
+      if (k > 0) line_ += ',';
+      line_ += "{\"factor\":";
+      append_falling_coefficients(split.rest_factors[k].factor);
+      line_ += ",\"multiplicity\":" + std::to_string(split.rest_factors[k].multiplicity) + '}';
+    }
+    line_ += ']';
+  }
   line_ += '}';
   flush_line();
 }

@@ -295,7 +295,15 @@ void append_factors(std::string& out, const RootSplit& split, const Notation& n)
     append_root_factor(out, root.value, n);
     if (root.multiplicity > 1) append_power(out, root.multiplicity, n);
   }
-  if (split.rest.coefficients.size() > 1) {
+  if (!split.rest_factors.empty()) {
+    for (const FactorPower& f : split.rest_factors) {
+      join();
+      out += '(';
+      append_polynomial(out, f.factor, n);
+      out += ')';
+      if (f.multiplicity > 1) append_power(out, f.multiplicity, n);
+    }
+  } else if (split.rest.coefficients.size() > 1) {
     join();
     out += '(';
     append_polynomial(out, split.rest, n);

@@ -252,6 +252,19 @@ void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
   run(state, typed(similar_to(d)), 0);
 }
 
+// The companion of t^2 + t + N, N = (2^61 - 1)(2^64 - 59) of 125 bits,
+// the longest part split in machine words: the factor search spends its
+// whole budget on the constant term and keeps it whole.
+void BM_EigenResistingConstant(benchmark::State& state) {
+  run(state, "0 -42535295865117307778430344311653531707\n1 -1\nend\n", 0);
+}
+
+// The companion of t^2 + N for N = 46922137697 * 202121741881: the
+// candidates of the rational root test need N's two prime factors.
+void BM_EigenConstantOfTwoElevenDigitPrimes(benchmark::State& state) {
+  run(state, "0 -9483984204097773788057\n1 0\nend\n", 0);
+}
+
 void BM_EigenSimilarToDistinctDiagonal(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   run(state, typed(similar_to_distinct_diagonal(n)), n);
@@ -290,5 +303,7 @@ BENCHMARK(BM_EigenSimilarToQuadraticBlocks)
     ->Args({80, 100})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenCompanionOfCloseRoots)->ArgName("n")->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenResistingConstant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenConstantOfTwoElevenDigitPrimes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -283,6 +283,10 @@ TEST(EigenWordsTest, CandidatesAreListedUpToThirtyTwoAndCountedBeyond) {
       {{"360", "1"},
        "a lehetseges racionalis gyokok: +-p/q, ahol p a konstans tag (360) osztoja, q a "
        "foegyutthato (1) osztoja (48 jelolt)"},
+      // Two primes of 11 and 12 digits: every divisor found, so listed.
+      {{"9483984204097773788057", "1"},
+       "a lehetseges racionalis gyokok: +-1, +-46922137697, +-202121741881, "
+       "+-9483984204097773788057"},
       // 7 and 36 share no prime: 2 * 3 * 3 ways, twice.
       {{"7", "-36", "36"},
        "a lehetseges racionalis gyokok: +-p/q, ahol p a konstans tag (7) osztoja, q a "
@@ -311,6 +315,14 @@ TEST(FactorizationTest, SplitsIntoPrimePowers) {
       // Two primes past the trial bound, which the rho method separates.
       {"1000036000099", "1000003^1 * 1000033^1"},
       {"10000000000000000000000000000000000000000", "2^40 * 5^40"},
+      // Primes of 11 and 12 digits, of 10 and 19, and of 12 and 17: split
+      // in 128-bit words.
+      {"9483984204097773788057", "46922137697^1 * 202121741881^1"},
+      {"2305843025354595015495857657", "1000000007^1 * 2305843009213693951^1"},
+      {"1000000000030006100000000183", "100000000003^1 * 10000000000000061^1"},
+      // 2^61 - 1 times 2^64 - 59, both prime, a part of 125 bits, the
+      // longest the words hold: past the steps, kept whole.
+      {"42535295865117307778430344311653531707", "42535295865117307778430344311653531707^1?"},
       // 2^128 + 1, two primes of 17 and 22 digits: past the rho method's
       // steps, kept whole and marked.
       {"340282366920938463463374607431768211457", "340282366920938463463374607431768211457^1?"},

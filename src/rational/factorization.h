@@ -18,8 +18,10 @@ struct PrimePower {
 
 // |n| as a product of powers, bases ascending and distinct. The primes
 // below 2^14 are found first, larger ones by Pollard's rho method in a part
-// of at most 160 bits, within a fixed number of steps, so that a number of
-// thousands of digits costs about a millisecond; a part that is longer or
+// of at most 160 bits, within a fixed number of steps: many in a part of up
+// to 125 bits, which machine words hold (a prime factor of up to some 12
+// digits is found, in some 20 ms at most), few beyond, so that a number of
+// thousands of digits costs about a millisecond. A part that is longer or
 // resists is kept whole with prime = false.
 // REQUIRES: n is not 0.
 std::vector<PrimePower> factorize(const Integer& n);

@@ -465,6 +465,43 @@ TEST(DocumentTest, AMatrixStandsOnceWhereStagesReachIt) {
   EXPECT_NE(markdown.find("Megvan a lépcsős alak (az előző mátrix)"), std::string::npos);
 }
 
+// A heading or a line that introduces a matrix asks the page for room for
+// both, by the matrix's rows (stacked fractions taller), so that it is not
+// left at the foot of a page; Markdown has no pages and asks for none.
+TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
+  const std::string whole = "sajatertekek\n2 0 0 0\n1 3 0 0\n0 1 4 0\n0 0 1 5\nend\n";
+  const std::string fractions =
+      "sajatertekek\n5/4 1/4 -3/4 5/4\n27/16 -13/16 -9/16 -9/16\n-1/2 -1/2 1/2 3/2\n"
+      "-19/16 5/16 -15/16 65/16\nend\n";
+  struct Case {
+    const std::string& input;
+    const char* line;  // the start of the line that introduces
+    const char* room;
+  };
+  const Case cases[] = {
+      {whole, "\\subsection*{$\\lambda = 2$}", "\\matcalcneed{11\\baselineskip}"},
+      {whole, "A karakterisztikus polinom:", "\\matcalcneed{8\\baselineskip}"},
+      {whole, "Horner-elrendezés", "\\matcalcneed{5\\baselineskip}"},
+      {whole, "\\textbf{Sajátvektorok", "\\matcalcneed{3\\baselineskip}"},
+      {whole, "\\subsection*{Diagonalizálható", "\\matcalcneed{10\\baselineskip}"},
+      {fractions, "\\subsection*{$\\lambda = -1$}", "\\matcalcneed{18\\baselineskip}"},
+      {fractions, "előjel $+$, elem $t - \\dfrac{5}{4}$", "\\matcalcneed{9\\baselineskip}"},
+      {fractions, "$D$:", "\\matcalcneed{8\\baselineskip}"},  // D is whole
+  };
+  for (const Case& c : cases) {
+    std::istringstream lines(document_of(Format::kLatex, c.input));
+    std::string before, line;
+    bool found = false;
+    while (!found && std::getline(lines, line)) {
+      found = line.starts_with(c.line);
+      if (!found) before = line;
+    }
+    ASSERT_TRUE(found) << c.line;
+    EXPECT_EQ(before, c.room) << c.line;
+  }
+  EXPECT_EQ(document_of(Format::kMarkdown, fractions).find("matcalcneed"), std::string::npos);
+}
+
 // Steps of narrow matrices stand two to a line, in half-width boxes, each
 // line holding one or two; a step of a wide matrix takes the whole line
 // (the reduced form of a wide one, the identity, is narrow again).

@@ -33,6 +33,22 @@ void DocumentView::on(const MatrixRead& e) {
 
 namespace {
 
+// The height of a row in tenths of a line of text: a matrix's row of
+// stacked fractions with the gap below it, a determinant's row of them in a
+// formula, and a row of whole numbers.
+constexpr std::size_t kMatrixFractionRow = 31;
+constexpr std::size_t kFormulaFractionRow = 22;
+constexpr std::size_t kWholeRow = 13;
+
+bool has_fraction(const Matrix& m) {
+  for (const Row& row : m.rows) {
+    for (const Rational& x : row) {
+      if (!is_whole(x)) return true;
+    }
+  }
+  return false;
+}
+
 // The headings of a form reached, rather than of a phase that starts.
 bool is_reached(Heading heading) {
   return heading == Heading::kDiagonalReached || heading == Heading::kEchelonReached ||
@@ -122,6 +138,8 @@ void DocumentView::on(const RankFound& e) {
 
 void DocumentView::on(const BasisFound& e) {
   const auto& [basis] = e;
+  // The heading and the first vector at least (a line of text each).
+  keep_room(3, 0, 0);
   paragraph(Markup::Style::kStrong, document_basis_heading(basis.of), ":");
   begin_lines();
   for (std::size_t k = 0; k < basis.dimension; ++k) {
@@ -225,8 +243,12 @@ void DocumentView::math_paragraph(std::string_view text, const std::string& math
 }
 
 void DocumentView::on(const CharacteristicMatrix& e) {
+  const std::string matrix = tex_matrix(e.m, "pmatrix");
+  characteristic_rows_ = e.m.size();
+  characteristic_fractions_ = has_tex_fraction(matrix);
+  keep_room(2, characteristic_rows_, characteristic_fractions_ ? kFormulaFractionRow : kWholeRow);
   paragraph(Markup::Style::kPlain, kDocumentCharacteristicHeading, ":");
-  math_paragraph("", "tI - A = " + tex_matrix(e.m, "pmatrix"), "");
+  math_paragraph("", "tI - A = " + matrix, "");
 }
 
 void DocumentView::write_work(const DeterminantWork& work, const std::string& lead) {
@@ -248,6 +270,7 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
     case DeterminantWork::Kind::kExpansion:
       break;
   }
+  keep_room(2, m.size(), has_tex_fraction(determinant) ? kFormulaFractionRow : kWholeRow);
   paragraph(Markup::Style::kEmphasis,
             std::string(kDocumentExpansion) + ' ' + document_ordinal(work.line) + ' ' +
                 (work.along_row ? kDocumentAlongRow : kDocumentAlongColumn) + ':');
@@ -266,6 +289,9 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
   }
   write_formula(terms, width);
   for (const DeterminantWork::Term& term : work.terms) {
+    const PolynomialMatrix& minor = term.minor->m;
+    keep_room(2, minor.size(),
+              has_tex_fraction(tex_determinant(minor)) ? kFormulaFractionRow : kWholeRow);
     begin_paragraph();
     markup_.append_text(line_, std::string(kDocumentSign) + " ");
     append_math(term.sign > 0 ? "+" : "-");
@@ -355,6 +381,7 @@ void DocumentView::on(const RootSearchBegun& e) {
 
 void DocumentView::on(const RootDivided& e) {
   const HornerScheme& scheme = e.division.scheme;
+  keep_room(5, 0, 0);  // the line and the scheme's three rows
   math_paragraph(std::string(kDocumentHorner) + ", ", "t = " + tex_number(scheme.x), ":");
   std::string table = "\\begin{array}{r|" + std::string(scheme.coefficients.size(), 'r') + "} & ";
   for (std::size_t k = 0; k < scheme.coefficients.size(); ++k) {
@@ -463,6 +490,8 @@ void DocumentView::on(const RootsSplit& e) {
 void DocumentView::on(const EigenvalueFound& e) {
   in_eigenvalue_ = true;
   const auto& [root] = e;
+  // The heading, its two lines, the phase's heading and A - l*I.
+  keep_room(5, characteristic_rows_, characteristic_fractions_ ? kMatrixFractionRow : kWholeRow);
   begin_heading(1);
   line_ += "$\\lambda = ";
   append_number(line_, root.value, kTexMath);
@@ -502,9 +531,11 @@ void DocumentView::on(const Diagonalization& e) {
     return;
   }
   write_rule();
+  keep_room(4, p->rows.size(), has_fraction(*p) ? kMatrixFractionRow : kWholeRow);
   heading(1, kDocumentDiagonalizable, ": $P^{-1}AP = D$");
   paragraph(Markup::Style::kPlain, "", "$P$:");
   write_matrix(*p, true);
+  keep_room(2, d->rows.size(), has_fraction(*d) ? kMatrixFractionRow : kWholeRow);
   paragraph(Markup::Style::kPlain, "", "$D$:");
   write_matrix(*d, true);
 }
@@ -722,6 +753,11 @@ void DocumentView::heading(int level, std::string_view text, std::string_view ma
   markup_.append_text(line_, text);
   line_ += math_after;
   end_heading(level);
+}
+
+void DocumentView::keep_room(std::size_t lines, std::size_t rows, std::size_t row_tenths) {
+  if (!markup_.keep_room) return;
+  markup_.keep_room(lines_, lines + (rows * row_tenths + 9) / 10);
 }
 
 void DocumentView::begin_paragraph() { separate(); }

@@ -104,6 +104,11 @@ class DocumentView : public DocumentBase<DocumentView> {
   // A blank line between two blocks where the markup wants one, never before
   // the first.
   void separate();
+  // Breaks the page before what comes next unless the page has room for
+  // `lines` lines of text and `rows` rows of a matrix, each row_tenths
+  // tenths of a line high: a heading or a line that introduces a matrix is
+  // never left at the foot of a page without it.
+  void keep_room(std::size_t lines, std::size_t rows, std::size_t row_tenths);
   // A unit that a page break cannot part (a step, its matrix and the line
   // after it).
   // A step's unit shows m: at half the width, beside another, where m is
@@ -132,6 +137,9 @@ class DocumentView : public DocumentBase<DocumentView> {
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation
+  // The size of t*I - A, and whether it holds fractions: so is A - l*I.
+  std::size_t characteristic_rows_ = 0;
+  bool characteristic_fractions_ = false;
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_VIEW_H_

@@ -39,6 +39,14 @@ const char* const kPreamble[] = {
     "  \\par\\begin{center}#1{\\usebox{\\matcalcbox}}\\end{center}}",
     "\\newenvironment{matcalcunit}{\\par\\noindent\\begin{minipage}{\\linewidth}%",
     "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}\\par}",
+    // Stretch that a break before it fills and that cancels where there is
+    // no break, then a break all but forbidden: where less than #1 is left
+    // on the page, the page breaks before what follows.
+    "\\makeatletter",
+    "\\newcommand{\\matcalcneed}[1]{\\par\\begingroup\\setlength{\\dimen@}{#1}%",
+    "  \\vskip\\z@\\@plus\\dimen@\\penalty-100\\vskip\\z@\\@plus-\\dimen@"
+    "\\vskip\\dimen@\\penalty9999\\vskip-\\dimen@\\vskip\\z@skip\\endgroup}",
+    "\\makeatother",
     "\\newenvironment{matcalchalf}{\\begin{minipage}[t]{0.48\\linewidth}%",
     "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}}",
     "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
@@ -95,6 +103,10 @@ void begin(DocumentLines& lines) {
 }
 
 void end(DocumentLines& lines) { lines.write("\\end{document}"); }
+
+void keep_room(DocumentLines& lines, std::size_t lines_of_text) {
+  write_lines(lines, "\\matcalcneed{" + std::to_string(lines_of_text) + "\\baselineskip}");
+}
 
 void end_line(DocumentLines& lines) {
   write_lines(lines, lines.line);
@@ -186,6 +198,7 @@ Markup piece_of(const Markup& document) {
   piece.end_step_line = nullptr;
   piece.begin_part_unit = nullptr;
   piece.end_part_unit = nullptr;
+  piece.keep_room = nullptr;
   piece.append_inline_math = append_piece_math;
   piece.write_display = write_piece_display;
   piece.write_matrix = write_piece_matrix;
@@ -217,6 +230,7 @@ const Markup kLatexMarkup = {
     .end_step_line = "\\par",
     .begin_part_unit = "\\begin{matcalchalf}",
     .end_part_unit = "\\end{matcalchalf}",
+    .keep_room = keep_room,
     .append_inline_math = append_inline_math,
     .write_display = write_display,
     .write_matrix = write_matrix,

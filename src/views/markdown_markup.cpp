@@ -64,6 +64,7 @@ const Markup kMarkdownMarkup = {
     .end_step_line = nullptr,
     .begin_part_unit = nullptr,
     .end_part_unit = nullptr,
+    .keep_room = nullptr,
     .append_inline_math = append_inline_math,
     .write_display = write_display,
     .write_matrix = write_matrix,

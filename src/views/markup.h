@@ -68,6 +68,9 @@ struct Markup {
   const char* end_step_line;
   const char* begin_part_unit;
   const char* end_part_unit;
+  // Writes what breaks the page before what follows unless the page has
+  // room for that many lines of text; null where the markup has no pages.
+  void (*keep_room)(DocumentLines& lines, std::size_t lines_of_text);
   // Appends math that stands in a line of text: "$body$"; a markup may set
   // a wide one (width digits) in a scaled box over lines of its own, ending
   // the line, and appends what closes the box to the line.

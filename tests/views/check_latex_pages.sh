@@ -2,10 +2,12 @@
 # Writes one dialogue as a LaTeX document, compiles it and reads the PDF
 # back: no page may be overfull in height (a matrix taller than the page
 # would be, and run off its foot), and no page may end with a step's label
-# while its matrix starts the next one. A page's text is read in its visual
-# order (pdftotext -layout), accents taken off; a page ends with a label when
-# the last line with letters on it starts with one and fewer than five lines
-# (the pieces of a fraction in the notation, the page number) follow it.
+# while its matrix starts the next one, nor with a line that introduces what
+# follows (one ending in a colon: "A - I:", a minor's line, "P:") or an
+# eigenvalue's heading and its multiplicity. A page's text is read in its
+# visual order (pdftotext -layout), accents taken off; a page ends with such
+# a line when it is the last line with letters on it and fewer than five
+# lines (the pieces of a fraction in the notation, the page number) follow.
 #
 #   check_latex_pages.sh PROGRAM CASE.in
 set -u
@@ -37,13 +39,14 @@ for page in $(seq 1 "$pages"); do
         last = 0
         for (i = 1; i <= count; ++i) if (lines[i] ~ /[a-z]/) last = i
         if (last > 0 && count - last < 5 &&
-            lines[last] ~ /^ *(Skalazas|Eliminacio|Sorcsere|Kiemeles|Hozzaadas|Sorm[^ ]*velet):/)
+            (lines[last] ~ /^ *(Skalazas|Eliminacio|Sorcsere|Kiemeles|Hozzaadas|Sorm[^ ]*velet):/ ||
+             lines[last] ~ /: *$/ || lines[last] ~ /^ *(\xce\xbb =|algebrai multiplicitas:)/))
           print page
       }' >"$work/ending"
   if [ -s "$work/ending" ]; then ending="$ending $page"; fi
 done
 if [ -n "$ending" ]; then
-  echo "pages ending with a step's label:$ending (of $pages)"
+  echo "pages ending with a step's label or a line parted from what it introduces:$ending (of $pages)"
   status=1
 fi
 exit $status

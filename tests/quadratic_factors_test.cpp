@@ -32,9 +32,16 @@ Polynomial product_of(const std::vector<std::string>& factors) {
 std::string listed(const std::vector<FactorPower>& factors) {
   std::string text;
   for (const FactorPower& f : factors) {
+    // Joined in place: g++ 12 at -O3 takes "(" + a temporary for an
+    // overlapping copy.
     if (!text.empty()) text += " * ";
-    text += "(" + polynomial_text(f.factor) + ")";
-    if (f.multiplicity > 1) text += "^" + std::to_string(f.multiplicity);
+    text += '(';
+    text += polynomial_text(f.factor);
+    text += ')';
+    if (f.multiplicity > 1) {
+      text += '^';
+      text += std::to_string(f.multiplicity);
+    }
   }
   return text;
 }

@@ -407,7 +407,9 @@ void JsonView::on(const RootsSplit& e) {
       if (k > 0) line_ += ',';
       line_ += "{\"factor\":";
       append_falling_coefficients(split.rest_factors[k].factor);
-      line_ += ",\"multiplicity\":" + std::to_string(split.rest_factors[k].multiplicity) + '}';
+      line_ += ",\"multiplicity\":";
+      line_ += std::to_string(split.rest_factors[k].multiplicity);
+      line_ += '}';
     }
     line_ += ']';
   }

@@ -105,7 +105,10 @@ void begin(DocumentLines& lines) {
 void end(DocumentLines& lines) { lines.write("\\end{document}"); }
 
 void keep_room(DocumentLines& lines, std::size_t lines_of_text) {
-  write_lines(lines, "\\matcalcneed{" + std::to_string(lines_of_text) + "\\baselineskip}");
+  std::string need = "\\matcalcneed{";
+  need += std::to_string(lines_of_text);
+  need += "\\baselineskip}";
+  write_lines(lines, need);
 }
 
 void end_line(DocumentLines& lines) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 void drop_leading_zeros(IntegerPolynomial& p) {
@@ -82,6 +83,23 @@ IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b
   return q;
 }
 
+std::optional<IntegerPolynomial> quotient_if_divisible(IntegerPolynomial a,
+                                                       const IntegerPolynomial& b) {
+  assert(!b.empty());
+  if (a.size() < b.size()) return std::nullopt;
+  IntegerPolynomial q(a.size() - b.size() + 1);
+  for (std::size_t k = q.size(); k-- > 0;) {
+    const Integer& top = a[k + b.size() - 1];
+    if (!is_zero(floor_remainder(top, b.back()))) return std::nullopt;
+    q[k] = divide_exact(top, b.back());
+    for (std::size_t j = 0; j < b.size(); ++j) a[k + j] = a[k + j] - q[k] * b[j];
+  }
+  for (std::size_t k = 0; k + 1 < b.size(); ++k) {
+    if (!is_zero(a[k])) return std::nullopt;
+  }
+  return q;
+}
+
 Integer scaled_value(const IntegerPolynomial& p, const Rational& x) {
   Integer value = 0;
   Integer b_power = 1;
@@ -98,5 +116,13 @@ Polynomial from_integers(const IntegerPolynomial& q) {
   Polynomial p;
   for (const Integer& c : q) p.coefficients.push_back(Rational{c, 1, true});
   trim(p);
+  return p;
+}
+
+Polynomial monic_of(const IntegerPolynomial& q) {
+  assert(!q.empty());
+  Polynomial p = from_integers(q);
+  const Rational lead = p.coefficients.back();
+  for (Rational& c : p.coefficients) c = rational_div(c, lead);
   return p;
 }

@@ -1,6 +1,7 @@
 #ifndef MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_
 #define MATCALC_POLYNOMIAL_INTEGER_POLYNOMIAL_H_
 
+#include <optional>
 #include <vector>
 
 #include "polynomial/polynomial.h"
@@ -24,6 +25,10 @@ IntegerPolynomial to_integers(const Polynomial& p);
 // The same polynomial with rational coefficients.
 Polynomial from_integers(const IntegerPolynomial& q);
 
+// q divided by its leading coefficient: the monic polynomial of q's roots.
+// REQUIRES: q is not empty.
+Polynomial monic_of(const IntegerPolynomial& q);
+
 IntegerPolynomial derivative(const IntegerPolynomial& p);
 
 // A positive constant times the remainder of a divided by b, its
@@ -38,6 +43,11 @@ IntegerPolynomial polynomial_gcd(IntegerPolynomial a, IntegerPolynomial b);
 // a / b.
 // REQUIRES: b divides a in the integer polynomials.
 IntegerPolynomial exact_quotient(IntegerPolynomial a, const IntegerPolynomial& b);
+
+// a / b where b divides a in the integer polynomials; nothing otherwise.
+// REQUIRES: b is not empty.
+std::optional<IntegerPolynomial> quotient_if_divisible(IntegerPolynomial a,
+                                                       const IntegerPolynomial& b);
 
 // b^n * p(x) for x = a/b, b > 0 (n the degree): the sum of p_k a^k b^(n-k).
 Integer scaled_value(const IntegerPolynomial& p, const Rational& x);

@@ -73,29 +73,6 @@ std::optional<Integer> near_integer(long double x) {
   return Integer(static_cast<std::int64_t>(r));
 }
 
-// a / b where b divides a among the integer polynomials.
-std::optional<IntegerPolynomial> divided(IntegerPolynomial a, const IntegerPolynomial& b) {
-  if (a.size() < b.size()) return std::nullopt;
-  IntegerPolynomial q(a.size() - b.size() + 1);
-  for (std::size_t k = q.size(); k-- > 0;) {
-    const Integer& top = a[k + b.size() - 1];
-    if (!is_zero(floor_remainder(top, b.back()))) return std::nullopt;
-    q[k] = divide_exact(top, b.back());
-    for (std::size_t j = 0; j < b.size(); ++j) a[k + j] = a[k + j] - q[k] * b[j];
-  }
-  for (std::size_t k = 0; k + 1 < b.size(); ++k) {
-    if (!is_zero(a[k])) return std::nullopt;
-  }
-  return q;
-}
-
-Polynomial monic(const IntegerPolynomial& q) {
-  Polynomial p = from_integers(q);
-  const Rational lead = p.coefficients.back();
-  for (Rational& c : p.coefficients) c = rational_div(c, lead);
-  return p;
-}
-
 // The root of `roots` nearest to z among those not yet used.
 std::size_t nearest(const std::vector<Complex>& roots, const std::vector<bool>& used, Complex z) {
   std::size_t best = roots.size();
@@ -151,7 +128,7 @@ std::vector<FactorPower> quadratic_factors(const Polynomial& f) {
           IntegerPolynomial candidate = {*c, *b, lead};
           make_primitive(candidate);
           std::size_t multiplicity = 0;
-          while (std::optional<IntegerPolynomial> q = divided(rest, candidate)) {
+          while (std::optional<IntegerPolynomial> q = quotient_if_divisible(rest, candidate)) {
             rest = std::move(*q);
             ++multiplicity;
           }
@@ -162,17 +139,17 @@ std::vector<FactorPower> quadratic_factors(const Polynomial& f) {
             used[nearest(*roots, used, zi)] = true;
             used[nearest(*roots, used, zj)] = true;
           }
-          factors.push_back({monic(candidate), multiplicity});
+          factors.push_back({monic_of(candidate), multiplicity});
         }
       }
     }
   }
   // A quadratic left over is irreducible too: f has no rational root.
   if (rest.size() == 3 && !factors.empty()) {
-    factors.push_back({monic(rest), 1});
+    factors.push_back({monic_of(rest), 1});
     rest = {1};
   }
   std::sort(factors.begin(), factors.end(), before);
-  if (rest.size() > 1) factors.push_back({monic(rest), 1});
+  if (rest.size() > 1) factors.push_back({monic_of(rest), 1});
   return factors;
 }

@@ -343,8 +343,5 @@ Polynomial square_free_part(const Polynomial& p) {
     const IntegerPolynomial repeated = polynomial_gcd(q, derivative(q));
     q = exact_quotient(std::move(q), repeated);
   }
-  Polynomial f = from_integers(q);
-  const Rational lead = f.coefficients.back();
-  for (Rational& c : f.coefficients) c = rational_div(c, lead);
-  return f;
+  return monic_of(q);
 }

@@ -33,12 +33,11 @@ void DocumentView::on(const MatrixRead& e) {
 
 namespace {
 
-// The height of a row in tenths of a line of text: a matrix's row of
-// stacked fractions with the gap below it, a determinant's row of them in a
-// formula, and a row of whole numbers.
-constexpr std::size_t kMatrixFractionRow = 31;
-constexpr std::size_t kFormulaFractionRow = 22;
-constexpr std::size_t kWholeRow = 13;
+// The height of a row in tenths of a line of text: of a matrix, where
+// stacked fractions have a gap below them, and of a determinant in a
+// formula; a row of whole numbers is as high in both.
+std::size_t matrix_row(bool fractions) { return fractions ? 31 : 13; }
+std::size_t formula_row(bool fractions) { return fractions ? 22 : 13; }
 
 bool has_fraction(const Matrix& m) {
   for (const Row& row : m.rows) {
@@ -246,7 +245,7 @@ void DocumentView::on(const CharacteristicMatrix& e) {
   const std::string matrix = tex_matrix(e.m, "pmatrix");
   characteristic_rows_ = e.m.size();
   characteristic_fractions_ = has_tex_fraction(matrix);
-  keep_room(2, characteristic_rows_, characteristic_fractions_ ? kFormulaFractionRow : kWholeRow);
+  keep_room(2, characteristic_rows_, formula_row(characteristic_fractions_));
   paragraph(Markup::Style::kPlain, kDocumentCharacteristicHeading, ":");
   math_paragraph("", "tI - A = " + matrix, "");
 }
@@ -270,7 +269,7 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
     case DeterminantWork::Kind::kExpansion:
       break;
   }
-  keep_room(2, m.size(), has_tex_fraction(determinant) ? kFormulaFractionRow : kWholeRow);
+  keep_room(2, m.size(), formula_row(has_tex_fraction(determinant)));
   paragraph(Markup::Style::kEmphasis,
             std::string(kDocumentExpansion) + ' ' + document_ordinal(work.line) + ' ' +
                 (work.along_row ? kDocumentAlongRow : kDocumentAlongColumn) + ':');
@@ -290,8 +289,7 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
   write_formula(terms, width);
   for (const DeterminantWork::Term& term : work.terms) {
     const PolynomialMatrix& minor = term.minor->m;
-    keep_room(2, minor.size(),
-              has_tex_fraction(tex_determinant(minor)) ? kFormulaFractionRow : kWholeRow);
+    keep_room(2, minor.size(), formula_row(has_tex_fraction(tex_determinant(minor))));
     begin_paragraph();
     markup_.append_text(line_, std::string(kDocumentSign) + " ");
     append_math(term.sign > 0 ? "+" : "-");
@@ -491,7 +489,7 @@ void DocumentView::on(const EigenvalueFound& e) {
   in_eigenvalue_ = true;
   const auto& [root] = e;
   // The heading, its two lines, the phase's heading and A - l*I.
-  keep_room(5, characteristic_rows_, characteristic_fractions_ ? kMatrixFractionRow : kWholeRow);
+  keep_room(5, characteristic_rows_, matrix_row(characteristic_fractions_));
   begin_heading(1);
   line_ += "$\\lambda = ";
   append_number(line_, root.value, kTexMath);
@@ -531,11 +529,11 @@ void DocumentView::on(const Diagonalization& e) {
     return;
   }
   write_rule();
-  keep_room(4, p->rows.size(), has_fraction(*p) ? kMatrixFractionRow : kWholeRow);
+  keep_room(4, p->rows.size(), matrix_row(has_fraction(*p)));
   heading(1, kDocumentDiagonalizable, ": $P^{-1}AP = D$");
   paragraph(Markup::Style::kPlain, "", "$P$:");
   write_matrix(*p, true);
-  keep_room(2, d->rows.size(), has_fraction(*d) ? kMatrixFractionRow : kWholeRow);
+  keep_room(2, d->rows.size(), matrix_row(has_fraction(*d)));
   paragraph(Markup::Style::kPlain, "", "$D$:");
   write_matrix(*d, true);
 }

@@ -126,6 +126,7 @@ class InversionRecorder : public ReportTee {
                      named_.clear();
                    },
                    [this](const EigenvalueFound& e) { check_eigenvalue(e.root.value); },
+                   [this](const FieldBasisFound& e) { check_eigenvectors(e.value, e.vectors); },
                    [](const auto&) {},
                },
                event);
@@ -141,6 +142,21 @@ class InversionRecorder : public ReportTee {
       m.rows[i][i] = rational_sub(m.rows[i][i], value);
     if (!singular(m)) fail("an eigenvalue named does not make A - l*I singular");
     named_.push_back(value);
+  }
+
+  // Each eigenvector over a quadratic field is not 0 and A*v = value*v
+  // there.
+  void check_eigenvectors(const Quadratic& value, const std::vector<QuadraticRow>& vectors) const {
+    for (const QuadraticRow& v : vectors) {
+      if (v.size() != column_count(last_read_)) fail("an eigenvector has the wrong length");
+      bool zero = true;
+      for (const Quadratic& x : v) zero = zero && is_zero(x);
+      if (zero) fail("an eigenvector is 0");
+      const QuadraticRow w = product(last_read_, v);
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!(w[i] == quadratic_mul(value, v[i]))) fail("A*v is not l*v for an eigenvector");
+      }
+    }
   }
 
   void check_polynomial_roots() {
@@ -186,7 +202,7 @@ Written run(Format format, const std::string& input) {
 
 // The characters beyond ASCII that the documents' own texts use.
 bool own_character(char32_t c) {
-  static const std::u32string kOwn = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ–†←↔·−×₀₁₂₃₄₅₆₇₈₉";
+  static const std::u32string kOwn = U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ–†←↔·−×√₀₁₂₃₄₅₆₇₈₉";
   return kOwn.find(c) != std::u32string::npos;
 }
 

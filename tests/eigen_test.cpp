@@ -59,8 +59,18 @@ class EigenRecorder : public ReportTee {
                    // not shown it already; the search always holds it.
                    [this](const RootSearchBegun& e) { split = e.search.split; },
                    [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
+                   [this](const FieldEigenvalueFound& e) {
+                     field_values.push_back(e.value);
+                     field_multiplicities.push_back(e.multiplicity);
+                   },
+                   [this](const FieldBasisFound& e) { field_bases.push_back(e.vectors); },
                    [this](const Diagonalization& e) {
                      over = e.verdict.over;
+                     field_diagonalized = e.field_p && e.field_d;
+                     if (field_diagonalized) {
+                       field_pm = *e.field_p;
+                       field_dm = *e.field_d;
+                     }
                      diagonalized = e.p && e.d;
                      if (diagonalized) {
                        pm = *e.p;
@@ -80,6 +90,12 @@ class EigenRecorder : public ReportTee {
   bool diagonalized = false;
   DiagonalVerdict::Over over = DiagonalVerdict::Over::kNone;
   Matrix pm, dm;
+  // The eigenvalues that are not rational, in order, and each one's basis.
+  std::vector<Quadratic> field_values;
+  std::vector<std::size_t> field_multiplicities;
+  std::vector<std::vector<QuadraticRow>> field_bases;
+  bool field_diagonalized = false;
+  QuadraticMatrix field_pm, field_dm;
 
  private:
   std::ostringstream sink_;
@@ -124,6 +140,38 @@ void expect_eigenvectors_hold(const EigenRecorder& r, const std::string& input) 
         EXPECT_TRUE(equal_values(ap.rows[i][j], pd.rows[i][j])) << input;
       }
     }
+  }
+}
+
+// Over the field of each eigenvalue that is not rational: every vector of
+// its basis is not 0 and (A - l*I)*v = 0 there, as many as its multiplicity
+// (A is diagonalisable in the tests that ask), and A*P = P*D column by
+// column, each column in its own field.
+void expect_field_eigenvectors_hold(const EigenRecorder& r, const std::string& input) {
+  ASSERT_EQ(r.field_bases.size(), r.field_values.size()) << input;
+  for (std::size_t k = 0; k < r.field_values.size(); ++k) {
+    const Quadratic& l = r.field_values[k];
+    EXPECT_FALSE(is_rational(l)) << input;
+    EXPECT_EQ(r.field_bases[k].size(), r.field_multiplicities[k]) << input;
+    for (const QuadraticRow& v : r.field_bases[k]) {
+      bool zero = true;
+      for (const Quadratic& x : v) zero = zero && is_zero(x);
+      EXPECT_FALSE(zero) << input;
+      const QuadraticRow av = product(r.read, v);
+      for (std::size_t i = 0; i < v.size(); ++i)
+        EXPECT_TRUE(av[i] == quadratic_mul(l, v[i])) << input << " row " << i;
+    }
+  }
+  ASSERT_TRUE(r.field_diagonalized) << input;
+  const std::size_t n = r.read.rows.size();
+  ASSERT_EQ(r.field_pm.rows.size(), n) << input;
+  for (std::size_t j = 0; j < n; ++j) {
+    QuadraticRow column;
+    for (std::size_t i = 0; i < n; ++i) column.push_back(r.field_pm.rows[i][j]);
+    const Quadratic& l = r.field_dm.rows[j][j];
+    const QuadraticRow ap = product(r.read, column);
+    for (std::size_t i = 0; i < n; ++i)
+      EXPECT_TRUE(ap[i] == quadratic_mul(l, column[i])) << input << " column " << j;
   }
 }
 
@@ -269,6 +317,8 @@ TEST(EigenTest, SplitsMatricesSimilarToQuadraticBlocks) {
     EXPECT_EQ(r.split.roots.size(), with_rational ? 1u : 0u) << input;
     EXPECT_EQ(r.over, real ? DiagonalVerdict::Over::kReals : DiagonalVerdict::Over::kComplexes)
         << input;
+    expect_field_eigenvectors_hold(r, input);
+    EXPECT_EQ(r.field_values.size(), 2 * expected.size()) << input;
   }
 }
 

@@ -200,7 +200,9 @@ TEST(EigenWorkTest, EveryPolynomialOfTheWorkIsRightAndTheChecksHold) {
 TEST(EigenWorkTest, TheVerdictSaysWhyAndOverWhichField) {
   struct Case {
     std::vector<const char*> rows;
-    std::vector<std::string> lines;  // the verdict's lines at the end of the console text
+    // The verdict's lines at the end of the console text, up to P and D
+    // where they follow.
+    std::vector<std::string> lines;
   };
   const Case cases[] = {
       {{"1 1", "0 1"},
@@ -212,19 +214,27 @@ TEST(EigenWorkTest, TheVerdictSaysWhyAndOverWhichField) {
         "multiplicitasa 2"}},
       {{"0 2", "1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
-        "a valos szamok felett diagonalizalhato"}},
+        "a valos szamok felett diagonalizalhato: P^-1 * A * P = D"}},
       {{"0 -1", "1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
-        "a valos szamok felett nem, a komplex szamok felett diagonalizalhato"}},
-      // (t^2 - 2)^2 twice over: diagonalisable where its square-free part
-      // annuls A, not where A is the companion matrix.
+        "a valos szamok felett nem, a komplex szamok felett diagonalizalhato: P^-1 * A * P = D"}},
+      // (t^2 - 2)^2 twice over: diagonalisable where each root has two
+      // eigenvectors, not where A is the companion matrix.
       {{"0 2 0 0", "1 0 0 0", "0 0 0 2", "0 0 1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
-        "a valos szamok felett diagonalizalhato"}},
+        "a valos szamok felett diagonalizalhato: P^-1 * A * P = D"}},
       {{"0 -1 0 0", "1 0 0 0", "0 0 0 -1", "0 0 1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
-        "a valos szamok felett nem, a komplex szamok felett diagonalizalhato"}},
+        "a valos szamok felett nem, a komplex szamok felett diagonalizalhato: P^-1 * A * P = D"}},
       {{"0 0 0 -4", "1 0 0 0", "0 1 0 4", "0 0 1 0"},
+       {"nem diagonalizalhato: a sqrt(2) sajatertek geometriai multiplicitasa 1, algebrai "
+        "multiplicitasa 2",
+        "nem diagonalizalhato: a -sqrt(2) sajatertek geometriai multiplicitasa 1, algebrai "
+        "multiplicitasa 2"}},
+      // A cubic's repeated square: no eigenvectors worked out, so the test
+      // of its square-free part speaks.
+      {{"0 0 0 0 0 -1", "1 0 0 0 0 -2", "0 1 0 0 0 -1", "0 0 1 0 0 -2", "0 0 0 1 0 -2",
+        "0 0 0 0 1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
         "a komplex szamok felett sem diagonalizalhato"}},
       // A rational eigenvalue beside a cubic with one real root.
@@ -245,7 +255,7 @@ TEST(EigenWorkTest, TheVerdictSaysWhyAndOverWhichField) {
     // rational root) and end the command's output.
     const auto first = std::find(lines.begin(), lines.end(), c.lines.front());
     ASSERT_NE(first, lines.end()) << input << r.text.str();
-    const std::vector<std::string> tail(first, lines.end());
+    const std::vector<std::string> tail(first, std::find(first, lines.end(), "P:"));
     EXPECT_EQ(tail, c.lines) << input;
   }
 }

@@ -187,12 +187,12 @@ TEST(NotationTest, AnUnknownIsItsConstantAndTheFreeUnknowns) {
 TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
   RankLine rank;
   rank.rank = 2;
-  rank.shift = value_of("-1/2");
+  rank.shift = quadratic_of(value_of("-1/2"), -1);
   expect_forms(
       {"rang(A + 1/2*I) = 2", "rang(A + 1/2·I) = 2",
        "\\operatorname{rang}(A + \\dfrac{1}{2}I) = 2"},
       [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "rank");
-  rank.shift = value_of("0");
+  rank.shift = quadratic_of(value_of("0"), -1);
   expect_forms(
       {"rang(A) = 2", "rang(A) = 2", "\\operatorname{rang}(A) = 2"},
       [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "shift 0");
@@ -351,6 +351,12 @@ TEST(NotationTest, TheConsoleNotationOfEveryStepReplays) {
         prompted = line.rfind("add meg", 0) == 0;
         continue;
       }
+      // The work over a quadratic field, which this replay's rows cannot
+      // hold, comes after every rational eigenvalue.
+      const std::string eigenvalue = "sajatertek: ";
+      if (line.rfind(eigenvalue, 0) == 0 &&
+          !displayed_row(line.substr(eigenvalue.size(), line.find(',') - eigenvalue.size())))
+        break;
       if (std::optional<Row> row = displayed_row(line)) {
         current.rows.push_back(std::move(*row));
         continue;

@@ -149,7 +149,7 @@ class Recorder : public Report {
             },
             [this](const FreeUnknowns& e) {
               add([columns = e.columns,
-                   shift = e.shift ? std::optional<Rational>(*e.shift) : std::nullopt](Report& r) {
+                   shift = e.shift ? std::optional<Quadratic>(*e.shift) : std::nullopt](Report& r) {
                 r.take(FreeUnknowns{columns, shift ? &*shift : nullptr});
               });
             },
@@ -159,8 +159,35 @@ class Recorder : public Report {
             [this](const EigenvalueFound& e) {
               add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
             },
+            [this](const FieldEigenvalueFound& e) {
+              add([value = e.value, k = e.multiplicity, c = e.conjugate](Report& r) {
+                r.take(FieldEigenvalueFound{value, k, c});
+              });
+            },
+            [this](const FieldHeadingShown& e) {
+              add([h = e.heading, m = e.m](Report& r) { r.take(FieldHeadingShown{h, m}); });
+            },
+            [this](const FieldStep& e) {
+              add([kind = e.kind, row = e.row, other = e.other,
+                   factor = e.factor ? std::optional<Quadratic>(*e.factor) : std::nullopt,
+                   m = e.m](Report& r) {
+                r.take(FieldStep{kind, row, other, factor ? &*factor : nullptr, m});
+              });
+            },
+            [this](const FieldResultShown& e) {
+              add([m = e.m](Report& r) { r.take(FieldResultShown{m}); });
+            },
+            [this](const FieldBasisFound& e) {
+              add([value = e.value, vectors = e.vectors, c = e.conjugates](Report& r) {
+                r.take(FieldBasisFound{value, vectors, c});
+              });
+            },
             [this](const Diagonalization& e) {
-              if (e.p && e.d) {
+              if (e.field_p && e.field_d) {
+                add([v = e.verdict, pm = *e.field_p, dm = *e.field_d](Report& r) {
+                  r.take(Diagonalization{v, nullptr, nullptr, &pm, &dm});
+                });
+              } else if (e.p && e.d) {
                 add([v = e.verdict, pm = *e.p, dm = *e.d](Report& r) {
                   r.take(Diagonalization{v, &pm, &dm});
                 });

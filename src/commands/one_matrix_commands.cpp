@@ -9,6 +9,7 @@
 #include "commands/read_matrix.h"
 #include "elimination/determinant.h"
 #include "elimination/echelon.h"
+#include "elimination/field_kernel.h"
 #include "matrix/product.h"
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/expansion.h"
@@ -60,9 +61,9 @@ Matrix diagonal(const std::vector<Rational>& values) {
 }
 
 // The columns without a pivot: the free unknowns of m*x = 0.
-std::vector<std::size_t> free_columns(const Matrix& m, const std::vector<std::size_t>& pivots) {
+std::vector<std::size_t> free_columns(std::size_t columns, const std::vector<std::size_t>& pivots) {
   std::vector<std::size_t> free;
-  for (std::size_t j = 0, k = 0; j < column_count(m); ++j) {
+  for (std::size_t j = 0, k = 0; j < columns; ++j) {
     if (k < pivots.size() && pivots[k] == j) {
       ++k;
     } else {
@@ -180,11 +181,84 @@ void run_kernel(std::istream& in, Report& report) {
   if (!m) return;
   const Matrix original = *m;
   const std::vector<std::size_t> pivots = reduce_for_kernel(report, *m, std::nullopt);
-  const std::vector<std::size_t> free = free_columns(*m, pivots);
+  const std::vector<std::size_t> free = free_columns(column_count(*m), pivots);
   report.take(FreeUnknowns{free, nullptr});
   report.take(BasisFound{kernel_basis(*m, pivots)});
   report.take(BasisFound{image_basis(original, pivots)});
 }
+
+namespace {
+
+// The eigenvalues that are roots of p's quadratic factors, each pair as a
+// student works it: A - l*I eliminated over the field of l for the first
+// root, its conjugate's eigenvectors the conjugates of those. Each
+// eigenvector goes to `vectors` with its eigenvalue in `values`, and each
+// eigenvalue with too few of them to `defects`. Returns false where some
+// factor has degree 3 or more, whose roots are not worked out.
+bool work_quadratic_eigenvalues(const Matrix& a, const RootSearch& search, Report& report,
+                                std::vector<QuadraticRow>& vectors, std::vector<Quadratic>& values,
+                                std::vector<Defect>& defects) {
+  bool all_quadratic = true;
+  for (std::size_t k = 0; k < search.leftovers.size(); ++k) {
+    const LeftoverFactor& leftover = search.leftovers[k];
+    if (!leftover.quadratic) {
+      all_quadratic = false;
+      continue;
+    }
+    const std::vector<FactorPower>& factors = search.split.rest_factors;
+    const std::size_t multiplicity = factors.empty() ? 1 : factors[k].multiplicity;
+    const Quadratic& value = leftover.quadratic->plus;
+    const Quadratic& other = leftover.quadratic->minus;
+    report.take(FieldEigenvalueFound{value, multiplicity, false});
+    QuadraticMatrix m = shifted_over_field(a, value);
+    const std::vector<std::size_t> pivots = reduce_over_field(report, m, value);
+    const std::vector<std::size_t> free = free_columns(column_count(m), pivots);
+    report.take(FreeUnknowns{free, &value});
+    const std::vector<QuadraticRow> basis = field_kernel_basis(m, pivots);
+    report.take(FieldBasisFound{value, basis, false});
+    report.take(FieldEigenvalueFound{other, multiplicity, true});
+    std::vector<QuadraticRow> conjugates;
+    for (const QuadraticRow& v : basis) conjugates.push_back(conjugate(v));
+    report.take(FieldBasisFound{other, conjugates, true});
+    if (basis.size() != multiplicity) {
+      defects.push_back({value, basis.size(), multiplicity});
+      defects.push_back({other, basis.size(), multiplicity});
+    }
+    for (std::size_t j = 0; j < basis.size(); ++j) {
+      vectors.push_back(basis[j]);
+      values.push_back(value);
+    }
+    for (QuadraticRow& v : conjugates) {
+      vectors.push_back(std::move(v));
+      values.push_back(other);
+    }
+  }
+  return all_quadratic;
+}
+
+QuadraticMatrix field_columns(const std::vector<QuadraticRow>& columns) {
+  QuadraticMatrix m;
+  if (columns.empty()) return m;
+  m.rows.assign(columns.front().size(), QuadraticRow(columns.size()));
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    for (std::size_t i = 0; i < columns[j].size(); ++i) m.rows[i][j] = columns[j][i];
+  }
+  return m;
+}
+
+QuadraticMatrix field_diagonal(const std::vector<Quadratic>& values) {
+  QuadraticMatrix m;
+  m.rows.assign(values.size(), QuadraticRow(values.size()));
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t j = 0; j < values.size(); ++j)
+      m.rows[i][j] = i == j ? values[i] : quadratic_of(Rational{0, 1, true}, values[i].d);
+  }
+  return m;
+}
+
+Quadratic as_quadratic(const Rational& r) { return quadratic_of(r, Integer{-1}); }
+
+}  // namespace
 
 void run_eigen(std::istream& in, Report& report) {
   std::optional<Matrix> a = ask_for_rows(in, report);
@@ -209,20 +283,25 @@ void run_eigen(std::istream& in, Report& report) {
   for (const RationalRoot& root : split.roots) {
     report.take(EigenvalueFound{root});
     Matrix m = shifted(*a, root.value);
-    const std::vector<std::size_t> pivots = reduce_for_kernel(report, m, root.value);
-    const std::vector<std::size_t> free = free_columns(m, pivots);
-    report.take(FreeUnknowns{free, &root.value});
+    const Quadratic shift = as_quadratic(root.value);
+    const std::vector<std::size_t> pivots = reduce_for_kernel(report, m, shift);
+    const std::vector<std::size_t> free = free_columns(column_count(m), pivots);
+    report.take(FreeUnknowns{free, &shift});
     Basis basis = kernel_basis(m, pivots);
     basis.of = Basis::Of::kEigenvectors;
     report.take(BasisFound{basis});
     if (basis.dimension != root.multiplicity)
-      verdict.defects.push_back({root.value, basis.dimension, root.multiplicity});
+      verdict.defects.push_back({shift, basis.dimension, root.multiplicity});
     // P needs them all; a basis of eigenvectors has at most n of n entries.
     for (Row& v : all_vectors(basis)) {
       eigenvectors.push_back(std::move(v));
       eigenvalues.push_back(root.value);
     }
   }
+  std::vector<QuadraticRow> field_vectors;
+  std::vector<Quadratic> field_values;
+  const bool all_quadratic =
+      work_quadratic_eigenvalues(*a, search, report, field_vectors, field_values, verdict.defects);
   if (!verdict.defects.empty()) {
     verdict.over = DiagonalVerdict::Over::kNone;
   } else if (split.rest.coefficients.size() == 1) {
@@ -230,11 +309,29 @@ void run_eigen(std::istream& in, Report& report) {
   } else {
     verdict.over = field_of(*a, search);
   }
-  if (verdict.over != DiagonalVerdict::Over::kRationals) {
+  if (verdict.over == DiagonalVerdict::Over::kRationals) {
+    const Matrix pm = from_columns(eigenvectors);
+    const Matrix dm = diagonal(eigenvalues);
+    report.take(Diagonalization{verdict, &pm, &dm});
+    return;
+  }
+  if (verdict.over == DiagonalVerdict::Over::kNone || !all_quadratic) {
     report.take(Diagonalization{verdict, nullptr, nullptr});
     return;
   }
-  const Matrix pm = from_columns(eigenvectors);
-  const Matrix dm = diagonal(eigenvalues);
-  report.take(Diagonalization{verdict, &pm, &dm});
+  // Every eigenvalue has its full set of eigenvectors: P and D over the
+  // field they need, the rational ones first.
+  std::vector<QuadraticRow> columns;
+  std::vector<Quadratic> values;
+  for (std::size_t k = 0; k < eigenvectors.size(); ++k) {
+    QuadraticRow column;
+    for (const Rational& x : eigenvectors[k]) column.push_back(as_quadratic(x));
+    columns.push_back(std::move(column));
+    values.push_back(as_quadratic(eigenvalues[k]));
+  }
+  columns.insert(columns.end(), field_vectors.begin(), field_vectors.end());
+  values.insert(values.end(), field_values.begin(), field_values.end());
+  const QuadraticMatrix pm = field_columns(columns);
+  const QuadraticMatrix dm = field_diagonal(values);
+  report.take(Diagonalization{verdict, nullptr, nullptr, &pm, &dm});
 }

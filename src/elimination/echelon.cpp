@@ -40,7 +40,7 @@ std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m) {
 }
 
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
-                                           const std::optional<Rational>& shift) {
+                                           const std::optional<Quadratic>& shift) {
   const std::vector<std::size_t> pivots = reach_echelon_form(report, m);
   report.take(RankFound{{pivots.size(), column_count(m), true, shift}});
   report.take(HeadingShown{Heading::kBackward, &m});

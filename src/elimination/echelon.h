@@ -38,7 +38,7 @@ std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m);
 // phase, and the reduced form as the result. Returns the pivot columns.
 // REQUIRES: m is rectangular with at least one row.
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
-                                           const std::optional<Rational>& shift);
+                                           const std::optional<Quadratic>& shift);
 
 // A basis of the kernel {x : A x = 0}, read from the reduced form of A: one
 // vector per column j without a pivot, left to right, with x_j = 1, the other

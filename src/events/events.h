@@ -10,6 +10,7 @@
 #include "events/values.h"
 #include "matrix/matrix.h"
 #include "matrix/matrix_io.h"
+#include "matrix/quadratic_matrix.h"
 #include "polynomial/expansion.h"
 #include "polynomial/polynomial.h"
 #include "polynomial/root_search.h"
@@ -229,20 +230,63 @@ struct LeftoverLooked {
 // The free unknowns (columns from 0) of A*x = 0, or of (A - shift*I)*x = 0.
 struct FreeUnknowns {
   const std::vector<std::size_t>& columns;
-  const Rational* shift;
+  const Quadratic* shift;
 };
 // An eigenvalue and its algebraic multiplicity; the elimination of
 // A - value*I follows.
 struct EigenvalueFound {
   const RationalRoot& root;
 };
+// An eigenvalue that is not rational, a root of a quadratic factor of p,
+// and its algebraic multiplicity. The elimination of A - value*I over the
+// field of value.d follows, in the events below, unless `conjugate` is set:
+// then value is the conjugate of the eigenvalue before, and its
+// eigenvectors are the conjugates of that one's.
+struct FieldEigenvalueFound {
+  const Quadratic& value;
+  std::size_t multiplicity;
+  bool conjugate;
+};
+// The elimination of A - l*I over a quadratic field, in the stages and the
+// steps of the rational one (reduce_for_kernel): a stage's heading with the
+// matrix it starts from or reaches, a row operation with the matrix after
+// it, and the reduced form. Views show every row of such a matrix afresh.
+struct FieldHeadingShown {
+  Heading heading;
+  const QuadraticMatrix& m;
+};
+// kScaling: row `row` multiplied by *factor; kElimination: row `row`
+// multiplied by *factor, then row `other` added; kExchange: rows `row` and
+// `other` (row < other) exchanged, factor null.
+struct FieldStep {
+  enum class Kind { kScaling, kElimination, kExchange };
+  Kind kind;
+  std::size_t row;
+  std::size_t other;
+  const Quadratic* factor;
+  const QuadraticMatrix& m;
+};
+struct FieldResultShown {
+  const QuadraticMatrix& m;
+};
+// A basis of the eigenspace of `value` over its field, each vector whole.
+struct FieldBasisFound {
+  const Quadratic& value;
+  const std::vector<QuadraticRow>& vectors;
+  bool conjugates;  // the conjugates of the vectors of the eigenvalue before
+};
 // Whether A is diagonalisable and over which field, and why; p and d
 // with p^-1 * A * p = d, d diagonal, when it is over the rationals, null
-// otherwise.
+// otherwise; field_p and field_d likewise when it is over the reals or the
+// complexes and every eigenvalue is rational or a root of a quadratic
+// factor (each column of field_p, and each entry of field_d, a number of
+// its eigenvalue's field).
 struct Diagonalization {
   const DiagonalVerdict& verdict;
   const Matrix* p;
   const Matrix* d;
+  const QuadraticMatrix* field_p = nullptr;
+  const QuadraticMatrix* field_d = nullptr;
 };
 struct MessageShown {
   Message message;
@@ -279,14 +323,16 @@ using Event =
                  DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                  CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
                  RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
-                 Diagonalization, MessageShown, ResultShown, RanksFound, SolutionFound, StepChecked,
-                 ChainChecked, SignOff>;
+                 FieldEigenvalueFound, FieldHeadingShown, FieldStep, FieldResultShown,
+                 FieldBasisFound, Diagonalization, MessageShown, ResultShown, RanksFound,
+                 SolutionFound, StepChecked, ChainChecked, SignOff>;
 
-// True for the five row operations.
+// True for the row operations: the five over the rationals and a step
+// over a quadratic field.
 inline bool is_step(const Event& event) {
   return std::holds_alternative<Scaling>(event) || std::holds_alternative<Elimination>(event) ||
          std::holds_alternative<Exchange>(event) || std::holds_alternative<FactorOut>(event) ||
-         std::holds_alternative<Addition>(event);
+         std::holds_alternative<Addition>(event) || std::holds_alternative<FieldStep>(event);
 }
 
 // The receiver of a run's events.

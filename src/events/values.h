@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "matrix/matrix.h"
+#include "rational/quadratic.h"
 
 // The values that events carry besides matrices and numbers, which the
 // computations produce and the views render.
@@ -40,7 +41,7 @@ struct RankLine {
   std::size_t rank = 0;
   std::size_t columns = 0;
   bool with_columns = false;
-  std::optional<Rational> shift;  // the rank is that of A - shift*I
+  std::optional<Quadratic> shift;  // the rank is that of A - shift*I
 };
 
 // A basis of a subspace of the column vectors, each vector as its entries in
@@ -70,7 +71,7 @@ inline std::vector<Row> all_vectors(const Basis& basis) {
 // characteristic polynomial, where the square-free part q of it has q(A) = 0
 // (then the minimal polynomial has no repeated root), and none where not.
 struct Defect {
-  Rational eigenvalue;
+  Quadratic eigenvalue;
   std::size_t geometric = 0;
   std::size_t algebraic = 0;
 };

@@ -72,7 +72,8 @@ void DocumentView::on(const HeadingShown& e) {
   if (m && !above) write_matrix(*m, false);
 }
 
-void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m) {
+template <typename M>
+void DocumentView::show_step(const RowOperation& op, bool console, const M& m) {
   const char* title = take_phase_title();
   if (title && !markup_.piece) heading(2, title);
   if (first_silent_step(console) && markup_.silent_mark) {
@@ -96,6 +97,9 @@ void DocumentView::show_step(const RowOperation& op, bool console, const Matrix&
   end_paragraph();
   write_matrix(m, false);
 }
+
+// The base's steps over the rationals come here from other units.
+template void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m);
 
 void DocumentView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
@@ -454,7 +458,7 @@ void DocumentView::on(const LeftoverLooked& e) {
 
 void DocumentView::on(const FreeUnknowns& e) {
   std::string system = "A";
-  if (e.shift && !is_zero(e.shift->numerator)) {
+  if (e.shift && !is_zero(*e.shift)) {
     system = "(";
     append_shifted_matrix(system, *e.shift, kTexMath);
     system += ')';
@@ -485,22 +489,28 @@ void DocumentView::on(const RootsSplit& e) {
   end_paragraph();
 }
 
-void DocumentView::on(const EigenvalueFound& e) {
+void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity) {
   in_eigenvalue_ = true;
-  const auto& [root] = e;
   // The heading, its two lines, the phase's heading and A - l*I.
   keep_room(5, characteristic_rows_, matrix_row(characteristic_fractions_));
   begin_heading(1);
   line_ += "$\\lambda = ";
-  append_number(line_, root.value, kTexMath);
+  line_ += value;
   line_ += '$';
   end_heading(1);
   begin_paragraph();
   markup_.append_text(line_, kDocumentAlgebraicMultiplicity);
   line_ += ": $";
-  line_ += std::to_string(root.multiplicity);
+  line_ += std::to_string(multiplicity);
   line_ += '$';
   end_paragraph();
+}
+
+void DocumentView::on(const EigenvalueFound& e) {
+  const auto& [root] = e;
+  std::string value;
+  append_number(value, root.value, kTexMath);
+  eigenvalue_heading(value, root.multiplicity);
   begin_paragraph();
   line_ += '$';
   append_shifted_matrix(line_, root.value, kTexMath);
@@ -508,14 +518,109 @@ void DocumentView::on(const EigenvalueFound& e) {
   end_paragraph();
 }
 
+void DocumentView::on(const FieldEigenvalueFound& e) {
+  const auto& [value, multiplicity, conjugate] = e;
+  std::string math;
+  append_quadratic(math, value, kTexMath);
+  eigenvalue_heading(math, multiplicity);
+  if (conjugate) return;
+  begin_paragraph();
+  line_ += '$';
+  append_shifted_matrix(line_, value, kTexMath);
+  line_ += "$:";
+  end_paragraph();
+}
+
+void DocumentView::on(const FieldHeadingShown& e) {
+  const auto& [heading, m] = e;
+  follow_heading(heading);
+  const bool above = shown_above(m);
+  begin_heading(2);
+  markup_.append_text(line_, document_text_of(heading));
+  if (above && is_reached(heading))
+    markup_.append_text(line_, std::string(" (") + kDocumentPreviousMatrix + ")");
+  end_heading(2);
+  if (!above) write_matrix(m, false);
+}
+
+void DocumentView::on(const FieldStep& e) {
+  const auto& [kind, row, other, factor, m] = e;
+  RowOperation op{kind == FieldStep::Kind::kScaling       ? RowOperation::Kind::kScaling
+                  : kind == FieldStep::Kind::kElimination ? RowOperation::Kind::kElimination
+                                                          : RowOperation::Kind::kExchange,
+                  row, other, nullptr};
+  op.field_factor = factor;
+  show_step(op, true, m);
+}
+
+void DocumentView::on(const FieldResultShown& e) {
+  if (shown_above(e.m)) {
+    heading(2, std::string(kDocumentReducedForm) + " (" + kDocumentPreviousMatrix + ")");
+  } else {
+    heading(2, kDocumentReducedForm);
+    write_matrix(e.m, false);
+  }
+}
+
+template <typename Each>
+void DocumentView::eigenvector_lines(std::size_t dimension, Each&& append) {
+  begin_lines();
+  for (std::size_t k = 0; k < dimension; ++k) {
+    line_ += '$';
+    append(k);
+    line_ += '$';
+    end_group_line(false);
+  }
+  markup_.append_text(line_, kDocumentGeometricMultiplicity);
+  line_ += ": $";
+  line_ += std::to_string(dimension);
+  line_ += '$';
+  end_group_line(true);
+}
+
+void DocumentView::on(const FieldBasisFound& e) {
+  const auto& [value, vectors, conjugates] = e;
+  keep_room(3, 0, 0);
+  if (conjugates) {
+    begin_paragraph();
+    line_ += markup_.styles[static_cast<int>(Markup::Style::kStrong)].open;
+    markup_.append_text(line_, "A ");
+    line_ += '$';
+    append_quadratic(line_, value, kTexMath);
+    line_ += "$ ";
+    markup_.append_text(line_, kDocumentConjugates);
+    line_ += ':';
+    line_ += markup_.styles[static_cast<int>(Markup::Style::kStrong)].close;
+    end_paragraph();
+  } else {
+    paragraph(Markup::Style::kStrong, document_basis_heading(Basis::Of::kEigenvectors), ":");
+  }
+  eigenvector_lines(vectors.size(),
+                    [&](std::size_t k) { append_vector(line_, k, vectors[k], kTexMath); });
+}
+
 void DocumentView::on(const Diagonalization& e) {
-  const auto& [verdict, p, d] = e;
+  const auto& [verdict, p, d, field_p, field_d] = e;
   in_eigenvalue_ = false;
+  if (field_p && field_d) {
+    paragraph(Markup::Style::kStrong, kDocumentNotAllRational);
+    write_rule();
+    keep_room(4, field_p->rows.size(), matrix_row(true));
+    heading(1, document_field_verdict(verdict.over), ": $P^{-1}AP = D$");
+    paragraph(Markup::Style::kPlain, "", "$P$:");
+    write_matrix(*field_p, true);
+    keep_room(2, field_d->rows.size(), matrix_row(true));
+    paragraph(Markup::Style::kPlain, "", "$D$:");
+    write_matrix(*field_d, true);
+    return;
+  }
   if (!p || !d) {
     for (const Defect& defect : verdict.defects) {
       begin_paragraph();
       markup_.append_text(line_, std::string(kDocumentNotDiagonalizable) + ": a ");
-      append_math("\\lambda = " + tex_number(defect.eigenvalue));
+      std::string value;
+      append_quadratic(value, defect.eigenvalue, kTexMath);
+      append_math("\\lambda = " + value);
       markup_.append_text(line_, std::string(" ") + kDocumentDefect + " ");
       append_math(std::to_string(defect.geometric));
       markup_.append_text(line_, std::string(", ") + kDocumentAlgebraicMultiplicityOf + " ");
@@ -690,14 +795,27 @@ void DocumentView::separate() {
 
 void DocumentView::open_unit(const Matrix& m) {
   if (!markup_.begin_step_line) return open_unit();
+  std::size_t width = 0;
+  for (const Row& row : m.rows) width = std::max(width, row_text(row, append_tex_row).width);
+  open_unit(width, column_count(m));
+}
+
+void DocumentView::open_unit(const QuadraticMatrix& m) {
+  if (!markup_.begin_step_line) return open_unit();
+  std::size_t width = 0;
+  std::string scratch;
+  for (const QuadraticRow& row : m.rows)
+    width = std::max(width, append_tex_field_row(scratch, row));
+  open_unit(width, column_count(m));
+}
+
+void DocumentView::open_unit(std::size_t width, std::size_t columns) {
   // A digit is about half an em, the space between two columns an em and
   // the parentheses two: half a line holds some 40 digits' worth. (A third
   // of a line would hold a 4 x 4 of fractions, but its step's sentence then
   // takes more lines than the third saves.)
   constexpr std::size_t kHalfLine = 40;
-  std::size_t width = 0;
-  for (const Row& row : m.rows) width = std::max(width, row_text(row, append_tex_row).width);
-  if (width + 2 * column_count(m) > kHalfLine) return open_unit();
+  if (width + 2 * columns > kHalfLine) return open_unit();
   close_unit();
   if (line_steps_ == 2) end_step_line();
   if (line_steps_ == 0) {
@@ -803,6 +921,33 @@ bool DocumentView::shown_above(const Matrix& m) {
   return true;
 }
 
+bool DocumentView::shown_above(const QuadraticMatrix& m) {
+  if (shown_last_.size() != m.rows.size() || shown_last_.empty() || shown_last_rule_ != 0)
+    return false;
+  std::string text;
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    text.clear();
+    append_tex_field_row(text, m.rows[i]);
+    if (text != shown_last_[i]) return false;
+  }
+  return true;
+}
+
+void DocumentView::write_matrix(const QuadraticMatrix& m, bool framed) {
+  field_rows_.clear();
+  matrix_.rows.clear();
+  matrix_.columns = column_count(m);
+  matrix_.rule = 0;
+  matrix_.width = 0;
+  matrix_.framed = framed;
+  for (const QuadraticRow& row : m.rows) {
+    std::string& text = field_rows_.emplace_back();
+    matrix_.width = std::max(matrix_.width, append_tex_field_row(text, row));
+  }
+  for (const std::string& text : field_rows_) matrix_.rows.push_back(text);
+  write_matrix_text(framed);
+}
+
 void DocumentView::write_matrix(const Matrix& m, bool framed) {
   // The rows are set before the markup starts the matrix, which may need
   // their width.
@@ -810,15 +955,21 @@ void DocumentView::write_matrix(const Matrix& m, bool framed) {
   matrix_.columns = column_count(m);
   matrix_.rule = rule_after(m);
   matrix_.width = 0;
-  matrix_.fractions = false;
-  matrix_.framed = framed;
-  std::size_t size = 0;
   for (const Row& row : m.rows) {
     const RowCache::Text& text = row_text(row, append_tex_row);
     matrix_.rows.push_back(text.text);
     matrix_.width = std::max(matrix_.width, text.width);
-    matrix_.fractions = matrix_.fractions || has_tex_fraction(text.text);
-    size += text.text.size();
+  }
+  write_matrix_text(framed);
+}
+
+void DocumentView::write_matrix_text(bool framed) {
+  matrix_.framed = framed;
+  matrix_.fractions = false;
+  std::size_t size = 0;
+  for (const std::string_view text : matrix_.rows) {
+    matrix_.fractions = matrix_.fractions || has_tex_fraction(text);
+    size += text.size();
   }
   markup_.write_matrix(lines_, matrix_);
   // Kept only while a copy costs little beside the document itself.

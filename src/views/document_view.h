@@ -28,10 +28,11 @@ class DocumentView : public DocumentBase<DocumentView> {
   void before(const E&) {
     if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit();
     if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition,
-                          DeterminantMultiplier>)
+                          DeterminantMultiplier, FieldStep>)
       end_step_line();
     if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
-                          UnknownCommand, RankFound, ResultShown>)
+                          UnknownCommand, RankFound, ResultShown, FieldHeadingShown,
+                          FieldResultShown>)
       shown_last_.clear();
   }
 
@@ -53,6 +54,11 @@ class DocumentView : public DocumentBase<DocumentView> {
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
+  void on(const FieldEigenvalueFound& e);
+  void on(const FieldHeadingShown& e);
+  void on(const FieldStep& e);
+  void on(const FieldResultShown& e);
+  void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
   void on(const ResultShown& e);
@@ -67,7 +73,15 @@ class DocumentView : public DocumentBase<DocumentView> {
 
   // The step's label and sentence, its notation in math, a note where the
   // console does not show it, and the matrix after it.
-  void show_step(const RowOperation& op, bool console, const Matrix& m);
+  // M is a Matrix or a QuadraticMatrix.
+  template <typename M>
+  void show_step(const RowOperation& op, bool console, const M& m);
+  // The eigenvalue's heading and its multiplicity; its math set already.
+  void eigenvalue_heading(const std::string& value, std::size_t multiplicity);
+  // The eigenvectors' lines after their heading, and the geometric
+  // multiplicity.
+  template <typename Each>
+  void eigenvector_lines(std::size_t dimension, Each&& append);
 
   // A heading of the given level (0 the command's, 1 a stage's, 2 a
   // phase's): begin_heading, its content on line_, end_heading.
@@ -85,6 +99,10 @@ class DocumentView : public DocumentBase<DocumentView> {
   void end_group_line(bool last);
   void write_rule();
   void write_matrix(const Matrix& m, bool framed);
+  void write_matrix(const QuadraticMatrix& m, bool framed);
+  // Writes the rows set in TeX as a matrix, and keeps them as the matrix
+  // shown last while that costs little.
+  void write_matrix_text(bool framed);
   // A checked step's lines: its operations, or what is wrong, one a line.
   void write_check_lines(const StepCheck& check);
   // A checked step's matrix, its changed rows and wrong entries marked.
@@ -114,6 +132,9 @@ class DocumentView : public DocumentBase<DocumentView> {
   // A step's unit shows m: at half the width, beside another, where m is
   // narrow and the markup sets such steps in pairs.
   void open_unit(const Matrix& m);
+  void open_unit(const QuadraticMatrix& m);
+  // The same for a matrix whose widest row is `width` digits wide.
+  void open_unit(std::size_t width, std::size_t columns);
   void open_unit();
   void close_unit();
   // Ends a line of steps, also where fewer came than it had room for.
@@ -127,6 +148,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   // True when m would be written just as the matrix shown last, which is
   // still the matrix above.
   bool shown_above(const Matrix& m);
+  bool shown_above(const QuadraticMatrix& m);
 
   // The rows of the matrix shown last, as written, while it is the matrix
   // above (a copy of the text: the command may change or move the matrix
@@ -137,6 +159,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation
+  std::vector<std::string> field_rows_;    // a field matrix's rows, set in TeX
   // The size of t*I - A, and whether it holds fractions: so is A - l*I.
   std::size_t characteristic_rows_ = 0;
   bool characteristic_fractions_ = false;

@@ -168,7 +168,8 @@ void JsonView::on(const RankFound& e) {
   if (rank.with_columns) line_ += ",\"columns\":" + std::to_string(rank.columns);
   if (rank.shift) {
     line_ += ',';
-    append_field("eigenvalue", plain_text(*rank.shift));
+    line_ += "\"eigenvalue\":";
+    append_eigenvalue(*rank.shift);
   }
   line_ += ',';
   append_field("text", rank_sentence(rank));
@@ -380,7 +381,8 @@ void JsonView::on(const FreeUnknowns& e) {
   append_integers(e.columns, 1);
   if (e.shift) {
     line_ += ',';
-    append_field("eigenvalue", plain_text(*e.shift));
+    line_ += "\"eigenvalue\":";
+    append_eigenvalue(*e.shift);
   }
   line_ += ',';
   append_field("text", free_unknowns_sentence(e.columns, e.shift));
@@ -429,15 +431,100 @@ void JsonView::on(const EigenvalueFound& e) {
   flush_line();
 }
 
+void JsonView::on(const FieldEigenvalueFound& e) {
+  const auto& [value, multiplicity, conjugate] = e;
+  line_ += "{\"event\":\"eigenvalue\",\"field\":true,\"value\":";
+  append_quadratic(value);
+  line_ += ",\"multiplicity\":" + std::to_string(multiplicity) + ',';
+  append_field("text", field_eigenvalue_sentence(value, multiplicity));
+  line_ += conjugate ? ",\"conjugate\":true" : ",\"conjugate\":false";
+  if (!conjugate) {
+    line_ += ',';
+    append_field("label", shifted_matrix_name(value) + ':');
+  }
+  line_ += '}';
+  flush_line();
+}
+
+void JsonView::on(const FieldHeadingShown& e) {
+  begin_event("heading", "kind", name_of(e.heading), text_of(e.heading));
+  append_words(document_text_of(e.heading));
+  finish_with_field_matrix(e.m);
+}
+
+void JsonView::on(const FieldStep& e) {
+  const auto& [kind, row, other, factor, m] = e;
+  if (kind == FieldStep::Kind::kExchange) {
+    line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
+             ",\"other_row\":" + std::to_string(other + 1) + ',';
+    append_field("text", exchange_sentence(row, other));
+    append_notation({RowOperation::Kind::kExchange, row, other, nullptr});
+    append_console(true);
+    finish_with_field_matrix(m);
+    return;
+  }
+  const bool scaling = kind == FieldStep::Kind::kScaling;
+  std::string shown;
+  if (is_rational(*factor)) {
+    shown = plain_text(factor->a);
+  } else {
+    append_quadratic_operand(shown, *factor, kPlainText);
+  }
+  line_ += "{\"event\":\"step\",\"kind\":\"";
+  line_ += scaling ? "scaling" : "elimination";
+  line_ += "\",\"row\":" + std::to_string(row + 1);
+  if (!scaling) line_ += ",\"pivot_row\":" + std::to_string(other + 1);
+  line_ += ",\"factor\":";
+  append_quadratic(*factor);
+  line_ += ',';
+  append_field("text",
+               sentence(scaling ? scaling_words(row) : elimination_words(row, other), shown));
+  RowOperation op{scaling ? RowOperation::Kind::kScaling : RowOperation::Kind::kElimination, row,
+                  other, nullptr};
+  op.field_factor = factor;
+  append_notation(op);
+  append_console(true);
+  finish_with_field_matrix(m);
+}
+
+void JsonView::on(const FieldResultShown& e) {
+  begin_event("result", "kind", name_of(Result::kKernel), text_of(Result::kKernel));
+  append_words(document_text_of(Result::kKernel));
+  finish_with_field_matrix(e.m);
+}
+
+void JsonView::on(const FieldBasisFound& e) {
+  const auto& [value, vectors, conjugates] = e;
+  line_ += "{\"event\":\"basis\",\"field\":true,";
+  append_field("of", name_of(Basis::Of::kEigenvectors));
+  line_ += ',';
+  std::vector<std::string> lines = field_basis_lines(value, vectors, conjugates);
+  append_field("text", lines.front());
+  if (!conjugates) append_words(document_basis_heading(Basis::Of::kEigenvectors));
+  line_ += conjugates ? ",\"conjugates\":true" : ",\"conjugates\":false";
+  line_ += ",\"eigenvalue\":";
+  append_quadratic(value);
+  line_ += ",\"vectors\":[";
+  for (std::size_t k = 0; k < vectors.size(); ++k) {
+    if (k > 0) line_ += ',';
+    append_quadratic_row(vectors[k]);
+  }
+  line_ += "],\"dimension\":" + std::to_string(vectors.size()) + ",\"lines\":";
+  append_strings(lines);
+  line_ += '}';
+  flush_line();
+}
+
 void JsonView::on(const Diagonalization& e) {
-  const auto& [verdict, p, d] = e;
+  const auto& [verdict, p, d, field_p, field_d] = e;
   static constexpr const char* kOver[] = {"rational", "real", "complex", "none"};
   line_ += "{\"event\":\"diagonalization\",\"reasons\":[";
   for (std::size_t k = 0; k < verdict.defects.size(); ++k) {
     const Defect& defect = verdict.defects[k];
     if (k > 0) line_ += ',';
     line_ += "{\"reason\":\"defective\",";
-    append_field("eigenvalue", plain_text(defect.eigenvalue));
+    line_ += "\"eigenvalue\":";
+    append_eigenvalue(defect.eigenvalue);
     line_ += ",\"geometric\":" + std::to_string(defect.geometric) +
              ",\"algebraic\":" + std::to_string(defect.algebraic) + '}';
   }
@@ -447,6 +534,28 @@ void JsonView::on(const Diagonalization& e) {
     line_ += "\"}";
   }
   line_ += "],";
+  if (field_p && field_d) {
+    std::vector<std::string> lines = verdict_lines(verdict);
+    lines.back() = field_diagonalizable_sentence(verdict.over);
+    line_ += "\"diagonalizable\":true,\"field\":true,";
+    append_field("text", lines.back());
+    append_words(document_field_verdict(verdict.over));
+    line_ += ",\"lines\":";
+    append_strings(lines);
+    for (const auto& [key, m] : {std::pair{"p", field_p}, std::pair{"d", field_d}}) {
+      line_ += ",\"";
+      line_ += key;
+      line_ += "\":[";
+      for (std::size_t i = 0; i < m->rows.size(); ++i) {
+        if (i > 0) line_ += ',';
+        append_quadratic_row(m->rows[i]);
+      }
+      line_ += ']';
+    }
+    line_ += '}';
+    flush_line();
+    return;
+  }
   if (!p || !d) {
     line_ += "\"diagonalizable\":false,\"lines\":";
     append_strings(verdict_lines(verdict));
@@ -665,6 +774,34 @@ void JsonView::append_quadratic(const Quadratic& x) {
   line_ += ',';
   append_field("of", to_string(x.d));
   line_ += '}';
+}
+
+void JsonView::append_eigenvalue(const Quadratic& x) {
+  if (is_rational(x)) {
+    append_json_string(line_, plain_text(x.a));
+  } else {
+    append_quadratic(x);
+  }
+}
+
+void JsonView::append_quadratic_row(const QuadraticRow& row) {
+  line_ += '[';
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    if (j > 0) line_ += ',';
+    append_quadratic(row[j]);
+  }
+  line_ += ']';
+}
+
+void JsonView::finish_with_field_matrix(const QuadraticMatrix& m) {
+  line_ += ",\"field\":true,\"matrix\":[";
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    if (i > 0) line_ += ',';
+    append_quadratic_row(m.rows[i]);
+    write_if_long();
+  }
+  line_ += "]}";
+  flush_line();
 }
 
 void JsonView::append_strings(const std::vector<std::string>& texts) {

@@ -20,7 +20,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 6;
+  static constexpr int kVersion = 7;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -49,6 +49,11 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
+  void on(const FieldEigenvalueFound& e);
+  void on(const FieldHeadingShown& e);
+  void on(const FieldStep& e);
+  void on(const FieldResultShown& e);
+  void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
   void on(const ResultShown& e);
@@ -82,6 +87,14 @@ class JsonView : public DocumentBase<JsonView> {
   // A number of a quadratic field, a + b*sqrt(d):
   // {"rational":"a","sqrt":"b","of":"d"}.
   void append_quadratic(const Quadratic& x);
+  // Appends an eigenvalue: a string where it is rational, as every other
+  // number, and as append_quadratic writes it otherwise.
+  void append_eigenvalue(const Quadratic& x);
+  // Appends [{...},...]: each entry as append_quadratic writes it.
+  void append_quadratic_row(const QuadraticRow& row);
+  // Appends ,"field":true,"matrix":[[{...},...],...] and ends the object and
+  // the line.
+  void finish_with_field_matrix(const QuadraticMatrix& m);
   void append_strings(const std::vector<std::string>& texts);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.

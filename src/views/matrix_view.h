@@ -64,7 +64,8 @@ class MatrixView : public Report {
                   DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                   CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
                   RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
-                  MessageShown, RanksFound, SolutionFound, ChainChecked, SignOff>
+                  FieldEigenvalueFound, FieldHeadingShown, FieldStep, FieldResultShown,
+                  FieldBasisFound, MessageShown, RanksFound, SolutionFound, ChainChecked, SignOff>
   void keep_rows(const E&) {}
 
   RowCache rows_;

@@ -13,6 +13,19 @@ std::size_t append_tex_row(std::string& text, const Row& row) {
   return width;
 }
 
+std::size_t append_tex_field_row(std::string& text, const QuadraticRow& row) {
+  std::size_t width = 0;
+  std::string scratch;
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    if (j > 0) text += " & ";
+    const Quadratic& x = row[j];
+    append_quadratic(text, x, kTexMath);
+    width += append_number(scratch, x.a, kTexMath) + 2;
+    if (!is_zero(x.b)) width += append_number(scratch, x.b, kTexMath) + to_string(x.d).size() + 3;
+  }
+  return width;
+}
+
 bool has_tex_fraction(std::string_view row_text) {
   return row_text.find("\\dfrac") != std::string_view::npos;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "matrix/matrix.h"
+#include "matrix/quadratic_matrix.h"
 #include "words/words.h"
 
 // What the LaTeX and the Markdown view share: numbers and matrix rows in TeX
@@ -13,6 +14,10 @@
 // Appends the entries of row separated by " & ". Returns the row's width
 // when set, in digits, counting two for the space between columns.
 std::size_t append_tex_row(std::string& text, const Row& row);
+
+// The same for a row over a quadratic field; the width counts each entry's
+// parts, its sign and its root.
+std::size_t append_tex_field_row(std::string& text, const QuadraticRow& row);
 
 // True when a row set by append_tex_row holds a fraction.
 bool has_tex_fraction(std::string_view row_text);

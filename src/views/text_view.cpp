@@ -214,9 +214,70 @@ void TextView::on(const EigenvalueFound& e) {
        << shifted_matrix_name(root.value) << ':' << std::endl;
 }
 
-void TextView::on(const Diagonalization& e) {
-  const auto& [verdict, p, d] = e;
+void TextView::on(const FieldEigenvalueFound& e) {
+  const auto& [value, multiplicity, conjugate] = e;
   if (!steps_shown()) return;
+  out_ << field_eigenvalue_sentence(value, multiplicity) << std::endl;
+  if (!conjugate) out_ << shifted_matrix_name(value) << ':' << std::endl;
+}
+
+void TextView::on(const FieldHeadingShown& e) {
+  if (!steps_shown()) return;
+  out_ << text_of(e.heading) << std::endl;
+  show(e.m);
+}
+
+void TextView::on(const FieldStep& e) {
+  const auto& [kind, row, other, factor, m] = e;
+  if (!steps_shown()) return;
+  if (kind == FieldStep::Kind::kExchange) {
+    out_ << exchange_sentence(row, other) << std::endl;
+    write_notation({RowOperation::Kind::kExchange, row, other, nullptr});
+    show(m);
+    return;
+  }
+  const bool scaling = kind == FieldStep::Kind::kScaling;
+  const StepWords words = scaling ? scaling_words(row) : elimination_words(row, other);
+  // A rational factor keeps the cell it has over the rationals.
+  out_ << words.before;
+  if (is_rational(*factor)) {
+    write_cell(out_, factor->a);
+  } else {
+    std::string text;
+    append_quadratic_operand(text, *factor, kPlainText);
+    out_ << text << ' ';
+  }
+  out_ << words.after << words.console_end << std::endl;
+  RowOperation op{scaling ? RowOperation::Kind::kScaling : RowOperation::Kind::kElimination, row,
+                  other, nullptr};
+  op.field_factor = factor;
+  write_notation(op);
+  show(m);
+}
+
+void TextView::on(const FieldResultShown& e) {
+  if (!steps_shown()) return;
+  out_ << text_of(Result::kKernel) << std::endl;
+  show(e.m);
+}
+
+void TextView::on(const FieldBasisFound& e) {
+  if (steps_shown()) write_lines(field_basis_lines(e.value, e.vectors, e.conjugates));
+}
+
+void TextView::on(const Diagonalization& e) {
+  const auto& [verdict, p, d, field_p, field_d] = e;
+  if (!steps_shown()) return;
+  if (field_p && field_d) {
+    std::vector<std::string> lines = verdict_lines(verdict);
+    lines.back() = field_diagonalizable_sentence(verdict.over);
+    write_lines(lines);
+    out_ << kMatrixPLabel << std::endl;
+    show(*field_p);
+    out_ << kMatrixDLabel << std::endl;
+    show(*field_d);
+    return;
+  }
   if (!p || !d) {
     write_lines(verdict_lines(verdict));
     return;
@@ -293,6 +354,12 @@ void TextView::show(const Matrix& m) {
                               }).text;
     out_.write(line.data(), static_cast<std::streamsize>(line.size())) << std::endl;
   }
+  out_ << std::endl << std::endl;
+}
+
+void TextView::show(const QuadraticMatrix& m) {
+  out_ << std::endl;
+  write_lines(table_lines(field_entry_texts(m), 0));
   out_ << std::endl << std::endl;
 }
 

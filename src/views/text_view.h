@@ -50,6 +50,11 @@ class TextView : public MatrixView<TextView> {
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);
+  void on(const FieldEigenvalueFound& e);
+  void on(const FieldHeadingShown& e);
+  void on(const FieldStep& e);
+  void on(const FieldResultShown& e);
+  void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
   void on(const MessageShown& e);
   void on(const ResultShown& e);
@@ -73,6 +78,9 @@ class TextView : public MatrixView<TextView> {
   void write_lines(const std::vector<std::string>& lines);
   // The matrix display: a line end, a line of cells per row, two line ends.
   void show(const Matrix& m);
+  // A matrix over a quadratic field, as the same display with its entries
+  // in columns, right-aligned, three blanks apart ("1 + sqrt(2)   1").
+  void show(const QuadraticMatrix& m);
 
   std::ostream& out_;
   Part part_;

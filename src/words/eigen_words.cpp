@@ -229,8 +229,9 @@ std::vector<std::string> leftover_lines(const LeftoverFactor& leftover) {
   return lines;
 }
 
-std::string free_unknowns_sentence(const std::vector<std::size_t>& columns, const Rational* shift) {
-  const std::string system = shift && !is_zero(shift->numerator)
+std::string free_unknowns_sentence(const std::vector<std::size_t>& columns,
+                                   const Quadratic* shift) {
+  const std::string system = shift && !is_zero(*shift)
                                  ? "az (" + shifted_matrix_name(*shift) + ")*x = 0"
                                  : std::string("az A*x = 0");
   if (columns.empty()) return system + " rendszernek nincs szabad ismeretlene";
@@ -245,7 +246,8 @@ std::string free_unknowns_sentence(const std::vector<std::size_t>& columns, cons
 std::vector<std::string> verdict_lines(const DiagonalVerdict& verdict) {
   std::vector<std::string> lines;
   for (const Defect& d : verdict.defects) {
-    const std::string value = plain_text(d.eigenvalue);
+    std::string value;
+    append_quadratic(value, d.eigenvalue, kPlainText);
     lines.push_back("nem diagonalizalhato: " + std::string(article(value)) + ' ' + value +
                     " sajatertek geometriai multiplicitasa " + std::to_string(d.geometric) +
                     ", algebrai multiplicitasa " + std::to_string(d.algebraic));
@@ -268,6 +270,48 @@ std::vector<std::string> verdict_lines(const DiagonalVerdict& verdict) {
   }
   return lines;
 }
+
+std::string field_eigenvalue_sentence(const Quadratic& value, std::size_t multiplicity) {
+  std::string line = "sajatertek: ";
+  append_quadratic(line, value, kPlainText);
+  return line + ", algebrai multiplicitas: " + std::to_string(multiplicity);
+}
+
+std::string conjugates_sentence(const Quadratic& value) {
+  std::string number;
+  append_quadratic(number, value, kPlainText);
+  return std::string(article(number)) + ' ' + number + " sajatvektorai a fentiek konjugaltjai:";
+}
+
+std::vector<std::vector<std::string>> field_entry_texts(const QuadraticMatrix& m) {
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(m.rows.size());
+  for (const QuadraticRow& row : m.rows) {
+    cells.emplace_back();
+    for (const Quadratic& e : row) append_quadratic(cells.back().emplace_back(), e, kPlainText);
+  }
+  return cells;
+}
+
+std::vector<std::string> field_basis_lines(const Quadratic& value,
+                                           const std::vector<QuadraticRow>& vectors,
+                                           bool conjugates) {
+  std::vector<std::string> lines{conjugates ? conjugates_sentence(value)
+                                            : std::string(basis_heading(Basis::Of::kEigenvectors))};
+  for (std::size_t k = 0; k < vectors.size(); ++k)
+    append_vector(lines.emplace_back(), k, vectors[k], kPlainText);
+  lines.push_back(dimension_sentence(Basis::Of::kEigenvectors, vectors.size()));
+  return lines;
+}
+
+std::string field_diagonalizable_sentence(DiagonalVerdict::Over over) {
+  return std::string(over == DiagonalVerdict::Over::kReals
+                         ? "a valos szamok felett diagonalizalhato"
+                         : "a valos szamok felett nem, a komplex szamok felett diagonalizalhato") +
+         ": P^-1 * A * P = D";
+}
+
+const char kDocumentConjugates[] = "sajátvektorai a fentiek konjugáltjai";
 
 const char kDocumentExpansion[] = "Kifejtés";
 const char kDocumentAlongRow[] = "sor szerint";

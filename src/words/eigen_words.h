@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "events/values.h"
+#include "matrix/quadratic_matrix.h"
 #include "polynomial/expansion.h"
 #include "polynomial/root_search.h"
 
@@ -54,7 +55,27 @@ std::vector<std::string> leftover_lines(const LeftoverFactor& leftover);
 
 // "az A*x = 0 szabad ismeretlenei: x2, x3", "az (A - 2*I)*x = 0 ...", or
 // "az A*x = 0 rendszernek nincs szabad ismeretlene".
-std::string free_unknowns_sentence(const std::vector<std::size_t>& columns, const Rational* shift);
+std::string free_unknowns_sentence(const std::vector<std::size_t>& columns, const Quadratic* shift);
+
+// The words of an eigenvalue that is not rational and of its elimination
+// over its field.
+// "sajatertek: 2 + sqrt(2), algebrai multiplicitas: 1".
+std::string field_eigenvalue_sentence(const Quadratic& value, std::size_t multiplicity);
+// "a 2 - sqrt(2) sajatvektorai a fentiek konjugaltjai:", the line before the
+// eigenvectors of the conjugate of the eigenvalue before.
+std::string conjugates_sentence(const Quadratic& value);
+// The text of each entry of m ("1 + sqrt(2)"), row by row.
+std::vector<std::vector<std::string>> field_entry_texts(const QuadraticMatrix& m);
+// The eigenvectors' lines: the heading ("sajatvektorok:" or, for the
+// conjugates, conjugates_sentence), "v1 = (1, 1 + sqrt(2))" each, and
+// "geometriai multiplicitas: 1".
+std::vector<std::string> field_basis_lines(const Quadratic& value,
+                                           const std::vector<QuadraticRow>& vectors,
+                                           bool conjugates);
+// The verdict with P and D over the reals or the complexes: "a valos szamok
+// felett diagonalizalhato: P^-1 * A * P = D", "a valos szamok felett nem, a
+// komplex szamok felett diagonalizalhato: P^-1 * A * P = D".
+std::string field_diagonalizable_sentence(DiagonalVerdict::Over over);
 
 // The verdict's lines but the diagonalisable one ("diagonalizalhato: P^-1
 // * A * P = D", which comes with P and D): a defective eigenvalue each, or
@@ -100,5 +121,8 @@ extern const char kDocumentReducedForm[];  // "Redukált lépcsős alak"
 // "A valós számok felett diagonalizálható", ... for the field of a verdict
 // that is not over the rationals.
 const char* document_field_verdict(DiagonalVerdict::Over over);
+// "A 2 − √2 sajátvektorai a fentiek konjugáltjai", the value's math set by
+// the caller between "A " and the rest.
+extern const char kDocumentConjugates[];
 
 #endif  // MATCALC_WORDS_EIGEN_WORDS_H_

@@ -195,7 +195,36 @@ std::size_t append_number(std::string& out, const Rational& r, const Notation& n
 }
 
 std::size_t append_operation(std::string& out, const RowOperation& op, const Notation& n) {
-  assert(op.kind == RowOperation::Kind::kExchange || op.factor);
+  assert(op.kind == RowOperation::Kind::kExchange || op.factor || op.field_factor);
+  if (op.field_factor && !is_rational(*op.field_factor)) {
+    assert(op.kind == RowOperation::Kind::kScaling || op.kind == RowOperation::Kind::kElimination);
+    append_row(out, op.row, n);
+    out += n.assign;
+    const Quadratic& f = *op.field_factor;
+    const std::size_t start = out.size();
+    append_quadratic_operand(out, f, n);
+    // TeX sets the parts' digits, a sign and the root; the other forms are
+    // as wide as their bytes.
+    std::size_t width = out.size() - start;
+    if (n.form == Notation::Form::kTex) {
+      std::string scratch;
+      width = append_number(scratch, f.a, n) + append_number(scratch, f.b, n) +
+              to_string(f.d).size() + 2;
+    }
+    out += n.row_times;
+    append_row(out, op.row, n);
+    if (op.kind == RowOperation::Kind::kElimination) {
+      out += n.plus_between;
+      append_row(out, op.other, n);
+    }
+    return width;
+  }
+  if (op.field_factor) {
+    RowOperation rational = op;
+    rational.factor = &op.field_factor->a;
+    rational.field_factor = nullptr;
+    return append_operation(out, rational, n);
+  }
   append_row(out, op.row, n);
   if (op.kind == RowOperation::Kind::kExchange) {
     out += n.exchange;
@@ -324,6 +353,31 @@ void append_shifted_matrix(std::string& out, const Rational& value, const Notati
   out += 'I';
 }
 
+void append_shifted_matrix(std::string& out, const Quadratic& value, const Notation& n) {
+  if (is_rational(value)) return append_shifted_matrix(out, value.a, n);
+  out += 'A';
+  if (is_zero(value.a)) {
+    // A pure radical takes its sign into the operator: A - i*I, A + 2*i*I.
+    const bool positive = sign(value.b.numerator) > 0;
+    out += positive ? n.minus_between : n.plus_between;
+    append_radical(out, positive ? value.b : rational_negate(value.b), value.d, n);
+  } else {
+    out += n.minus_between;
+    out += n.open;
+    append_quadratic(out, value, n);
+    out += n.close;
+  }
+  out += n.times;
+  out += 'I';
+}
+
+void append_quadratic_operand(std::string& out, const Quadratic& x, const Notation& n) {
+  const bool two_terms = !is_zero(x.a) && !is_zero(x.b);
+  if (two_terms) out += n.open;
+  append_quadratic(out, x, n);
+  if (two_terms) out += n.close;
+}
+
 void append_radical(std::string& out, const Rational& b, const Integer& d, const Notation& n) {
   assert(!is_zero(b));
   const bool negative = sign(b.numerator) < 0;
@@ -435,6 +489,17 @@ void append_vector(std::string& out, Basis::Of of, std::size_t index, const Row&
   for (std::size_t j = 0; j < vector.size(); ++j) {
     if (j > 0) out += n.separator;
     append_number(out, vector[j], n);
+  }
+  out += ')';
+}
+
+void append_vector(std::string& out, std::size_t index, const QuadraticRow& vector,
+                   const Notation& n) {
+  append_indexed(out, 'v', index + 1, n);
+  out += " = (";
+  for (std::size_t j = 0; j < vector.size(); ++j) {
+    if (j > 0) out += n.separator;
+    append_quadratic(out, vector[j], n);
   }
   out += ')';
 }

@@ -8,6 +8,7 @@
 
 #include "events/values.h"
 #include "matrix/matrix.h"
+#include "matrix/quadratic_matrix.h"
 #include "polynomial/polynomial.h"
 #include "polynomial/root_search.h"
 #include "rational/quadratic.h"
@@ -59,6 +60,9 @@ struct RowOperation {
   std::size_t other = 0;             // the pivot row, or the lower row of an exchange
   const Rational* factor = nullptr;  // null for an exchange
   const std::vector<RowTerm>* terms = nullptr;  // kCombination's other rows
+  // A scaling's or an elimination's factor where it is a number of a
+  // quadratic field (the elimination of A - l*I); factor is then null.
+  const Quadratic* field_factor = nullptr;
 };
 
 // The row operation that writes a checked row's form.
@@ -79,7 +83,10 @@ std::size_t append_number(std::string& out, const Rational& r, const Notation& n
 // of 1 is left out, as one writes S₁ + S₂. A combination: "S₂ ← −1/3·S₂ + S₁",
 // "S₃ ← S₃ − S₁ − S₂", "S₁ ← 2·S₃", "S₂ ← −S₂". Returns the widest factor's width (0
 // for an exchange and where the factor is left out).
-// REQUIRES: op.factor is set unless op is an exchange.
+// A field factor with two terms is put in parentheses: "S1 <- (1 -
+// sqrt(2))*S1 + S2".
+// REQUIRES: op.factor is set unless op is an exchange, or op.field_factor
+// for a scaling or an elimination.
 std::size_t append_operation(std::string& out, const RowOperation& op, const Notation& n);
 
 // Appends the polynomial in t in falling powers, zero terms left out, a
@@ -104,6 +111,11 @@ void append_radical(std::string& out, const Rational& b, const Integer& d, const
 // "-i", "3 - 2*i*sqrt(7)"; a rational one as append_number does.
 void append_quadratic(std::string& out, const Quadratic& x, const Notation& n);
 
+// Appends x as an operand after an operator or before a product: in
+// parentheses where it has two terms ("(2 + sqrt(2))"), as
+// append_quadratic writes it otherwise.
+void append_quadratic_operand(std::string& out, const Quadratic& x, const Notation& n);
+
 // Appends "D = 8 = 2^2*2", "D = -4 = 2^2*(-1)", "D = 5/4 = (1/2)^2*5", or
 // "D = 5" where the discriminant has no square factor.
 void append_discriminant(std::string& out, const Rational& discriminant,
@@ -118,6 +130,9 @@ void append_quadratic_formula(std::string& out, const Rational& a, const Rationa
 // Appends "A - 2*I", "A + 1/2*I", "A - I", or "A" for 0: the matrix whose
 // kernel holds the eigenvectors of value.
 void append_shifted_matrix(std::string& out, const Rational& value, const Notation& n);
+// The same for a number of a quadratic field: "A - (2 + sqrt(2))*I",
+// "A - i*I", "A + 2*i*I", and as above for a rational one.
+void append_shifted_matrix(std::string& out, const Quadratic& value, const Notation& n);
 
 // Appends the name of unknown x(index+1): "x1", "x₁", "x_{1}".
 void append_unknown_name(std::string& out, std::size_t index, const Notation& n);
@@ -130,6 +145,11 @@ void append_unknown(std::string& out, std::size_t index, const UnknownValue& val
 // Appends vector number index (from 0) of a basis: "v1 = (-2, 1, 0)" for
 // the kernel and an eigenspace, "w1 = (1, 4)" for the image.
 void append_vector(std::string& out, Basis::Of of, std::size_t index, const Row& vector,
+                   const Notation& n);
+
+// Appends eigenvector number index (from 0) over a quadratic field:
+// "v1 = (1, 1 + sqrt(2))".
+void append_vector(std::string& out, std::size_t index, const QuadraticRow& vector,
                    const Notation& n);
 
 // Appends "dim Ker(A) = 1" or "dim Im(A) = 2".

@@ -451,6 +451,12 @@ std::string shifted_matrix_name(const Rational& value) {
   return text;
 }
 
+std::string shifted_matrix_name(const Quadratic& value) {
+  std::string text;
+  append_shifted_matrix(text, value, kPlainText);
+  return text;
+}
+
 const char kDiagonalizable[] = "diagonalizalhato: P^-1 * A * P = D";
 const char kMatrixPLabel[] = "P:";
 const char kMatrixDLabel[] = "D:";

@@ -167,6 +167,8 @@ std::string eigenvalue_sentence(const RationalRoot& root);
 // "A - 2*I", "A + 1/2*I", "A" for 0: the matrix whose kernel holds the
 // eigenvectors of value.
 std::string shifted_matrix_name(const Rational& value);
+// "A - (2 + sqrt(2))*I", "A - i*I"; as above for a rational value.
+std::string shifted_matrix_name(const Quadratic& value);
 
 // "diagonalizalhato: P^-1 * A * P = D", then "P:" and "D:" before the two
 // matrices; or "nem diagonalizalhato a racionalis szamok felett".

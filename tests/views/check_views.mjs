@@ -82,20 +82,80 @@ function readJson() {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 6) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 7) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   return events;
+}
+
+// A number of a quadratic field as the JSON gives it, {rational, sqrt, of}.
+const isFieldNumber = (x) => typeof x === 'object' && x !== null && NUMBER.test(x.rational) &&
+  NUMBER.test(x.sqrt) && /^-?\d+$/.test(x.of);
+
+// Its console text, as the core writes it: "2 + sqrt(2)", "-i",
+// "1/2*i*sqrt(3)".
+function fieldText(x) {
+  if (x.sqrt === '0') return x.rational;
+  const negative = x.sqrt.startsWith('-');
+  const size = negative ? x.sqrt.slice(1) : x.sqrt;
+  const imaginary = x.of.startsWith('-');
+  const under = imaginary ? x.of.slice(1) : x.of;
+  let radical = size === '1' ? '' : size;
+  if (imaginary) radical += (radical ? '*' : '') + 'i';
+  if (under !== '1') radical += (radical ? '*' : '') + `sqrt(${under})`;
+  if (x.rational === '0') return (negative ? '-' : '') + radical;
+  return x.rational + (negative ? ' - ' : ' + ') + radical;
+}
+
+// The console's table of a matrix over a field: columns right-aligned to
+// their longest entry, three blanks apart.
+function fieldTable(matrix) {
+  const cells = matrix.map((row) => row.map(fieldText));
+  const widths = (cells[0] || []).map((_, j) => Math.max(...cells.map((row) => row[j].length)));
+  return cells.map((row) => row.map((c, j) => c.padStart(widths[j])).join('   '));
+}
+
+// The matrices over a field that the JSON holds, in order, each as the
+// console must show it: every one is found there, after the one before, and
+// blanked out, so that the rest of the console text holds only rational
+// matrices. Returns that text.
+function checkFieldMatrices(events, consoleText) {
+  const matrices = events.flatMap((e) => {
+    if (!e.field) return [];
+    if (e.event === 'diagonalization') return [e.p, e.d];
+    return e.matrix ? [e.matrix] : [];
+  });
+  const lines = consoleText.split('\n');
+  let from = 0;
+  for (const m of matrices) {
+    if (!m.every((row) => row.every(isFieldNumber))) {
+      fail(`json: a field matrix entry is not {rational, sqrt, of}: ${JSON.stringify(m)}`);
+      continue;
+    }
+    const table = fieldTable(m);
+    let at = from;
+    while (at + table.length <= lines.length &&
+      !table.every((line, k) => lines[at + k] === line)) at++;
+    if (at + table.length > lines.length) {
+      fail(`json: the console does not show the field matrix ${JSON.stringify(table)}`);
+      return consoleText;
+    }
+    for (let k = 0; k < table.length; k++) lines[at + k] = '';
+    from = at + table.length;
+  }
+  return lines.join('\n');
 }
 
 function checkJson(events, consoleText, allSteps) {
   for (const e of events) {
     if (e.event === 'step' && typeof e.console !== 'boolean') fail(`json: a step without "console"`);
+    if (e.field) continue;
     for (const row of [...(e.matrix ?? []), ...(e.p ?? []), ...(e.d ?? [])]) {
       if (!row.every((cell) => typeof cell === 'string' && NUMBER.test(cell))) {
         fail(`json: a matrix entry is not a number string: ${JSON.stringify(row)}`);
       }
     }
   }
+  consoleText = checkFieldMatrices(events, consoleText);
   // A checked step's verdict and lines, and the chain's summary, stand in
   // the console text as they are.
   for (const e of events) {
@@ -108,6 +168,7 @@ function checkJson(events, consoleText, allSteps) {
   // half of the last one).
   // A diagonalisation shows two, P and D.
   const shown = events.flatMap((e) => {
+    if (e.field) return [];
     if (e.event === 'diagonalization') {
       return e.diagonalizable ? [{ event: e.event, kind: 'p', matrix: e.p }, { event: e.event, kind: 'd', matrix: e.d }] : [];
     }
@@ -210,12 +271,58 @@ function applyStep(before, e) {
   return m;
 }
 
+// Numbers a + b*sqrt(d) as [a, b, d], a and b exact fractions, d a BigInt.
+const fieldNumber = (x) => [fraction(x.rational), fraction(x.sqrt), BigInt(x.of)];
+const fieldTimes = (x, y) => [plus(times(x[0], y[0]), times([x[2] * x[1][0] * y[1][0], x[1][1] * y[1][1]], [1n, 1n])),
+  plus(times(x[0], y[1]), times(x[1], y[0])), x[2]];
+const fieldPlus = (x, y) => [plus(x[0], y[0]), plus(x[1], y[1]), x[2]];
+const sameFieldNumber = (x, y) => sameValue(x[0], y[0]) && sameValue(x[1], y[1]) &&
+  (x[1][0] === 0n || x[2] === y[2]);
+const sameFieldMatrix = (a, b) => a.length === b.length &&
+  a.every((row, i) => row.length === b[i].length && row.every((x, j) => sameFieldNumber(x, b[i][j])));
+
+// Every step over a quadratic field gives its matrix from the one before,
+// and a stage right after a step shows that step's matrix.
+function replayField(events) {
+  let current = null;
+  let afterStep = false;
+  for (const e of events) {
+    if (!e.field || !e.matrix) continue;
+    const m = e.matrix.map((row) => row.map(fieldNumber));
+    if (e.event === 'heading' && e.kind === 'forward') current = null;
+    if (e.event === 'step') {
+      if (!current) {
+        fail(`replay: field step "${e.text}" has no matrix before it`);
+      } else {
+        const next = current.map((row) => row.slice());
+        const r = e.row - 1;
+        const f = e.factor ? fieldNumber(e.factor) : null;
+        if (e.kind === 'scaling') next[r] = next[r].map((x) => fieldTimes(x, f));
+        if (e.kind === 'elimination') {
+          next[r] = next[r].map((x, j) => fieldPlus(fieldTimes(x, f), current[e.pivot_row - 1][j]));
+        }
+        if (e.kind === 'exchange') [next[r], next[e.other_row - 1]] = [next[e.other_row - 1], next[r]];
+        if (!sameFieldMatrix(next, m)) fail(`replay: field step "${e.text}" (${e.notation}) does not give its matrix`);
+      }
+      current = m;
+      afterStep = true;
+      continue;
+    }
+    if (afterStep && !sameFieldMatrix(current, m)) {
+      fail(`replay: field ${e.event} ${e.kind} does not show the matrix of the step before it`);
+    }
+    current = m;
+    afterStep = false;
+  }
+}
+
 function replay(events) {
+  replayField(events);
   let current = null;
   let afterStep = false;
   let steps = 0;
   for (const e of events) {
-    if (!e.matrix) continue;
+    if (!e.matrix || e.field) continue;
     const m = parse(e.matrix);
     if (e.event === 'step') {
       steps++;

@@ -82,6 +82,23 @@
           while (field >= 0 && field < end && !at(bytes, field, MATRIX)) field = bytes.indexOf(44, field + 1);
           if (field < 0 || field >= end) throw new Error('a lepes matrixa hianyzik');
           const step = JSON.parse(decoder.decode(bytes.subarray(start, field)) + '}');
+          if (step.field) {
+            // A step over a quadratic field: a small matrix whose entries
+            // are objects, taken apart whole.
+            const whole = JSON.parse(decoder.decode(bytes.subarray(start, end)));
+            Object.assign(step, {
+              matrix: whole.matrix,
+              rows: whole.matrix.length,
+              columns: (whole.matrix[0] || []).length,
+              fractions: whole.matrix.some((r) => r.some((e) => (e.rational + e.sqrt).includes('/'))),
+              pivotColumn: 1 + whole.matrix[(step.pivot_row || step.row) - 1]
+                .findIndex((e) => e.rational !== '0' || e.sqrt !== '0'),
+              piece: { step: true, ordinal: ++stepLines },
+            });
+            list.push(step);
+            start = end + 1;
+            continue;
+          }
           step.matrixAt = field + MATRIX.length - 1;
           step.matrixEnd = end - 1; // the line's closing brace
           step.rows = count(bytes, 91, step.matrixAt + 1, end);

@@ -165,8 +165,24 @@
     return span;
   }
 
+  // A number as the core's JSON gives it: a string, or a number of a
+  // quadratic field ({rational, sqrt, of}) in the work over such a field.
+  function anyNumber(x) {
+    return typeof x === 'string' ? mathNumber(x) : quadraticMath(x);
+  }
+
+  // True for an entry that is 0, a string or a number of a field.
+  function isZeroEntry(x) {
+    return typeof x === 'string' ? /^-?0(\/|$)/.test(x) : /^-?0(\/|$)/.test(x.rational) && x.sqrt === '0';
+  }
+
   // A number's cell, named by the words a screen reader says for it.
   function numberCell(text) {
+    if (typeof text !== 'string') {
+      const cell = document.createElement('td');
+      cell.append(quadraticMath(text));
+      return cell;
+    }
     const cell = document.createElement('td');
     const number = numberParts(text);
     if (number.spoken !== null) cell.setAttribute('aria-label', number.spoken);
@@ -280,6 +296,16 @@
   function columnWidths(matrix, wrong) {
     const widths = (matrix[0] || []).map(() => 1);
     const widthOf = (entry) => {
+      // A number of a field: its two parts, a sign between and the root.
+      if (typeof entry !== 'string') {
+        if (entry.sqrt === '0') return widthOf(entry.rational);
+        const size = entry.sqrt.replace(/^-/, '');
+        const under = entry.of.replace(/^-/, '');
+        const radical = (size === '1' ? 0 : widthOf(size)) + (entry.of.startsWith('-') ? 1 : 0) +
+          (under === '1' ? 0 : 1 + under.length);
+        return entry.rational === '0' ? radical + (entry.sqrt.startsWith('-') ? 1 : 0)
+          : widthOf(entry.rational) + 3 + radical;
+      }
       const slash = entry.indexOf('/');
       const sign = entry.startsWith('-') ? 1 : 0;
       return slash < 0 ? entry.length : sign + 0.9 * Math.max(slash - sign, entry.length - slash - 1);
@@ -330,7 +356,7 @@
         mark.textContent = '\u2192';
       }
       tr.append(mark);
-      const pivot = i + 1 === options.pivotRow ? row.findIndex((e) => !/^-?0(\/|$)/.test(e)) : -1;
+      const pivot = i + 1 === options.pivotRow ? row.findIndex((e) => !isZeroEntry(e)) : -1;
       row.forEach((entry, j) => {
         const cell = numberCell(entry);
         const wrong = (options.wrong || []).find((w) => w.row === i + 1 && w.column === j + 1);
@@ -500,7 +526,7 @@
   }
 
   Object.assign(page, {
-    radicalParts, quadraticMath,
+    radicalParts, quadraticMath, anyNumber, isZeroEntry,
     unknownLine, unknownName, mathNumber, matrixTable, tableFrame, sizeColumns, emptyTable, stepCaption,
     appendRows, ruleAfter, isShortPolynomial, polynomialMath, productMath, polynomialTable, notationMath, spoken,
     ordinal,

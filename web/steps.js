@@ -119,7 +119,7 @@
         return block('note', [line(['det(A) = ', page.mathNumber(event.value), '\u00b7det(' + math().above_matrix + ')'],
           'math')]);
       case 'rank': {
-        const of = event.eigenvalue === undefined || /^-?0(\/|$)/.test(event.eigenvalue) ? ['A']
+        const of = event.eigenvalue === undefined || page.isZeroEntry(event.eigenvalue) ? ['A']
           : ['A ', shiftMath(event.eigenvalue)];
         const title = ['rang('].concat(of, [') = ' + event.value]);
         if (event.columns !== undefined) title.push(', ' + math().columns + ': ' + event.columns);
@@ -150,7 +150,7 @@
         return element;
       }
       case 'free-unknowns': {
-        const system = event.eigenvalue && !/^-?0(\/|$)/.test(event.eigenvalue)
+        const system = event.eigenvalue && !page.isZeroEntry(event.eigenvalue)
           ? ['(A ', shiftMath(event.eigenvalue), ')x = 0'] : ['Ax = 0'];
         const parts = ['Az '].concat(system);
         if (event.unknowns.length === 0) {
@@ -171,9 +171,12 @@
           'math')]);
       case 'eigenvalue': {
         page.run.inEigenvalue = true;
-        const zero = /^-?0(\/|$)/.test(event.value);
-        return block('heading', [heading(['\u03bb = ', page.mathNumber(event.value), ', ' + math().algebraic + ': ' +
-          event.multiplicity]), line(zero ? ['A:'] : ['A ', shiftMath(event.value), ':'], 'math')]);
+        const title = heading(['\u03bb = ', page.anyNumber(event.value), ', ' + math().algebraic + ': ' +
+          event.multiplicity]);
+        // A conjugate's eigenvectors follow at once, without work of their own.
+        if (event.conjugate) return block('heading', [title]);
+        const zero = page.isZeroEntry(event.value);
+        return block('heading', [title, line(zero ? ['A:'] : ['A ', shiftMath(event.value), ':'], 'math')]);
       }
       case 'diagonalization': {
         page.run.inEigenvalue = false;
@@ -184,7 +187,8 @@
           return element;
         }
         return resultBlock('result', [(event.words || event.text) + ': P', power('', '\u22121'), 'AP = D'],
-          [paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
+          [...(event.field ? [paragraph(words().not_all_rational + '.')] : []),
+          paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
           paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
       }
       case 'result': {
@@ -299,6 +303,19 @@
 
   // "− 3·I" or "+ 1/2·I" for A − value·I.
   function shiftMath(value) {
+    if (typeof value !== 'string') {
+      if (value.sqrt === '0') return shiftMath(value.rational);
+      // A − (2 + √2)·I; a pure radical takes its sign into the operator,
+      // A − i·I, A + 2i·I.
+      if (value.rational === '0') {
+        const negative = value.sqrt.startsWith('-');
+        const radical = page.radicalParts(negative ? value.sqrt.slice(1) : value.sqrt, value.of);
+        const span = document.createElement('span');
+        span.append(...radical.shown);
+        return inline([negative ? '+ ' : '\u2212 ', page.spoken(span, radical.said), '\u00b7I']);
+      }
+      return inline(['\u2212 (', page.quadraticMath(value), ')\u00b7I']);
+    }
     const negative = value.startsWith('-');
     const size = negative ? value.slice(1) : value;
     // A teacher writes A − I, never A − 1·I.
@@ -497,7 +514,7 @@
   function drawVerdict(reasons) {
     return reasons.map((r) => {
       if (r.reason === 'defective') {
-        return line([words().not_diagonalizable + ': a \u03bb = ', page.mathNumber(r.eigenvalue),
+        return line([words().not_diagonalizable + ': a \u03bb = ', page.anyNumber(r.eigenvalue),
           ' ' + words().defect + ' ' + r.geometric + ', ' + words().algebraic_of + ' ' + r.algebraic], 'verdict');
       }
       const field = { real: words().over_real, complex: words().over_complex, none: words().over_none }[r.over];
@@ -572,7 +589,7 @@
     const changed = event.kind === 'exchange' ? [event.row, event.other_row] : [event.row];
     const pivotRow = event.pivot_row || event.row;
     parts.push(slotFor(event.rows, event.columns, event.fractions, {
-      bytes: event.bytes.subarray(event.matrixAt, event.matrixEnd),
+      ...(event.matrix ? { matrix: event.matrix } : { bytes: event.bytes.subarray(event.matrixAt, event.matrixEnd) }),
       changed,
       pivotRow,
       rule: page.ruleAfter(event.rows, event.columns),
@@ -594,7 +611,8 @@
       page.run.cells += rows * columns;
       return page.matrixTable(matrix, options);
     }
-    return slotFor(rows, columns, matrix.some((row) => row.some((e) => e.includes('/'))),
+    return slotFor(rows, columns, matrix.some((row) => row.some((e) =>
+      (typeof e === 'string' ? e : e.rational + e.sqrt).includes('/'))),
       Object.assign({ matrix, rule: page.ruleAfter(rows, columns) }, options), true);
   }
 

@@ -596,7 +596,7 @@ void DocumentView::on(const FieldBasisFound& e) {
     paragraph(Markup::Style::kStrong, document_basis_heading(Basis::Of::kEigenvectors), ":");
   }
   eigenvector_lines(vectors.size(),
-                    [&](std::size_t k) { append_vector(line_, k, vectors[k], kTexMath); });
+                    [&](std::size_t k) { append_vector(line_, k, e.vectors[k], kTexMath); });
 }
 
 void DocumentView::on(const Diagonalization& e) {

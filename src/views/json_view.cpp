@@ -500,7 +500,15 @@ void JsonView::on(const FieldBasisFound& e) {
   line_ += ',';
   std::vector<std::string> lines = field_basis_lines(value, vectors, conjugates);
   append_field("text", lines.front());
-  if (!conjugates) append_words(document_basis_heading(Basis::Of::kEigenvectors));
+  if (conjugates) {
+    std::string words = "A ";
+    ::append_quadratic(words, value, kUnicodeText);
+    append_words(words + ' ' + kDocumentConjugates);
+  } else {
+    append_words(document_basis_heading(Basis::Of::kEigenvectors));
+  }
+  // The lines after the heading, as a rational basis has them.
+  lines.erase(lines.begin());
   line_ += conjugates ? ",\"conjugates\":true" : ",\"conjugates\":false";
   line_ += ",\"eigenvalue\":";
   append_quadratic(value);

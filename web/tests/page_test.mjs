@@ -329,6 +329,8 @@ await runAndRead(page);
 const solution = await page.$$eval(testid('solution') + ' p.math', (ps) => ps.map((p) => p.textContent));
 check(JSON.stringify(solution) === JSON.stringify(['x1 = 2 \u2212 2x2', 'x2 szabadon választható', 'x3 = \u22121']),
   'the solution is written as mathematics: ' + JSON.stringify(solution));
+// A small run's step matrices are drawn a frame after it ends.
+await page.waitForFunction(() => !document.querySelector('#steps .slot.undrawn'), { timeout: 20000 });
 const systemRules = await page.$$eval('.step.input tr, ' + testid('step') + ' tr', (rows) => rows.map(
   (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
 check(systemRules.length > 3 && systemRules.every((r) => r === 3),
@@ -418,6 +420,39 @@ const diagonalLatex = await copyLatexOf(page, testid('diagonalization'));
 check(/^\\subsection\*\{Diagonalizálható: \$P\^\{-1\}AP = D\$\}\n/.test(diagonalLatex.text) &&
   (diagonalLatex.text.match(/\\boxed/g) || []).length === 2,
 'the diagonalisation copies with P and D framed: ' + JSON.stringify(diagonalLatex.text));
+// An irrational pair: A − (2 + √2)·I eliminated over its field, the
+// conjugate's eigenvectors, and P and D with numbers of the field.
+await exercise(page, 'eigen', ['1 1\n1 3']);
+await runAndRead(page);
+await page.waitForFunction(() => !document.querySelector('#steps .slot.undrawn'), { timeout: 20000 });
+const fieldWork = await page.evaluate(() => ({
+  eigenvalues: [...document.querySelectorAll('.step.heading h3')].map((h) => h.textContent)
+    .filter((t) => t.startsWith('\u03bb')),
+  shift: [...document.querySelectorAll('.step.heading p.math')].map((p) => p.textContent),
+  firstStep: [...document.querySelectorAll('[data-testid="step"] tr')][0]?.textContent,
+  vectors: [...document.querySelectorAll('[data-testid="basis"] td')].map((td) => td.textContent),
+  p: [...document.querySelectorAll('[data-testid="diagonalization"] td')].map((td) => td.textContent),
+  verdict: document.querySelector('[data-testid="diagonalization"] h3')?.textContent,
+}));
+check(JSON.stringify(fieldWork.eigenvalues) === JSON.stringify(['\u03bb = 2 + \u221a2, algebrai multiplicitás: 1',
+  '\u03bb = 2 \u2212 \u221a2, algebrai multiplicitás: 1']) &&
+  fieldWork.shift.includes('A \u2212 (2 + \u221a2)\u00b7I:') &&
+  fieldWork.firstStep === '\u219211 \u2212 \u221a2' &&
+  JSON.stringify(fieldWork.vectors) === JSON.stringify(['\u22121 + \u221a2', '1', '\u22121 \u2212 \u221a2', '1']) &&
+  fieldWork.p.slice(0, 4).join(' ') === '\u22121 + \u221a2 \u22121 \u2212 \u221a2 1 1' &&
+  fieldWork.verdict.startsWith('A valós számok felett diagonalizálható'),
+'the roots of a quadratic factor are worked over their field, with P and D: ' + JSON.stringify(fieldWork));
+const fieldStepLatex = await copyLatexOf(page, testid('step'));
+check(fieldStepLatex.text.includes('S_{1} \\leftarrow \\left(1 - \\sqrt{2}\\right)\\cdot S_{1}') &&
+  fieldStepLatex.text.includes('1 - \\sqrt{2}'),
+'a step over the field copies as LaTeX with its radicals: ' + JSON.stringify(fieldStepLatex.text));
+await exercise(page, 'eigen', ['0 -1\n1 0']);
+await runAndRead(page);
+const rotationValues = await page.evaluate(() => [...document.querySelectorAll('.step.heading h3')]
+  .map((h) => h.textContent).filter((t) => t.startsWith('\u03bb')));
+check(JSON.stringify(rotationValues) === JSON.stringify(['\u03bb = i, algebrai multiplicitás: 1',
+  '\u03bb = \u2212i, algebrai multiplicitás: 1']), 'the rotation\'s eigenvalues are \u00b1i: ' + JSON.stringify(rotationValues));
+
 await page.setViewport({ width: 390, height: 844 });
 const overlaps = await page.evaluate(() => [...document.querySelectorAll('[data-testid="copy-latex"]')].filter((b) => {
   const button = b.getBoundingClientRect();
@@ -1013,7 +1048,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# Gauss-elimináció\n');
-await downloaded('json', '{"format":"matcalc-steps","version":6}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":7}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

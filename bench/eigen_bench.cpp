@@ -229,7 +229,9 @@ void BM_EigenCompanionOfLongCoefficients(benchmark::State& state) {
 // Similar to a block diagonal matrix of n/2 companion blocks of
 // t^2 - b*t - c with b and c random numbers of e digits, c > 0 in every
 // other block and c < -b^2/4 in the rest: a polynomial of degree n with
-// n/4 real and n/4 complex quadratic factors and no rational root.
+// n/4 real and n/4 complex quadratic factors and no rational root. With
+// short coefficients the factors are found and each pair of roots is
+// worked over its field.
 void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int e = static_cast<int>(state.range(1));
@@ -299,6 +301,7 @@ BENCHMARK(BM_EigenTriangularLongDenominators)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenSimilarToQuadraticBlocks)
     ->ArgNames({"n", "digits"})
+    ->Args({12, 2})
     ->Args({12, 20})
     ->Args({80, 100})
     ->Unit(benchmark::kMillisecond);

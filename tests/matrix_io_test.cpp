@@ -59,6 +59,11 @@ TEST(MatrixIoTest, ReadRowTakesTheEntriesOfALine) {
       {"1 2", 0, "1/1 2/1"},
       {" 1\t\t2 ", 2, "1/1 2/1"},
       {"1,5\t-0.25\t3/-6", 0, "3/2 -1/4 3/-6"},
+      // [A | b] as students type it, the bar with or without blanks.
+      {"1 2 | 3", 0, "1/1 2/1 3/1"},
+      {"1 2|-3", 3, "1/1 2/1 -3/1"},
+      {"| 1 |", 1, "1/1"},
+      {"\u22121 \u20132", 0, "-1/1 -2/1"},
       {"", 3, ""},
       {" \t ", 3, ""},
   };
@@ -119,6 +124,7 @@ TEST(MatrixIoTest, ThePagesComplaintShowsTheTokenAsTyped) {
       {std::string(39, 'y') + "\u00bd\u00bd", 0,
        "hibás elem: „" + std::string(39, 'y') + "\u00bd…”" + malformed},
       {"1 2 3", 2, "a sornak 3 eleme van, de az első sornak 2"},
+      {"1 \u20142", 0, "hibás elem: „\u20142” (a „\u2014” jel helyett ezt írd: -)"},
   };
   for (const Case& c : cases) {
     const RowRead read = read_row(c.line, c.required);

@@ -47,6 +47,13 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
       {"007.10", "71", "10", true},
       {"0." + std::string(30, '0') + "1", "1", "1" + std::string(31, '0'), true},
       {std::string(25, '9') + ",5", "1" + std::string(25, '9'), "2", true},
+      // Minus signs as a pasted text has them: U+2212, the en dash, and
+      // code page 1250's en dash.
+      {"\u22121", "-1", "1", true},
+      {"\u20133/4", "-3", "4", true},
+      {"3/\u22124", "3", "-4", false},
+      {"\u2212" "0,5", "-1", "2", true},
+      {"\x96" "7", "-7", "1", true},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
@@ -89,6 +96,13 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
       {"1/0", "hibas elem: '1/0'" + zero},
       {"0/-0", "hibas elem: '0/-0'" + zero},
       {"1/000000000000000000000", "hibas elem: '1/000000000000000000000'" + zero},
+      // A minus sign written otherwise stands only where a sign may.
+      {"1\u22122", "hibas elem: '1\\xe2\\x88\\x922'" + malformed},
+      {"\u2212\u22121", "hibas elem: '\\xe2\\x88\\x92\\xe2\\x88\\x921'" + malformed},
+      // A dash that only looks like one is named.
+      {"\u20141", "hibas elem: '\\xe2\\x80\\x941' (a '\\xe2\\x80\\x94' jel helyett ezt ird: -)"},
+      {"\u20101/2", "hibas elem: '\\xe2\\x80\\x901/2' (a '\\xe2\\x80\\x90' jel helyett ezt ird: -)"},
+      {"1/\uff0d2", "hibas elem: '1/\\xef\\xbc\\x8d2' (a '\\xef\\xbc\\x8d' jel helyett ezt ird: -)"},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);

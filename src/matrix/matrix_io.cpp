@@ -31,6 +31,13 @@ std::string lower_ascii(std::string_view text) {
 
 RowRead read_row(std::string_view line, std::size_t required_length) {
   RowRead result;
+  // A bar between entries, as in [A | b], parts them as a blank does.
+  std::string unbarred;
+  if (line.find('|') != std::string_view::npos) {
+    unbarred = line;
+    std::replace(unbarred.begin(), unbarred.end(), '|', ' ');
+    line = unbarred;
+  }
   for (const std::string_view word : split_at_blanks(line)) {
     TokenRead token = read_rational(word);
     if (!token.ok()) {

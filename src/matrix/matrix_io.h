@@ -49,7 +49,8 @@ struct RowRead {
   bool ok() const { return problem == Problem::kNone; }
 };
 
-// Reads the words of line as numbers. Tokens are checked left to right; only
+// Reads the words of line as numbers, a "|" between them read as a blank
+// (students type [A | b] so). Tokens are checked left to right; only
 // when all are numbers is the entry count compared with required_length (0
 // for a first row, which sets the length). A line of blanks only is no row
 // and no error.

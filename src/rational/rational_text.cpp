@@ -39,21 +39,47 @@ std::optional<Rational> read_decimal(std::string_view text) {
   return normalize(digits, Integer::from_decimal(power));
 }
 
+// The ways of writing a minus sign that read as "-", each as its bytes.
+constexpr std::string_view kMinusSigns[] = {"\xE2\x88\x92", "\xE2\x80\x93", "\x96"};
+// Dashes that look like a minus sign and are none.
+constexpr std::string_view kLookAlikes[] = {
+    "\xE2\x80\x90", "\xE2\x80\x91", "\xE2\x80\x92", "\xE2\x80\x94", "\xE2\x80\x95",
+    "\xEF\xB9\xA3", "\xEF\xBC\x8D", "\x97"};
+
+// The length of the minus sign at the start of text, other than "-"; 0 for
+// none.
+std::size_t other_minus(std::string_view text) {
+  for (const std::string_view minus : kMinusSigns) {
+    if (text.substr(0, minus.size()) == minus) return minus.size();
+  }
+  return 0;
+}
+
+// token with "-" for each minus sign written otherwise where a sign may
+// stand: at the start and after the slash of a fraction.
+std::string with_ascii_minus(std::string_view token) {
+  std::string plain;
+  for (std::size_t i = 0; i < token.size();) {
+    const bool sign_place = i == 0 || token[i - 1] == '/';
+    const std::size_t length = sign_place ? other_minus(token.substr(i)) : 0;
+    if (length > 0) {
+      plain += '-';
+      i += length;
+    } else {
+      plain += token[i++];
+    }
+  }
+  return plain;
+}
+
 TokenRead refuse(TokenProblem problem) {
   TokenRead result;
   result.problem = problem;
   return result;
 }
 
-}  // namespace
-
-void append_hex_byte(std::string& out, unsigned char byte) {
-  static const char kHex[] = "0123456789abcdef";
-  out += kHex[byte >> 4];
-  out += kHex[byte & 0xf];
-}
-
-TokenRead read_rational(std::string_view token) {
+// A token whose signs are ASCII.
+TokenRead read_plain_token(std::string_view token) {
   if (std::optional<Rational> decimal = read_decimal(token))
     return TokenRead{*decimal, TokenProblem::kNone};
   const std::size_t slash = token.find('/');
@@ -70,6 +96,34 @@ TokenRead read_rational(std::string_view token) {
   result.value.lowest_terms = sign(result.value.denominator) > 0 &&
                               gcd(result.value.numerator, result.value.denominator) == 1;
   return result;
+}
+
+}  // namespace
+
+
+void append_hex_byte(std::string& out, unsigned char byte) {
+  static const char kHex[] = "0123456789abcdef";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0xf];
+}
+
+std::string_view look_alike_minus(std::string_view text) {
+  for (const std::string_view dash : kLookAlikes) {
+    if (text.substr(0, dash.size()) == dash) return dash;
+  }
+  return {};
+}
+
+TokenRead read_rational(std::string_view token) {
+  // Most tokens are plain ASCII, read as they are.
+  if (std::none_of(token.begin(), token.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return read_plain_token(token);
+  const std::size_t slash = token.find('/');
+  if (!look_alike_minus(token).empty() ||
+      (slash != std::string_view::npos && !look_alike_minus(token.substr(slash + 1)).empty()))
+    return refuse(TokenProblem::kLookAlikeMinus);
+  return read_plain_token(with_ascii_minus(token));
 }
 
 void append_integer(std::string& text, const Integer& x) {

@@ -12,6 +12,7 @@ enum class TokenProblem {
   kNone,
   kNotANumber,       // not an integer, a fraction or a decimal
   kZeroDenominator,  // a fraction whose denominator is 0
+  kLookAlikeMinus,   // a dash that is no minus sign stands where a sign may
 };
 
 // The outcome of reading one token: a value, or why the token is not a
@@ -28,9 +29,18 @@ struct TokenRead {
 //   typed (2/2 stays 2/2, 1/-3 stays 1/-3, 007 is 7/1);
 // - a decimal [+-]?[0-9]*[.,][0-9]+ with a point or a decimal comma, which
 //   has no typed pair to keep and is stored in lowest terms (2,50 is 5/2).
-// On failure the problem is the first found: malformed first, then a zero
-// denominator.
+// A sign may also be written as text pasted from a document or a page has
+// it: the minus sign U+2212 or the en dash U+2013 in UTF-8, or code page
+// 1250's en dash (the byte 0x96). Another dash in a sign's place (a hyphen,
+// an em dash, a fullwidth minus) is refused as kLookAlikeMinus.
+// On failure the problem is the first found: a look-alike dash, malformed,
+// then a zero denominator.
 TokenRead read_rational(std::string_view token);
+
+// The dash at the start of text that is no minus sign but looks like one,
+// as its bytes ("\xe2\x80\x94" for the em dash); empty where text starts
+// with none.
+std::string_view look_alike_minus(std::string_view text);
 
 // True for the ASCII digits 0..9.
 inline bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }

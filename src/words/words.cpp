@@ -157,12 +157,32 @@ std::string quote_token(std::string_view token) {
   return quoted;
 }
 
+namespace {
+
+// The dash in a sign's place of a token refused as kLookAlikeMinus.
+std::string_view refused_dash(std::string_view token) {
+  const std::string_view first = look_alike_minus(token);
+  if (!first.empty()) return first;
+  const std::size_t slash = token.find('/');
+  return slash == std::string_view::npos ? std::string_view() : look_alike_minus(token.substr(slash + 1));
+}
+
+}  // namespace
+
 std::string token_problem_text(TokenProblem problem, std::string_view token) {
   assert(problem != TokenProblem::kNone);
   std::string text = "hibas elem: '" + quote_token(token) + "' (";
-  text += problem == TokenProblem::kZeroDenominator
-              ? "a nevezo nem lehet 0"
-              : "egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5";
+  switch (problem) {
+    case TokenProblem::kZeroDenominator:
+      text += "a nevezo nem lehet 0";
+      break;
+    case TokenProblem::kLookAlikeMinus:
+      text += "a '" + quote_token(refused_dash(token)) + "' jel helyett ezt ird: -";
+      break;
+    default:
+      text += "egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5";
+      break;
+  }
   return text += ')';
 }
 
@@ -275,9 +295,17 @@ std::string document_row_problem_text(const RowRead& read) {
            std::to_string(read.required_length);
   }
   std::string text = "hibás elem: „" + token_as_typed(read.token) + "” (";
-  text += read.token_problem == TokenProblem::kZeroDenominator
-              ? "a nevező nem lehet 0"
-              : "egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5";
+  switch (read.token_problem) {
+    case TokenProblem::kZeroDenominator:
+      text += "a nevező nem lehet 0";
+      break;
+    case TokenProblem::kLookAlikeMinus:
+      text += "a „" + token_as_typed(refused_dash(read.token)) + "” jel helyett ezt írd: -";
+      break;
+    default:
+      text += "egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5";
+      break;
+  }
   return text += ')';
 }
 

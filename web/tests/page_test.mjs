@@ -510,6 +510,14 @@ await fill(page, 'matrix-1', '1 2\n1 2 3');
 errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
 check(errors.length === 1 && errors[0] === '2. sor: a sornak 3 eleme van, de az első sornak 2',
   'a row of another length shows the console\'s message: ' + errors);
+// A minus sign pasted from a document reads as "-", a bar between entries
+// as a blank; a dash that only looks like a minus is named.
+await fill(page, 'matrix-1', '1 \u22122 | 3\n\u20131 1 | 2');
+check((await page.$$(testid('row-error'))).length === 0, 'a pasted minus sign and the bar of [A | b] are read');
+await fill(page, 'matrix-1', '1 2\n\u20141 1');
+errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
+check(errors.length === 1 && errors[0] === '2. sor: hibás elem: „\u20141” (a „\u2014” jel helyett ezt írd: -)',
+  'a look-alike dash is named: ' + errors);
 await fill(page, 'matrix-1', '1 2\n3 4');
 check((await page.$$(testid('row-error'))).length === 0, 'the fixed box has no message');
 check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once every line reads');

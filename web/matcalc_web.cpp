@@ -370,6 +370,7 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_texts() {
       {"unknowns", kDocumentUnknowns},
       {"algebraic", kDocumentAlgebraicMultiplicity},
       {"geometric", kDocumentGeometricMultiplicity},
+      {"in_whole_numbers", kDocumentInWholeNumbers},
       {"zero_kernel", document_zero_space_sentence(Basis::Of::kKernel)},
       {"zero_image", document_zero_space_sentence(Basis::Of::kImage)},
   };

@@ -219,7 +219,9 @@
           rest.map((l) => paragraph(l)), 'check-summary');
       }
       case 'solution':
-        return resultBlock('result', event.words || event.text, event.unknowns.map(page.unknownLine), 'solution');
+        return resultBlock('result', event.words || event.text,
+          event.unknowns.map(page.unknownLine).concat(event.vector_form ? [drawVectorForm(event.vector_form)] : []),
+          'solution');
       case 'cut':
         return drawCut();
       default:
@@ -271,11 +273,20 @@
     const vectors = document.createElement('div');
     vectors.className = 'vectors';
     event.vectors.forEach((vector, k) => {
-      const name = event.lines[k].slice(0, event.lines[k].indexOf(' = '));
+      const name = (event.of === 'image' ? 'w' : 'v') + (k + 1);
       const item = document.createElement('div');
       item.className = 'vector';
       item.append(page.unknownName(name), ' = ', page.matrixTable(vector.map((e) => [e]), {
         caption: name + ', ' + page.ordinal(k + 1).replace(/^az? /, '') + ' bázisvektor' }));
+      // A vector with fractions beside its whole multiple, as in class.
+      const whole = (event.whole || [])[k];
+      if (whole) {
+        item.append(', ' + math().in_whole_numbers + ': ');
+        if (whole.factor !== '1') item.append(page.mathNumber(whole.factor));
+        item.append(page.unknownName(name), ' = ', page.matrixTable(whole.vector.map((e) => [e]), {
+          caption: whole.factor + ' · ' + name }));
+        item.dataset.testid = 'whole-vector';
+      }
       vectors.append(item);
     });
     if (event.vectors.length > 0) parts.push(vectors);
@@ -284,6 +295,22 @@
       : (event.of === 'image' ? 'dim Im(A) = ' : 'dim Ker(A) = ') + event.dimension;
     parts.push(paragraph(dimension));
     return parts;
+  }
+
+  // The solution with its free unknowns as parameters: x = (column) +
+  // x₂·(column), as in class.
+  function drawVectorForm(form) {
+    const column = (vector, caption) => page.matrixTable(vector.map((e) => [e]), { caption });
+    const parts = [form.words + ': ', 'x = '];
+    const particular = form.particular.some((e) => !page.isZeroEntry(e));
+    if (particular) parts.push(column(form.particular, form.words));
+    form.directions.forEach((d, k) => {
+      if (particular || k > 0) parts.push(' + ');
+      parts.push(page.unknownName(d.unknown), '\u00b7', column(d.vector, d.unknown));
+    });
+    const element = line(parts, 'vector-form');
+    element.dataset.testid = 'vector-form';
+    return element;
   }
 
   // A paragraph of text and mathematics.

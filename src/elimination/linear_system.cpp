@@ -57,3 +57,22 @@ Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots
   }
   return solution;
 }
+
+VectorForm vector_form(const Solution& solution) {
+  const Rational zero{0, 1, true};
+  VectorForm form;
+  form.particular.reserve(solution.size());
+  for (const UnknownValue& value : solution) form.particular.push_back(value.free ? zero : value.constant);
+  for (std::size_t f = 0; f < solution.size(); ++f) {
+    if (!solution[f].free) continue;
+    Row direction(solution.size(), zero);
+    direction[f] = Rational{1, 1, true};
+    for (std::size_t j = 0; j < solution.size(); ++j) {
+      for (const auto& [unknown, coefficient] : solution[j].terms) {
+        if (unknown == f) direction[j] = coefficient;
+      }
+    }
+    form.directions.emplace_back(f, std::move(direction));
+  }
+  return form;
+}

@@ -31,4 +31,8 @@ void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std:
 // a solution.
 Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots);
 
+// The solution as vectors: the constants, and for each free unknown f the
+// vector of its coefficients, 1 at f itself and 0 at the other free ones.
+VectorForm vector_form(const Solution& solution);
+
 #endif  // MATCALC_ELIMINATION_LINEAR_SYSTEM_H_

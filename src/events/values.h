@@ -35,6 +35,13 @@ struct UnknownValue {
 // The value of x1..xn, in order.
 using Solution = std::vector<UnknownValue>;
 
+// A solution with free unknowns as vectors: x = particular + the sum of
+// x_f * direction over the free unknowns f, in order.
+struct VectorForm {
+  Row particular;  // the constants, 0 for each free unknown
+  std::vector<std::pair<std::size_t, Row>> directions;  // (free unknown from 0, its vector)
+};
+
 // The rank of a matrix as a command states it; `columns` only where the
 // column count stands beside it (the kernel's dimension follows from both).
 struct RankLine {

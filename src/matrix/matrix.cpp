@@ -44,3 +44,26 @@ Row& add_scaled_row(Row& row, const Row& other, const Rational& factor) {
   }
   return row;
 }
+
+bool is_whole_row(const Row& row) {
+  for (const Rational& entry : row) {
+    if (!is_whole(normalize(entry.numerator, entry.denominator))) return false;
+  }
+  return true;
+}
+
+WholeMultiple whole_multiple(const Row& v) {
+  assert(!is_zero_row(v));
+  // k is the least common multiple of the denominators over the greatest
+  // common divisor of the numerators, both of the entries in lowest terms.
+  Integer denominators = 1, numerators = 0;
+  for (const Rational& entry : v) {
+    const Rational e = normalize(entry.numerator, entry.denominator);
+    denominators = lcm(denominators, e.denominator);
+    numerators = gcd(numerators, e.numerator);
+  }
+  WholeMultiple multiple{normalize(denominators, numerators), {}};
+  multiple.vector.reserve(v.size());
+  for (const Rational& entry : v) multiple.vector.push_back(rational_mul(entry, multiple.factor));
+  return multiple;
+}

@@ -37,4 +37,17 @@ Row& add_row(Row& row, const Row& other);
 // REQUIRES: other.size() >= row.size(); other is not row itself.
 Row& add_scaled_row(Row& row, const Row& other, const Rational& factor);
 
+// True when every entry of row is a whole number.
+bool is_whole_row(const Row& row);
+
+// A vector with fractions as a student writes it in whole numbers: the
+// smallest positive factor k for which every entry of k*v is whole and the
+// entries of k*v have no common divisor, and k*v.
+struct WholeMultiple {
+  Rational factor;
+  Row vector;
+};
+// REQUIRES: v is not 0.
+WholeMultiple whole_multiple(const Row& v);
+
 #endif  // MATCALC_MATRIX_MATRIX_H_

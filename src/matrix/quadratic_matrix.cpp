@@ -51,3 +51,26 @@ QuadraticRow product(const Matrix& a, const QuadraticRow& v) {
   }
   return w;
 }
+
+bool is_whole_row(const QuadraticRow& row) {
+  for (const Quadratic& x : row) {
+    if (!is_whole(x.a) || !is_whole(x.b)) return false;
+  }
+  return true;
+}
+
+QuadraticWholeMultiple whole_multiple(const QuadraticRow& v) {
+  Integer denominators = 1, numerators = 0;
+  for (const Quadratic& x : v) {
+    for (const Rational* part : {&x.a, &x.b}) {
+      denominators = lcm(denominators, part->denominator);
+      numerators = gcd(numerators, part->numerator);
+    }
+  }
+  assert(!is_zero(numerators));
+  QuadraticWholeMultiple multiple{normalize(denominators, numerators), {}};
+  const Quadratic k = quadratic_of(multiple.factor, v.front().d);
+  multiple.vector.reserve(v.size());
+  for (const Quadratic& x : v) multiple.vector.push_back(quadratic_mul(x, k));
+  return multiple;
+}

@@ -38,4 +38,16 @@ QuadraticRow conjugate(const QuadraticRow& row);
 // REQUIRES: v.size() == column_count(a); v is not empty.
 QuadraticRow product(const Matrix& a, const QuadraticRow& v);
 
+// True when every part of every entry of row is a whole number.
+bool is_whole_row(const QuadraticRow& row);
+
+// The smallest positive rational k for which every part of every entry of
+// k*v is whole and those parts have no common divisor, and k*v.
+struct QuadraticWholeMultiple {
+  Rational factor;
+  QuadraticRow vector;
+};
+// REQUIRES: v is not 0.
+QuadraticWholeMultiple whole_multiple(const QuadraticRow& v);
+
 #endif  // MATCALC_MATRIX_QUADRATIC_MATRIX_H_

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commands/catalogue.h"
+#include "elimination/linear_system.h"
 #include "views/tex.h"
 
 void DocumentView::on(const Intro&) {
@@ -146,9 +147,16 @@ void DocumentView::on(const BasisFound& e) {
   paragraph(Markup::Style::kStrong, document_basis_heading(basis.of), ":");
   begin_lines();
   for (std::size_t k = 0; k < basis.dimension; ++k) {
+    const Row v = basis.vector(k);
     line_ += '$';
-    append_vector(line_, basis.of, k, basis.vector(k), kTexMath);
+    append_vector(line_, basis.of, k, v, kTexMath);
     line_ += '$';
+    if (basis.of != Basis::Of::kImage && !is_whole_row(v)) {
+      const WholeMultiple multiple = whole_multiple(v);
+      append_whole(multiple.factor, [&] {
+        append_vector(line_, e.basis.of, k, multiple.vector, kTexMath);
+      });
+    }
     end_group_line(false);
   }
   if (basis.dimension == 0) {
@@ -562,13 +570,20 @@ void DocumentView::on(const FieldResultShown& e) {
   }
 }
 
+template <typename Append>
+void DocumentView::append_whole(const Rational& factor, Append append) {
+  markup_.append_text(line_, std::string(", ") + kDocumentInWholeNumbers + ": ");
+  line_ += '$';
+  if (!is_exactly_one(factor)) append_number(line_, factor, kTexMath);
+  append();
+  line_ += '$';
+}
+
 template <typename Each>
 void DocumentView::eigenvector_lines(std::size_t dimension, Each&& append) {
   begin_lines();
   for (std::size_t k = 0; k < dimension; ++k) {
-    line_ += '$';
     append(k);
-    line_ += '$';
     end_group_line(false);
   }
   markup_.append_text(line_, kDocumentGeometricMultiplicity);
@@ -595,8 +610,15 @@ void DocumentView::on(const FieldBasisFound& e) {
   } else {
     paragraph(Markup::Style::kStrong, document_basis_heading(Basis::Of::kEigenvectors), ":");
   }
-  eigenvector_lines(vectors.size(),
-                    [&](std::size_t k) { append_vector(line_, k, e.vectors[k], kTexMath); });
+  eigenvector_lines(vectors.size(), [&](std::size_t k) {
+    const QuadraticRow& v = e.vectors[k];
+    line_ += '$';
+    append_vector(line_, k, v, kTexMath);
+    line_ += '$';
+    if (is_whole_row(v)) return;
+    const QuadraticWholeMultiple multiple = whole_multiple(v);
+    append_whole(multiple.factor, [&] { append_vector(line_, k, multiple.vector, kTexMath); });
+  });
 }
 
 void DocumentView::on(const Diagonalization& e) {
@@ -671,6 +693,22 @@ void DocumentView::on(const SolutionFound& e) {
   }
   body_ += "\\end{array}";
   markup_.write_display(lines_, body_, width);
+  const VectorForm form = vector_form(solution);
+  if (form.directions.empty()) return;
+  // The free unknowns as parameters: a column vector each, as in class.
+  paragraph(Markup::Style::kPlain, std::string(kDocumentVectorForm) + ":");
+  body_.clear();
+  append_vector_form(body_, form, kTexMath);
+  // A column is as wide as its widest entry; the vectors stand side by side.
+  std::string scratch;
+  const auto widest = [&](const Row& row) {
+    std::size_t w = 0;
+    for (const Rational& x : row) w = std::max(w, append_number(scratch, x, kTexMath));
+    return w + 3;
+  };
+  std::size_t form_width = widest(form.particular);
+  for (const auto& direction : form.directions) form_width += widest(direction.second) + 3;
+  markup_.write_display(lines_, body_, form_width);
 }
 
 void DocumentView::on(const MessageShown& e) {

@@ -78,10 +78,14 @@ class DocumentView : public DocumentBase<DocumentView> {
   void show_step(const RowOperation& op, bool console, const M& m);
   // The eigenvalue's heading and its multiplicity; its math set already.
   void eigenvalue_heading(const std::string& value, std::size_t multiplicity);
-  // The eigenvectors' lines after their heading, and the geometric
-  // multiplicity.
+  // The eigenvectors' lines after their heading, each written by
+  // append(k), and the geometric multiplicity.
   template <typename Each>
   void eigenvector_lines(std::size_t dimension, Each&& append);
+  // Appends ", egész számokkal: $4v_{1} = (1, 4)$" to the line, the vector
+  // written by append after the factor.
+  template <typename Append>
+  void append_whole(const Rational& factor, Append append);
 
   // A heading of the given level (0 the command's, 1 a stage's, 2 a
   // phase's): begin_heading, its content on line_, end_heading.

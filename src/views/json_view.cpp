@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/catalogue.h"
+#include "elimination/linear_system.h"
 #include "rational/rational_text.h"
 #include "words/eigen_words.h"
 
@@ -191,6 +192,24 @@ void JsonView::on(const BasisFound& e) {
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     if (k > 0) line_ += ',';
     append_json_row(line_, basis.vector(k));
+    write_if_long();
+  }
+  // Each vector with fractions of a kernel or an eigenspace in whole
+  // numbers, null for the others.
+  line_ += "],\"whole\":[";
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
+    if (k > 0) line_ += ',';
+    const Row v = basis.vector(k);
+    if (basis.of == Basis::Of::kImage || is_whole_row(v)) {
+      line_ += "null";
+      continue;
+    }
+    const WholeMultiple multiple = whole_multiple(v);
+    line_ += '{';
+    append_field("factor", plain_text(multiple.factor));
+    line_ += ",\"vector\":";
+    append_json_row(line_, multiple.vector);
+    line_ += '}';
     write_if_long();
   }
   line_ += "],\"dimension\":" + std::to_string(basis.dimension) + ",\"lines\":[";
@@ -517,6 +536,20 @@ void JsonView::on(const FieldBasisFound& e) {
     if (k > 0) line_ += ',';
     append_quadratic_row(vectors[k]);
   }
+  line_ += "],\"whole\":[";
+  for (std::size_t k = 0; k < vectors.size(); ++k) {
+    if (k > 0) line_ += ',';
+    if (is_whole_row(vectors[k])) {
+      line_ += "null";
+      continue;
+    }
+    const QuadraticWholeMultiple multiple = whole_multiple(vectors[k]);
+    line_ += '{';
+    append_field("factor", plain_text(multiple.factor));
+    line_ += ",\"vector\":";
+    append_quadratic_row(multiple.vector);
+    line_ += '}';
+  }
   line_ += "],\"dimension\":" + std::to_string(vectors.size()) + ",\"lines\":";
   append_strings(lines);
   line_ += '}';
@@ -643,7 +676,27 @@ void JsonView::on(const SolutionFound& e) {
     append_field("text", unknown_sentence(j, value));
     line_ += '}';
   }
-  line_ += "]}";
+  line_ += ']';
+  const VectorForm form = vector_form(solution);
+  if (!form.directions.empty()) {
+    line_ += ",\"vector_form\":{\"particular\":";
+    append_json_row(line_, form.particular);
+    line_ += ",\"directions\":[";
+    for (std::size_t k = 0; k < form.directions.size(); ++k) {
+      if (k > 0) line_ += ',';
+      line_ += '{';
+      append_field("unknown", unknown_name(form.directions[k].first));
+      line_ += ",\"vector\":";
+      append_json_row(line_, form.directions[k].second);
+      line_ += '}';
+    }
+    line_ += "],";
+    append_field("text", vector_form_sentence(form));
+    line_ += ',';
+    append_field("words", kDocumentVectorForm);
+    line_ += '}';
+  }
+  line_ += '}';
   flush_line();
 }
 

@@ -1,6 +1,7 @@
 #include "views/text_view.h"
 
 #include "commands/catalogue.h"
+#include "elimination/linear_system.h"
 #include "rational/rational_text.h"
 #include "views/console_text.h"
 #include "words/eigen_words.h"
@@ -301,6 +302,8 @@ void TextView::on(const SolutionFound& e) {
   for (std::size_t j = 0; j < solution.size(); ++j) {
     out_ << unknown_sentence(j, solution[j]) << std::endl;
   }
+  const VectorForm form = vector_form(solution);
+  if (!form.directions.empty()) out_ << vector_form_sentence(form) << std::endl;
 }
 
 void TextView::on(const MessageShown& e) {

@@ -298,8 +298,10 @@ std::vector<std::string> field_basis_lines(const Quadratic& value,
                                            bool conjugates) {
   std::vector<std::string> lines{conjugates ? conjugates_sentence(value)
                                             : std::string(basis_heading(Basis::Of::kEigenvectors))};
-  for (std::size_t k = 0; k < vectors.size(); ++k)
+  for (std::size_t k = 0; k < vectors.size(); ++k) {
     append_vector(lines.emplace_back(), k, vectors[k], kPlainText);
+    if (!is_whole_row(vectors[k])) lines.push_back(whole_vector_sentence(k, whole_multiple(vectors[k])));
+  }
   lines.push_back(dimension_sentence(Basis::Of::kEigenvectors, vectors.size()));
   return lines;
 }

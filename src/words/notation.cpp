@@ -504,6 +504,34 @@ void append_vector(std::string& out, std::size_t index, const QuadraticRow& vect
   out += ')';
 }
 
+namespace {
+
+// "(3, 0, 1)", or a column vector in TeX.
+void append_entries(std::string& out, const Row& v, const Notation& n) {
+  const bool tex = n.form == Notation::Form::kTex;
+  out += tex ? "\\begin{pmatrix}" : "(";
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    if (j > 0) out += tex ? " \\\\ " : ", ";
+    append_number(out, v[j], n);
+  }
+  out += tex ? "\\end{pmatrix}" : ")";
+}
+
+}  // namespace
+
+void append_vector_form(std::string& out, const VectorForm& form, const Notation& n) {
+  assert(!form.directions.empty());
+  out += "x = ";
+  const bool particular = !is_zero_row(form.particular);
+  if (particular) append_entries(out, form.particular, n);
+  for (std::size_t k = 0; k < form.directions.size(); ++k) {
+    if (particular || k > 0) out += n.plus_between;
+    append_unknown_name(out, form.directions[k].first, n);
+    out += n.row_times;
+    append_entries(out, form.directions[k].second, n);
+  }
+}
+
 void append_dimension(std::string& out, Basis::Of of, std::size_t dimension, const Notation& n) {
   assert(of != Basis::Of::kEigenvectors);
   out += n.dim;

@@ -142,6 +142,12 @@ void append_unknown_name(std::string& out, std::size_t index, const Notation& n)
 void append_unknown(std::string& out, std::size_t index, const UnknownValue& value,
                     const Notation& n);
 
+// Appends a solution in vector form: "x = (3, 0, 1) + x2*(-2, 1, 0)", the
+// particular vector left out where it is 0 ("x = x2*(-2, 1, 0)"); Unicode
+// "x = (3, 0, 1) + x₂·(−2, 1, 0)"; TeX with column vectors.
+// REQUIRES: form has a direction.
+void append_vector_form(std::string& out, const VectorForm& form, const Notation& n);
+
 // Appends vector number index (from 0) of a basis: "v1 = (-2, 1, 0)" for
 // the kernel and an eigenspace, "w1 = (1, 4)" for the image.
 void append_vector(std::string& out, Basis::Of of, std::size_t index, const Row& vector,

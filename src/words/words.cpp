@@ -436,6 +436,38 @@ std::string basis_vector_sentence(Basis::Of of, std::size_t index, const Row& ve
   return text;
 }
 
+namespace {
+
+// "egesz szamokkal: 4*v1 = (1, 4)" with the vector written by append.
+template <typename Append>
+std::string whole_sentence(const Rational& factor, Append append) {
+  std::string text = "egesz szamokkal: ";
+  if (!is_exactly_one(factor)) {
+    append_number(text, factor, kPlainText);
+    text += '*';
+  }
+  std::string vector;
+  append(vector);
+  // The vector's own name stands before its entries.
+  return text + vector;
+}
+
+}  // namespace
+
+std::string whole_vector_sentence(std::size_t index, const WholeMultiple& multiple) {
+  return whole_sentence(multiple.factor, [&](std::string& out) {
+    append_vector(out, Basis::Of::kKernel, index, multiple.vector, kPlainText);
+  });
+}
+
+std::string whole_vector_sentence(std::size_t index, const QuadraticWholeMultiple& multiple) {
+  return whole_sentence(multiple.factor, [&](std::string& out) {
+    append_vector(out, index, multiple.vector, kPlainText);
+  });
+}
+
+const char kDocumentInWholeNumbers[] = "egész számokkal";
+
 const char* zero_space_sentence(Basis::Of of) {
   return of == Basis::Of::kKernel ? "a magter csak a nullvektor" : "a kepter csak a nullvektor";
 }
@@ -496,6 +528,14 @@ std::string unknown_name(std::size_t index) {
   append_unknown_name(name, index, kPlainText);
   return name;
 }
+
+std::string vector_form_sentence(const VectorForm& form) {
+  std::string text = "a megoldas vektoros alakban: ";
+  append_vector_form(text, form, kPlainText);
+  return text;
+}
+
+const char kDocumentVectorForm[] = "A megoldás vektoros alakban";
 
 std::string unknown_sentence(std::size_t index, const UnknownValue& value) {
   std::string sentence;

@@ -11,6 +11,7 @@
 #include "events/events.h"
 #include "events/values.h"
 #include "matrix/matrix.h"
+#include "matrix/quadratic_matrix.h"
 #include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
 #include "words/notation.h"
@@ -139,10 +140,24 @@ std::string dimension_sentence(Basis::Of of, std::size_t dimension);
 // Calls each(line) for the lines that follow a basis's heading, as the
 // console prints them: one per vector, or the zero space's line, then the
 // dimension; one line at a time, so that none waits for the others.
+// "egész számokkal", the documents' words before a vector's whole multiple.
+extern const char kDocumentInWholeNumbers[];
+
+// "egesz szamokkal: 4*v1 = (1, 4)": vector number index (from 0) of a
+// kernel or an eigenspace written with whole numbers.
+std::string whole_vector_sentence(std::size_t index, const WholeMultiple& multiple);
+std::string whole_vector_sentence(std::size_t index, const QuadraticWholeMultiple& multiple);
+
 template <typename Each>
 void for_each_basis_line(const Basis& basis, Each each) {
-  for (std::size_t k = 0; k < basis.dimension; ++k)
-    each(basis_vector_sentence(basis.of, k, basis.vector(k)));
+  for (std::size_t k = 0; k < basis.dimension; ++k) {
+    const Row v = basis.vector(k);
+    each(basis_vector_sentence(basis.of, k, v));
+    // A vector with fractions is followed by its whole multiple, as a
+    // student writes it (the image's vectors are columns of A as typed).
+    if (basis.of != Basis::Of::kImage && !is_whole_row(v))
+      each(whole_vector_sentence(k, whole_multiple(v)));
+  }
   if (basis.dimension == 0) each(std::string(zero_space_sentence(basis.of)));
   each(dimension_sentence(basis.of, basis.dimension));
 }
@@ -185,6 +200,12 @@ extern const char kSolutionHeading[];
 // The line of unknown x(index+1): "x2 tetszoleges", "x1 = 2 - 2*x2",
 // "x3 = -1/2*x4", "x1 = 0".
 std::string unknown_sentence(std::size_t index, const UnknownValue& value);
+
+// "a megoldas vektoros alakban: x = (3, 0, 1) + x2*(-2, 1, 0)".
+// REQUIRES: form has a direction.
+std::string vector_form_sentence(const VectorForm& form);
+// "A megoldás vektoros alakban", the documents' words before it.
+extern const char kDocumentVectorForm[];
 
 // The documents' words (LaTeX, Markdown): correct Hungarian with accents, in
 // UTF-8, each beside the console's accent-free text in the same table. The

@@ -335,6 +335,15 @@ const systemRules = await page.$$eval('.step.input tr, ' + testid('step') + ' tr
   (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
 check(systemRules.length > 3 && systemRules.every((r) => r === 3),
   '[A | b] has its rule before b in every matrix of a system: ' + JSON.stringify(systemRules));
+// What a line shows, without the names that only a screen reader hears.
+const shownText = (e) => {
+  const copy = e.cloneNode(true);
+  for (const hidden of copy.querySelectorAll('caption, .sr-only')) hidden.remove();
+  return copy.textContent;
+};
+const vectorForm = await page.$eval(testid('vector-form'), shownText);
+check(vectorForm === 'A megoldás vektoros alakban: x = 20-1 + x2\u00b7-210',
+  'the solution with a free unknown is also written in vector form: ' + JSON.stringify(vectorForm));
 const subscripts = await page.$$eval(testid('solution') + ' p.math sub', (s) => s.map((e) => e.textContent));
 check(JSON.stringify(subscripts) === '["1","2","2","3"]', 'the unknowns have their index as a subscript');
 await exercise(page, 'system', ['1 1 1\n1 1 2']);
@@ -446,6 +455,19 @@ const fieldStepLatex = await copyLatexOf(page, testid('step'));
 check(fieldStepLatex.text.includes('S_{1} \\leftarrow \\left(1 - \\sqrt{2}\\right)\\cdot S_{1}') &&
   fieldStepLatex.text.includes('1 - \\sqrt{2}'),
 'a step over the field copies as LaTeX with its radicals: ' + JSON.stringify(fieldStepLatex.text));
+const wholeVectors = await page.$$eval(testid('whole-vector'), (items) => items.map((i) => i.textContent));
+check(wholeVectors.length === 0,
+  'an eigenvector without fractions has no whole multiple beside it: ' + JSON.stringify(wholeVectors));
+await exercise(page, 'kernel', ['4 -1\n8 -2']);
+await runAndRead(page);
+const wholeKernel = await page.$$eval(testid('whole-vector'), (items) => items.map((e) => {
+  const copy = e.cloneNode(true);
+  for (const hidden of copy.querySelectorAll('caption, .sr-only')) hidden.remove();
+  return copy.textContent;
+}));
+// The stacked 1/4 reads "14" without its bar.
+check(JSON.stringify(wholeKernel) === JSON.stringify(['v1 = 141, egész számokkal: 4v1 = 14']),
+  'a kernel vector with fractions stands beside its whole multiple: ' + JSON.stringify(wholeKernel));
 await exercise(page, 'eigen', ['0 -1\n1 0']);
 await runAndRead(page);
 const rotationValues = await page.evaluate(() => [...document.querySelectorAll('.step.heading h3')]

@@ -154,6 +154,44 @@ TEST(LinearSystemTest, PrintedSolutionsSolveTheTypedSystems) {
     EXPECT_EQ(free_count, n - rank_a) << text;
     ++solved;
     with_free += free_count > 0;
+    // With free unknowns the vector form follows: A times its particular
+    // vector is b, and A times each direction, 1 at its unknown, is 0.
+    std::string form;
+    std::getline(lines, form);
+    const std::string lead = "a megoldas vektoros alakban: x = ";
+    ASSERT_EQ(form.rfind(lead, 0) == 0, free_count > 0) << text;
+    if (free_count > 0) {
+      std::vector<std::pair<std::optional<std::size_t>, Row>> terms;
+      std::istringstream parts(form.substr(lead.size()));
+      for (std::string part; std::getline(parts, part, ')');) {
+        const std::size_t open = part.find('(');
+        ASSERT_NE(open, std::string::npos) << form;
+        const std::size_t x = part.find('x');
+        std::optional<std::size_t> unknown;
+        if (x != std::string::npos && x < open)
+          unknown = std::stoul(part.substr(x + 1, part.find('*') - x - 1)) - 1;
+        Row v;
+        std::istringstream entries(part.substr(open + 1));
+        for (std::string entry; std::getline(entries, entry, ',');)
+          v.push_back(value_of(entry.substr(entry.find_first_not_of(' '))));
+        ASSERT_EQ(v.size(), n) << form;
+        terms.emplace_back(unknown, std::move(v));
+      }
+      std::size_t directions = 0;
+      for (const auto& [unknown, v] : terms) {
+        if (unknown) {
+          ++directions;
+          EXPECT_TRUE(printed[*unknown].free) << form;
+          EXPECT_TRUE(equal_values(v[*unknown], Rational{1, 1})) << form;
+        }
+        for (const Row& row : system.rows) {
+          Rational lhs{0, 1};
+          for (std::size_t j = 0; j < n; ++j) lhs = rational_add(lhs, rational_mul(row[j], v[j]));
+          EXPECT_TRUE(equal_values(lhs, unknown ? Rational{0, 1} : row[n])) << form;
+        }
+      }
+      EXPECT_EQ(directions, free_count) << form;
+    }
 
     for (int round = 0; round < 2; ++round) {
       std::vector<Rational> x(n, Rational{0, 1});

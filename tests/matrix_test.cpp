@@ -57,3 +57,37 @@ TEST(MatrixTest, CopiesAreDeep) {
 }
 
 }  // namespace
+
+namespace {
+
+Row row_of(std::initializer_list<std::pair<long, long>> entries) {
+  Row row;
+  for (const auto& [n, d] : entries) row.push_back(normalize(Integer(n), Integer(d)));
+  return row;
+}
+
+TEST(MatrixTest, AWholeMultipleIsTheSmallestWithoutACommonDivisor) {
+  struct Case {
+    Row v;
+    Rational factor;
+    Row whole;
+  };
+  const Case cases[] = {
+      {row_of({{1, 4}, {1, 1}}), normalize(4, 1), row_of({{1, 1}, {4, 1}})},
+      {row_of({{-1, 2}, {1, 3}, {1, 1}}), normalize(6, 1), row_of({{-3, 1}, {2, 1}, {6, 1}})},
+      // The numerators' common divisor is taken out as well.
+      {row_of({{2, 3}, {4, 3}}), normalize(3, 2), row_of({{1, 1}, {2, 1}})},
+      {row_of({{0, 1}, {-5, 7}}), normalize(7, 5), row_of({{0, 1}, {-1, 1}})},
+  };
+  for (const Case& c : cases) {
+    const WholeMultiple m = whole_multiple(c.v);
+    EXPECT_EQ(m.factor.numerator, c.factor.numerator) << show(c.v);
+    EXPECT_EQ(m.factor.denominator, c.factor.denominator) << show(c.v);
+    EXPECT_EQ(show(m.vector), show(c.whole)) << show(c.v);
+    EXPECT_TRUE(is_whole_row(m.vector)) << show(c.v);
+  }
+  EXPECT_FALSE(is_whole_row(row_of({{1, 1}, {1, 2}})));
+  EXPECT_TRUE(is_whole_row(row_of({{4, 2}, {-3, 1}})));
+}
+
+}  // namespace

@@ -184,6 +184,43 @@ TEST(NotationTest, AnUnknownIsItsConstantAndTheFreeUnknowns) {
   }
 }
 
+// The work over a quadratic field names its matrix and its factors as a
+// teacher writes them: the sign of a pure radical goes into the operator, a
+// number of two terms stands in parentheses.
+TEST(NotationTest, TheWorkOverAFieldNamesItsNumbers) {
+  struct Case {
+    Quadratic value;
+    Forms forms;
+  };
+  const Case cases[] = {
+      {Quadratic{value_of("2"), value_of("1"), 2},
+       {"A - (2 + sqrt(2))*I", "A − (2 + √2)·I", "A - \\left(2 + \\sqrt{2}\\right)I"}},
+      {Quadratic{value_of("0"), value_of("1"), -1}, {"A - i*I", "A − i·I", "A - iI"}},
+      {Quadratic{value_of("0"), value_of("-2"), -1}, {"A + 2*i*I", "A + 2·i·I", "A + 2iI"}},
+      {Quadratic{value_of("-1/2"), value_of("0"), 5},
+       {"A + 1/2*I", "A + 1/2·I", "A + \\dfrac{1}{2}I"}},
+  };
+  for (const Case& c : cases) {
+    expect_forms(
+        c.forms,
+        [&](std::string& out, const Notation& n) { append_shifted_matrix(out, c.value, n); },
+        c.forms.plain);
+  }
+  const Quadratic factor{value_of("1"), value_of("-1"), 2};
+  RowOperation op{RowOperation::Kind::kElimination, 1, 0, nullptr};
+  op.field_factor = &factor;
+  expect_forms(
+      {"S2 <- (1 - sqrt(2))*S2 + S1", "S₂ ← (1 − √2)·S₂ + S₁",
+       "S_{2} \\leftarrow \\left(1 - \\sqrt{2}\\right)\\cdot S_{2} + S_{1}"},
+      [&](std::string& out, const Notation& n) { append_operation(out, op, n); }, "factor");
+  const Quadratic rational{value_of("-1"), value_of("0"), 2};
+  op.field_factor = &rational;
+  expect_forms(
+      {"S2 <- -1*S2 + S1", "S₂ ← −1·S₂ + S₁", "S_{2} \\leftarrow -1\\cdot S_{2} + S_{1}"},
+      [&](std::string& out, const Notation& n) { append_operation(out, op, n); },
+      "rational factor");
+}
+
 TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
   RankLine rank;
   rank.rank = 2;

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "matrix/quadratic_matrix.h"
 #include "polynomial/root_search.h"
 #include "rational/factorization.h"
 #include "rational/rational_text.h"
@@ -25,6 +26,25 @@ std::string quadratic_text(const Quadratic& x, const Notation& n = kPlainText) {
 
 std::string text(const Quadratic& x) {
   return quadratic_text(x) + " [" + plain_text(x.a) + ", " + plain_text(x.b) + "]";
+}
+
+// A vector over the field made whole, both parts of every entry: as an
+// eigenvector of a matrix 1 to 9 is written in class.
+TEST(QuadraticTest, AWholeMultipleMakesBothPartsWhole) {
+  const QuadraticRow v{number("-1/2", "3/22", 33), number("1/4", "3/44", 33), number("1", "0", 33)};
+  const QuadraticWholeMultiple m = whole_multiple(v);
+  EXPECT_EQ(plain_text(m.factor), "44");
+  ASSERT_EQ(m.vector.size(), 3u);
+  EXPECT_EQ(text(m.vector[0]), "-22 + 6*sqrt(33) [-22, 6]");
+  EXPECT_EQ(text(m.vector[1]), "11 + 3*sqrt(33) [11, 3]");
+  EXPECT_EQ(text(m.vector[2]), "44 [44, 0]");
+  EXPECT_FALSE(is_whole_row(v));
+  EXPECT_TRUE(is_whole_row(m.vector));
+  // A common divisor of the parts is taken out: (2 + 2i, 4) is 2*(1 + i, 2).
+  const QuadraticWholeMultiple halved =
+      whole_multiple(QuadraticRow{number("2", "2", -1), number("4", "0", -1)});
+  EXPECT_EQ(plain_text(halved.factor), "1/2");
+  EXPECT_EQ(text(halved.vector[0]), "1 + i [1, 1]");
 }
 
 TEST(QuadraticTest, WritesEachNumberInItsSimplestForm) {

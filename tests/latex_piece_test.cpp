@@ -62,7 +62,8 @@ TEST(LatexPieceTest, StepsAndResultsAreWrittenAsTheDocumentWritesThem) {
   const Case cases[] = {
       {"inverse_2x2",
        {true, 2},
-       "\\textbf{Skálázás:} a 2. sort szorzom: $S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n"
+       "\\textbf{Sor szorzása:} a 2. sort szorzom $\\tfrac{3}{2}$-del: "
+       "$S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n"
        "\\[\\left(\\begin{array}{rr|rr}\n"
        "1 & 2 & 1 & 0 \\\\[3ex]\n"
        "0 & 1 & \\dfrac{3}{2} & -\\dfrac{1}{2}\n"
@@ -101,12 +102,14 @@ TEST(LatexPieceTest, StepsAndResultsAreWrittenAsTheDocumentWritesThem) {
   }
 }
 
-// A step that the console shows only with --all-steps has no mark in its
-// piece: the note that explains the mark is not there.
+// A step that the console shows only with --all-steps is written as every
+// other, in the document and in its piece: a document is read without the
+// console, and says nothing of its switches.
 TEST(LatexPieceTest, ASilentStepIsWrittenWithoutTheMark) {
   const std::string input = transcript("all_steps_inverse_exchange");
   const std::string document = written(input, Format::kLatex);
-  ASSERT_NE(document.find("$^{\\dagger}$"), std::string::npos);
+  EXPECT_EQ(document.find("dagger"), std::string::npos);
+  EXPECT_EQ(document.find("--all-steps"), std::string::npos);
   const LineCount count = count_lines(input);
   for (std::size_t k = 1; k <= count.steps; ++k) {
     const std::string piece = latex_piece(input, {true, k});

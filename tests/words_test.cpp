@@ -43,9 +43,9 @@ TEST(WordsTest, EachOperationHasTheDocumentsSentence) {
     const char* sentence;
   };
   const Case cases[] = {
-      {Kind::kElimination, 1, 0, "a 2. sort szorzom, majd hozzáadom az 1. sort"},
-      {Kind::kElimination, 0, 1, "az 1. sort szorzom, majd hozzáadom a 2. sort"},
-      {Kind::kScaling, 11, 11, "a 12. sort szorzom"},
+      {Kind::kElimination, 1, 0, "a 2. sort szorzom 2-vel, majd hozzáadom az 1. sort"},
+      {Kind::kElimination, 0, 1, "az 1. sort szorzom 2-vel, majd hozzáadom a 2. sort"},
+      {Kind::kScaling, 11, 11, "a 12. sort szorzom 2-vel"},
       {Kind::kExchange, 0, 2, "felcserélem az 1. és a 3. sort"},
       {Kind::kFactorOut, 4, 4, "az 5. sorból kiemelek, a tényező a determináns elé kerül"},
       {Kind::kAddition, 2, 1, "a 3. sorhoz hozzáadom a 2. sor többszörösét"},
@@ -55,6 +55,59 @@ TEST(WordsTest, EachOperationHasTheDocumentsSentence) {
     const RowOperation op{c.kind, c.row, c.other, c.kind == Kind::kExchange ? nullptr : &factor};
     EXPECT_EQ(document_step_sentence(op), c.sentence) << c.sentence;
   }
+}
+
+// A scaling says by what, the factor taking the suffix it is read with: a
+// negative one in parentheses; an elimination by 1 is an addition.
+TEST(WordsTest, AStepSaysItsFactorWithItsSuffix) {
+  using Kind = RowOperation::Kind;
+  struct Case {
+    Kind kind;
+    const char* factor;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {Kind::kScaling, "-1/2", "a 2. sort szorzom (−1/2)-del"},
+      {Kind::kScaling, "3", "a 2. sort szorzom 3-mal"},
+      {Kind::kScaling, "1/3", "a 2. sort szorzom 1/3-dal"},
+      {Kind::kElimination, "1", "a 2. sorhoz hozzáadom az 1. sort"},
+      {Kind::kElimination, "-4", "a 2. sort szorzom (−4)-gyel, majd hozzáadom az 1. sort"},
+  };
+  for (const Case& c : cases) {
+    const Rational factor = value_of(c.factor);
+    const RowOperation op{c.kind, 1, 0, &factor};
+    EXPECT_EQ(document_step_sentence(op), c.sentence) << c.factor;
+  }
+  const Quadratic two_terms{value_of("1"), value_of("-1"), 2};
+  RowOperation field{Kind::kScaling, 0, 0, nullptr};
+  field.field_factor = &two_terms;
+  EXPECT_EQ(document_step_sentence(field), "az 1. sort szorzom (1 − √2)-vel");
+}
+
+// The suffix "-val"/"-vel" as the number is read aloud: by its last word, a
+// fraction by its denominator's.
+TEST(WordsTest, TheInstrumentalSuffixFollowsTheLastWordRead) {
+  struct Case {
+    const char* number;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"1", "gyel"},   {"2", "vel"},     {"3", "mal"},       {"4", "gyel"},         {"5", "tel"},
+      {"6", "tal"},    {"7", "tel"},     {"8", "cal"},       {"9", "cel"},          {"10", "zel"},
+      {"20", "szal"},  {"30", "cal"},    {"40", "nel"},      {"50", "nel"},         {"60", "nal"},
+      {"70", "nel"},   {"80", "nal"},    {"90", "nel"},      {"100", "zal"},        {"300", "zal"},
+      {"1000", "rel"}, {"20000", "rel"}, {"1000000", "val"}, {"3000000000", "dal"}, {"-12", "vel"},
+      {"13", "mal"},   {"25", "tel"},    {"1/2", "del"},     {"-1/3", "dal"},       {"3/4", "del"},
+      {"1/5", "del"},  {"5/6", "dal"},   {"1/7", "del"},     {"1/8", "dal"},        {"1/9", "del"},
+      {"1/10", "del"}, {"1/20", "dal"},  {"1/100", "dal"},   {"1/1000", "del"},
+  };
+  for (const Case& c : cases)
+    EXPECT_STREQ(instrumental_suffix(value_of(c.number)), c.suffix) << c.number;
+  // A typed pair is read as written: két ketted, négy hatod.
+  EXPECT_STREQ(instrumental_suffix(Rational{2, 2, false}), "del");
+  EXPECT_STREQ(instrumental_suffix(Rational{4, 6, false}), "dal");
+  EXPECT_STREQ(instrumental_suffix(Quadratic{value_of("2"), value_of("1"), 5}), "tel");
+  EXPECT_STREQ(instrumental_suffix(Quadratic{value_of("0"), value_of("-1"), -1}), "vel");
 }
 
 }  // namespace

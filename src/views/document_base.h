@@ -87,7 +87,6 @@ class DocumentBase : public MatrixView<View> {
     command_ = command;
     widened_ = false;
     phase_title_ = nullptr;
-    silent_step_seen_ = false;
   }
   void follow_heading(Heading heading) {
     if (heading == Heading::kWidened) widened_ = true;
@@ -101,13 +100,6 @@ class DocumentBase : public MatrixView<View> {
   // The title of the phase whose first step comes next, once: null after it
   // has been taken and where the headings name the phase themselves.
   const char* take_phase_title() { return std::exchange(phase_title_, nullptr); }
-  // True for the first step of the run that the console does not show,
-  // before which the mark is explained.
-  bool first_silent_step(bool console) {
-    if (console || silent_step_seen_) return false;
-    silent_step_seen_ = true;
-    return true;
-  }
   // The number of columns left of a vertical rule in m: the A of [A | b]
   // throughout a system, of [A | I] and [T | I] from the widening on; 0 for
   // no rule.
@@ -127,7 +119,6 @@ class DocumentBase : public MatrixView<View> {
   Command command_ = Command::kGauss;
   bool widened_ = false;
   const char* phase_title_ = nullptr;
-  bool silent_step_seen_ = false;
 
   void step(const RowOperation& op, bool console, const Matrix& m) {
     static_cast<View&>(*this).show_step(op, console, m);

@@ -21,6 +21,7 @@ void DocumentView::on(const CommandChosen& e) {
   const auto& [command] = e;
   follow_command(command);
   in_eigenvalue_ = false;
+  steps_named_ = false;
   heading(0, entry_of(command).document);
 }
 
@@ -73,24 +74,44 @@ void DocumentView::on(const HeadingShown& e) {
   if (m && !above) write_matrix(*m, false);
 }
 
+// A document shows every step alike, also those the console shows only
+// with --all-steps: its reader has no console.
 template <typename M>
-void DocumentView::show_step(const RowOperation& op, bool console, const M& m) {
+void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& m) {
   const char* title = take_phase_title();
   if (title && !markup_.piece) heading(2, title);
-  if (first_silent_step(console) && markup_.silent_mark) {
+  // The first step of a document says what its steps are.
+  if (!steps_named_ && !markup_.piece) {
     end_step_line();
-    paragraph(Markup::Style::kEmphasis, kSilentStepNote);
+    paragraph(Markup::Style::kEmphasis, kDocumentElementaryOperations);
   }
+  steps_named_ = true;
   open_unit(m);
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
   markup_.append_text(line_, document_label(op.kind));
-  if (!console && markup_.silent_mark) line_ += markup_.silent_mark;
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';
-  markup_.append_text(line_, document_step_sentence(op));
+  const DocumentStepWords words = document_step_words(op);
+  markup_.append_text(line_, words.before);
+  if (words.factor) {
+    body_.clear();
+    if (words.parenthesized) body_ += '(';
+    if (op.field_factor) {
+      append_quadratic(body_, *op.field_factor, kTexMath);
+    } else {
+      append_number(body_, *op.factor, kTexMath);
+    }
+    if (words.parenthesized) body_ += ')';
+    // Within the sentence a fraction is as high as the text around it.
+    for (std::size_t at = body_.find("\\dfrac"); at != std::string::npos;
+         at = body_.find("\\dfrac", at))
+      body_[at + 1] = 't';
+    append_math(body_);
+  }
+  markup_.append_text(line_, words.after);
   line_ += ": ";
   body_.clear();
   const std::size_t width = append_operation(body_, op, kTexMath);
@@ -100,7 +121,7 @@ void DocumentView::show_step(const RowOperation& op, bool console, const M& m) {
 }
 
 // The base's steps over the rationals come here from other units.
-template void DocumentView::show_step(const RowOperation& op, bool console, const Matrix& m);
+template void DocumentView::show_step(const RowOperation& op, bool, const Matrix& m);
 
 void DocumentView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;

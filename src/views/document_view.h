@@ -71,8 +71,8 @@ class DocumentView : public DocumentBase<DocumentView> {
  private:
   friend class DocumentBase<DocumentView>;
 
-  // The step's label and sentence, its notation in math, a note where the
-  // console does not show it, and the matrix after it.
+  // The step's label and sentence, its factor in math where it names it,
+  // its notation in math, and the matrix after it.
   // M is a Matrix or a QuadraticMatrix.
   template <typename M>
   void show_step(const RowOperation& op, bool console, const M& m);
@@ -160,6 +160,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   std::vector<std::string> shown_last_;
   std::size_t shown_last_rule_ = 0;
   bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
+  bool steps_named_ = false;               // the first step's line has said what steps are
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation

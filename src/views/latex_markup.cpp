@@ -193,7 +193,6 @@ Markup piece_of(const Markup& document) {
   Markup piece = document;
   piece.begin = no_lines;
   piece.end = no_lines;
-  piece.silent_mark = nullptr;
   piece.begin_unit = nullptr;
   piece.end_unit = nullptr;
   piece.begin_step_line = nullptr;
@@ -224,7 +223,6 @@ const Markup kLatexMarkup = {
                {"\\textbf{", "}"},
                {"\\fbox{\\textbf{", "}}"}},
     .line_break = nullptr,
-    .silent_mark = "$^{\\dagger}$",
     .rule = nullptr,
     .begin_unit = "\\begin{matcalcunit}",
     .end_unit = "\\end{matcalcunit}",

@@ -55,7 +55,6 @@ const Markup kMarkdownMarkup = {
     .paragraph_end = "",
     .styles = {{"", ""}, {"*", "*"}, {"**", "**"}, {"> **", "**"}, {"> **", "**"}},
     .line_break = "\\",
-    .silent_mark = kSilentStepMark,
     .rule = "---",
     .begin_unit = nullptr,
     .end_unit = nullptr,

@@ -49,9 +49,6 @@ struct Markup {
   // Between two lines of a group (a basis's vectors), where the markup
   // breaks lines itself; null where each line ends as a paragraph.
   const char* line_break;
-  // Beside the label of a step that the console shows only with --all-steps;
-  // null where the note that explains the mark is not written (a piece).
-  const char* silent_mark;
   // The line before a result and a diagonalisation; null for none.
   const char* rule;
   // The lines around what must not be parted by a page break (a step's

@@ -558,7 +558,7 @@ const char* document_phase_title(Heading heading) {
 const char* document_label(RowOperation::Kind kind) {
   switch (kind) {
     case RowOperation::Kind::kScaling:
-      return "Skálázás";
+      return "Sor szorzása";
     case RowOperation::Kind::kElimination:
       return "Elimináció";
     case RowOperation::Kind::kExchange:
@@ -586,24 +586,113 @@ std::string with_article(std::size_t n) {
   return text;
 }
 
-std::string document_step_sentence(const RowOperation& op) {
+namespace {
+
+// The suffix of a whole number by the word it is read with last: its last
+// digit that is not 0, the tens, száz, ezer, or a power of a million
+// (-ió, -iárd); `fraction` for the fraction word of the number as a
+// denominator (ketted, harmad, tized, század, ezred, milliomod).
+const char* whole_suffix(const std::string& digits, bool fraction) {
+  static const char* const kUnits[] = {"",    "gyel", "vel", "mal", "gyel",
+                                       "tel", "tal",  "tel", "cal", "cel"};
+  static const char* const kTens[] = {"",    "zel", "szal", "cal", "nel",
+                                      "nel", "nal", "nel",  "nal", "nel"};
+  static const char* const kUnitFractions[] = {"",    "",    "del", "dal", "del",
+                                               "del", "dal", "del", "dal", "del"};
+  static const char* const kTenFractions[] = {"",    "del", "dal", "dal", "del",
+                                              "del", "dal", "del", "dal", "del"};
+  const std::size_t last = digits.find_last_not_of('0');
+  if (last == std::string::npos) return fraction ? "dal" : "val";  // nulla
+  const std::size_t zeros = digits.size() - 1 - last;
+  const int digit = digits[last] - '0';
+  if (zeros == 0) return (fraction ? kUnitFractions : kUnits)[digit];
+  if (zeros == 1) return (fraction ? kTenFractions : kTens)[digit];
+  if (zeros == 2) return fraction ? "dal" : "zal";  // száz, század
+  // Whatever stands before them, the last word is the power: húszezer.
+  const std::size_t groups = zeros / 3;
+  if (groups == 1) return fraction ? "del" : "rel";  // ezer, ezred
+  // millió, milliárd, billió, ...: -val, -dal; as fractions -omod, -árdod.
+  return fraction ? "dal" : (groups % 2 == 0 ? "val" : "dal");
+}
+
+std::string magnitude_digits(const Integer& x) { return to_string(absolute(x)); }
+
+// The factor as the sentence writes it, in Unicode: "−1/2", "2 + √2".
+std::string factor_text(const RowOperation& op) {
+  std::string text;
+  if (op.field_factor) {
+    append_quadratic(text, *op.field_factor, kUnicodeText);
+  } else {
+    append_number(text, *op.factor, kUnicodeText);
+  }
+  return text;
+}
+
+}  // namespace
+
+const char* instrumental_suffix(const Rational& r) {
+  // Read as written: a typed 2/6 is két hatod.
+  const std::string denominator = magnitude_digits(r.denominator);
+  if (denominator == "1") return whole_suffix(magnitude_digits(r.numerator), false);
+  return whole_suffix(denominator, true);
+}
+
+const char* instrumental_suffix(const Quadratic& x) {
+  if (is_zero(x.b)) return instrumental_suffix(x.a);
+  const Integer under = absolute(x.d);
+  return under == 1 ? "vel" : whole_suffix(magnitude_digits(under), false);
+}
+
+DocumentStepWords document_step_words(const RowOperation& op) {
   const std::string row = with_article(op.row + 1);
   const std::string other = with_article(op.other + 1);
+  const auto with_factor = [&](std::string before, const std::string& rest) {
+    DocumentStepWords words{std::move(before), true, false, "-"};
+    // A negative factor, or one of two terms, is put in parentheses.
+    if (!op.field_factor) {
+      words.parenthesized = sign(op.factor->numerator) * sign(op.factor->denominator) < 0;
+    } else {
+      const Quadratic& f = *op.field_factor;
+      words.parenthesized = is_zero(f.b)   ? sign(f.a.numerator) < 0
+                            : is_zero(f.a) ? sign(f.b.numerator) < 0
+                                           : true;
+    }
+    words.after +=
+        op.field_factor ? instrumental_suffix(*op.field_factor) : instrumental_suffix(*op.factor);
+    words.after += rest;
+    return words;
+  };
+  const bool one =
+      op.field_factor
+          ? is_rational(*op.field_factor) && is_exactly_one(op.field_factor->a)
+          : op.factor && is_exactly_one(normalize(op.factor->numerator, op.factor->denominator));
   switch (op.kind) {
     case RowOperation::Kind::kScaling:
-      return row + " sort szorzom";
+      return with_factor(row + " sort szorzom ", "");
     case RowOperation::Kind::kElimination:
-      return row + " sort szorzom, majd hozzáadom " + other + " sort";
+      if (one) return {row + " sorhoz hozzáadom " + other + " sort", false, false, ""};
+      return with_factor(row + " sort szorzom ", ", majd hozzáadom " + other + " sort");
     case RowOperation::Kind::kExchange:
-      return "felcserélem " + row + " és " + other + " sort";
+      return {"felcserélem " + row + " és " + other + " sort", false, false, ""};
     case RowOperation::Kind::kFactorOut:
-      return row + " sorból kiemelek, a tényező a determináns elé kerül";
+      return {row + " sorból kiemelek, a tényező a determináns elé kerül", false, false, ""};
     case RowOperation::Kind::kAddition:
-      return row + " sorhoz hozzáadom " + other + " sor többszörösét";
+      return {row + " sorhoz hozzáadom " + other + " sor többszörösét", false, false, ""};
     case RowOperation::Kind::kCombination:
-      return row + " sor helyére a régi sorokból kapott sor kerül";
+      return {row + " sor helyére a régi sorokból kapott sor kerül", false, false, ""};
   }
   return {};
+}
+
+const char kDocumentElementaryOperations[] =
+    "Minden lépés egy elemi sorművelet: egy sor szorzása egy 0-tól különböző számmal, két sor "
+    "cseréje, vagy egy sor többszörösének hozzáadása egy másik sorhoz; utána a teljes mátrix.";
+
+std::string document_step_sentence(const RowOperation& op) {
+  const DocumentStepWords words = document_step_words(op);
+  if (!words.factor) return words.before + words.after;
+  const std::string factor = factor_text(op);
+  return words.before + (words.parenthesized ? "(" + factor + ")" : factor) + words.after;
 }
 
 std::string operation_notation(const RowOperation& op) {

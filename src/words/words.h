@@ -221,11 +221,37 @@ const char* document_text_of(Verdict verdict);
 // Gauss-elimináció lépései" after kWidened; null for any other heading.
 const char* document_phase_title(Heading heading);
 
-// "Skálázás", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás".
+// "Sor szorzása", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás".
 const char* document_label(RowOperation::Kind kind);
 
-// The documents' sentence of an operation, without its factor, which the
-// notation after it shows: "a 3. sort szorzom, majd hozzáadom az 1. sort".
+// The suffix "-val"/"-vel" that a number takes as Hungarian reads it aloud,
+// assimilated to its last sound: "gyel" (egy), "vel" (kettő), "mal"
+// (három), "tel" (öt), "zel" (tíz), "szal" (húsz), "zal" (száz), "rel"
+// (ezer), "val" (millió), and for a fraction its denominator's: "del"
+// (ketted), "dal" (harmad), read as stored (2/6 is két hatod). A number of
+// a quadratic field takes its last
+// word's: the radicand's ("gyök kettő"), or "vel" for i.
+const char* instrumental_suffix(const Rational& r);
+const char* instrumental_suffix(const Quadratic& x);
+
+// The documents' sentence of an operation in two parts around its factor,
+// where the sentence names it: "a 2. sort szorzom " + "(−1/2)" + "-del", or
+// "a 3. sort szorzom " + "2" + "-vel, majd hozzáadom az 1. sort"; an
+// elimination by 1 is "a 3. sorhoz hozzáadom az 1. sort", without it. The
+// factor stands in parentheses where it is negative or has two terms.
+struct DocumentStepWords {
+  std::string before;
+  bool factor = false;  // the factor goes between the parts
+  bool parenthesized = false;
+  std::string after;
+};
+DocumentStepWords document_step_words(const RowOperation& op);
+
+// "Minden lépés egy elemi sorművelet: ...", said before a document's first
+// step.
+extern const char kDocumentElementaryOperations[];
+
+// The sentence whole, its factor in Unicode: "a 2. sort szorzom (−1/2)-del".
 std::string document_step_sentence(const RowOperation& op);
 
 // The operation in the usual notation, UTF-8, a negative number with the

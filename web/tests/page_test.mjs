@@ -308,8 +308,8 @@ check(inverseSteps[0]?.notation === 'S₁ ↔ S₂' && inverseSteps[1]?.notation
   'each step is written in notation: ' + inverseSteps.slice(0, 2).map((s) => s.notation));
 const inverseHeadings = await page.$$eval(testid('step') + ' h3', (hs) => hs.map((h) => h.firstChild.textContent));
 check(inverseHeadings[0] === 'Sorcsere: felcserélem az 1. és a 2. sort' &&
-  inverseHeadings[1] === 'Elimináció: a 3. sort szorzom, majd hozzáadom az 1. sort' &&
-  inverseHeadings[3] === 'Skálázás: a 3. sort szorzom',
+  inverseHeadings[1] === 'Elimináció: a 3. sort szorzom (\u22121/4)-del, majd hozzáadom az 1. sort' &&
+  inverseHeadings[3] === 'Sor szorzása: a 3. sort szorzom 3/2-del',
 'each step is said in the documents\' words, which read it as its notation does: ' + JSON.stringify(inverseHeadings.slice(0, 4)));
 const widened = await page.$$eval('.step.heading', (h) => [...h[0].querySelectorAll('tr')].map(
   (tr) => [...tr.querySelectorAll('td')].findIndex((td) => td.classList.contains('rule'))));
@@ -390,10 +390,11 @@ const latexButtons = await page.evaluate(() => [...document.querySelectorAll('[d
 check(JSON.stringify(latexButtons) === '["step","step","step","step","result"]',
   'each step and the result has its LaTeX button: ' + JSON.stringify(latexButtons));
 const secondStep = await copyLatexOf(page, testid('step'), 1);
-check(secondStep.text === '\\textbf{Skálázás:} a 2. sort szorzom: $S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n' +
+check(secondStep.text === '\\textbf{Sor szorzása:} a 2. sort szorzom $\\tfrac{3}{2}$-del: ' +
+  '$S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n' +
   '\\[\\left(\\begin{array}{rr|rr}\n1 & 2 & 1 & 0 \\\\[3ex]\n0 & 1 & \\dfrac{3}{2} & -\\dfrac{1}{2}\n' +
   '\\end{array}\\right)\\]\n', 'a step copies as the LaTeX download writes it: ' + JSON.stringify(secondStep.text));
-check(secondStep.status === 'A LaTeX-kód a vágólapon van: Skálázás: a 2. sort szorzom',
+check(secondStep.status === 'A LaTeX-kód a vágólapon van: Sor szorzása: a 2. sort szorzom 3/2-del',
   'the status line says what was copied: ' + secondStep.status);
 const inverseLatex = await copyLatexOf(page, testid('result'));
 check(inverseLatex.text.startsWith('\\subsection*{Az inverz (a mátrix jobb oldala)}\n\\[\\boxed{\\left('),
@@ -985,7 +986,11 @@ const keptHeadings = await printer.$$eval(testid('step') + ' h3', (hs) => hs.map
 const lastKeptLatex = await copyLatexOf(printer, testid('step'), keptHeadings.length - 1);
 const lastKept = keptHeadings.at(-1);
 const labelEnd = lastKept.indexOf(': ');
-check(lastKeptLatex.text.startsWith(`\\textbf{${lastKept.slice(0, labelEnd)}:} ${lastKept.slice(labelEnd + 2)}: $`),
+// The sentence names its factor as mathematics in the LaTeX, as text here.
+const keptSentence = lastKept.slice(labelEnd + 2);
+const beforeFactor = keptSentence.includes(' szorzom ')
+  ? keptSentence.slice(0, keptSentence.indexOf(' szorzom ') + 9) : keptSentence + ': $';
+check(lastKeptLatex.text.startsWith(`\\textbf{${lastKept.slice(0, labelEnd)}:} ${beforeFactor}`),
   'the last step before the cut copies as itself: ' + lastKept + ' / ' + lastKeptLatex.text.slice(0, 120));
 const resultAfterCut = await copyLatexOf(printer, testid('result'));
 check(resultAfterCut.text.startsWith('\\subsection*{Az inverz (a mátrix jobb oldala)}\n\\[\\boxed{'),

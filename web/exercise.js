@@ -85,6 +85,7 @@
     boxes.forEach(check);
     updateRun();
     save();
+    clearMendedRefusal();
   }
 
   // Fills every box with the command's example. What was typed is kept for
@@ -197,17 +198,29 @@
   // paused, each new one once.
   let announceTimer = null;
   let announced = '';
+  let announcedStatus = null;  // the status line that said them, while it stands
   function announceErrors() {
     clearTimeout(announceTimer);
+    clearMendedRefusal();
     announceTimer = setTimeout(() => {
       const errors = boxes.flatMap((b) => [...b.errors.children].map((li) => li.textContent));
       const text = errors.join('; ');
       if (text !== '' && text !== announced) {
-        page.setStatus(errors.length > 1 ? page.word('status-row-errors', { first: errors[0], more: errors.length - 1 })
-          : errors[0]);
+        announcedStatus = errors.length > 1
+          ? page.word('status-row-errors', { first: errors[0], more: errors.length - 1 }) : errors[0];
+        page.setStatus(announcedStatus);
       }
       announced = text;
     }, 800);
+  }
+
+  // A status that spoke of refused lines goes once no line is refused: the
+  // input it spoke of is gone.
+  function clearMendedRefusal() {
+    if (boxes.some((b) => b.errors.children.length > 0)) return;
+    if (announcedStatus !== null && $('status').textContent === announcedStatus) page.setStatus('');
+    announcedStatus = null;
+    announced = '';
   }
 
   // Run is on once a command is chosen, every box holds a row and every line

@@ -541,8 +541,14 @@ await fill(page, 'matrix-1', '1 2\n\u20141 1');
 errors = await page.$$eval(testid('row-error'), (items) => items.map((i) => i.textContent));
 check(errors.length === 1 && errors[0] === '2. sor: hibás elem: „\u20141” (a „\u2014” jel helyett ezt írd: -)',
   'a look-alike dash is named: ' + errors);
+await fill(page, 'matrix-1', '1/0 2');
+check(await page.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent.includes('1/0'),
+  { timeout: 5000 }).then(() => true, () => false), 'a zero denominator is said in the status line');
 await fill(page, 'matrix-1', '1 2\n3 4');
 check((await page.$$(testid('row-error'))).length === 0, 'the fixed box has no message');
+await new Promise((resolve) => setTimeout(resolve, 1000));
+const mended = await page.$eval(testid('status'), (s) => s.textContent);
+check(!mended.includes('hibás elem'), 'a refusal that was mended leaves the status line: ' + JSON.stringify(mended));
 check(!(await page.$eval(testid('run'), (b) => b.disabled)), 'run is on once every line reads');
 
 // ---- stopping a long run ---------------------------------------------------

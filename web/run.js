@@ -64,7 +64,7 @@
       finished: false, drawing: false, augmented: page.current.augmented, widened: false,
       silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
       blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null,
-      inEigenvalue: false };
+      inEigenvalue: false, invertingT: false };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();

@@ -101,6 +101,9 @@
         return block('input', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
       }
       case 'heading': {
+        // T is inverted on the way to the map's matrix: its inverse is a
+        // stage there, not the answer.
+        if (event.kind === 'inverting-t') page.run.invertingT = true;
         if (event.kind === 'widened') page.run.widened = true;
         if (event.kind === 't-inverse') page.run.widened = false;
         // T⁻¹, which the console names "T^-1".
@@ -196,6 +199,12 @@
         // as the documents have it, not a result of the exercise.
         if (page.run.inEigenvalue) {
           const title = heading(math().reduced_form || event.words || event.text);
+          return block('heading', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
+        }
+        if (page.run.invertingT && event.kind === 'inverse') {
+          page.run.invertingT = false;
+          page.run.widened = false;
+          const title = heading(event.words || event.text);
           return block('heading', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
         }
         // A determinant is a number; every other result is a matrix. The

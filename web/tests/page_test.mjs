@@ -515,6 +515,19 @@ for (const r of refusals) {
   check(said === r.status, `a refused ${r.command} is said in the status line: ${said}`);
 }
 
+// ---- the linear map's answer is its matrix, T⁻¹ a stage on the way ---------
+
+await exercise(page, 'linear-map', ['1 0\n0 1', '1 2\n3 4', '2 0\n0 1']);
+await runAndRead(page);
+const mapResult = await page.evaluate(() => ({
+  results: [...document.querySelectorAll('#steps .step.result h3')].map((h) => h.textContent),
+  stages: [...document.querySelectorAll('#steps .step.heading h3')].map((h) => h.textContent),
+  jump: MatcalcPage.run.resultHeading && MatcalcPage.run.resultHeading.textContent,
+}));
+check(mapResult.results.length === 1 && mapResult.jump === mapResult.results[0] &&
+  mapResult.stages.includes('Az inverz (a mátrix jobb oldala)'),
+'the linear map jumps to its matrix, and T⁻¹ is drawn as a stage: ' + JSON.stringify(mapResult));
+
 // ---- a refused line, and its fix -----------------------------------------
 
 await exercise(page, 'gauss', ['1 2\n1 x']);

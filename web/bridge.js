@@ -80,7 +80,7 @@
         if (at(bytes, start, STEP)) {
           let field = bytes.indexOf(44, start);
           while (field >= 0 && field < end && !at(bytes, field, MATRIX)) field = bytes.indexOf(44, field + 1);
-          if (field < 0 || field >= end) throw new Error('a lepes matrixa hianyzik');
+          if (field < 0 || field >= end) throw new Error('failure-step-matrix');
           const step = JSON.parse(decoder.decode(bytes.subarray(start, field)) + '}');
           if (step.field) {
             // A step over a quadratic field: a small matrix whose entries
@@ -175,13 +175,16 @@
           postMessage({ type: 'latex-done', id: request.id, text });
         }
       } catch (e) {
-        postMessage({ type: 'failure', id: request.id, text: 'matcalc: varatlan hiba: ' + String(e && e.message || e) });
+        // The page's own failures are named by their word; the page says them.
+        const detail = String(e && e.message || e);
+        postMessage(detail === 'failure-step-matrix' ? { type: 'failure', id: request.id, word: detail }
+          : { type: 'failure', id: request.id, word: 'failure-unexpected', detail });
         postMessage({ type: DONE[request.type], id: request.id, status: 1, text: '' });
       }
     }
     onmessage = (event) => {
       ready.then(() => serve(event.data), (e) => {
-        postMessage({ type: 'failure', id: event.data.id, text: 'matcalc: a szamolo nem indult el: ' + String(e) });
+        postMessage({ type: 'failure', id: event.data.id, word: 'failure-not-started', detail: String(e) });
         postMessage({ type: DONE[event.data.type], id: event.data.id, status: 1, text: '' });
       });
     };

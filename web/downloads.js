@@ -45,11 +45,11 @@
           waiting = 0;
         }
       } else if (message.type === 'failure') {
-        failure = message.text.replace(/\n$/, '');
+        failure = page.failureText(message);
       } else if (message.type === 'document-done') {
         documentWorker.terminate();
         if (message.status !== 0) {
-          page.setStatus(page.word('status-document-failed', { failure: failure || 'matcalc: varatlan hiba' }));
+          page.setStatus(page.word('status-document-failed', { failure: failure || page.word('failure-unexpected', { detail: '' }) }));
           return;
         }
         blob = new Blob([blob].concat(pieces), { type: 'text/plain' });
@@ -60,7 +60,7 @@
     documentWorker.onerror = (event) => {
       event.preventDefault();
       documentWorker.terminate();
-      page.setStatus(page.word('status-document-failed', { failure: event.message || 'a szamolo leallt' }));
+      page.setStatus(page.word('status-document-failed', { failure: event.message || page.word('failure-stopped') }));
     };
     documentWorker.postMessage({ type: 'document', id, format: FORMATS[name], input: page.run.input });
   }
@@ -102,18 +102,18 @@
         const waiting = latexWaiting.get(message.id);
         if (!waiting) return;
         if (message.type === 'failure') {
-          waiting.failure = message.text.replace(/\n$/, '');
+          waiting.failure = page.failureText(message);
         } else if (message.type === 'latex-done') {
           latexWaiting.delete(message.id);
           if (message.text) waiting.resolve(message.text);
-          else waiting.reject(waiting.failure || 'matcalc: varatlan hiba');
+          else waiting.reject(waiting.failure || page.word('failure-unexpected', { detail: '' }));
         }
       });
       latexWorker.onerror = (event) => {
         event.preventDefault();
         latexWorker.terminate();
         latexWorker = null;
-        for (const waiting of latexWaiting.values()) waiting.reject(event.message || 'a szamolo leallt');
+        for (const waiting of latexWaiting.values()) waiting.reject(event.message || page.word('failure-stopped'));
         latexWaiting.clear();
       };
     }

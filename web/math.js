@@ -195,13 +195,14 @@
   // 2" (digits as they are); null for an integer, which reads as it stands.
   function numberParts(text) {
     const slash = text.indexOf('/');
-    if (slash < 0) return { shown: [text], spoken: null };
+    // One minus sign on the page, in the cells as in the text: U+2212.
+    if (slash < 0) return { shown: [text.replace(/^-/, '\u2212')], spoken: null };
     let numerator = text.slice(0, slash);
     let denominator = text.slice(slash + 1);
     const shown = [];
     let spoken = '';
     if (numerator.startsWith('-')) {
-      shown.push('-');
+      shown.push('\u2212');
       numerator = numerator.slice(1);
       spoken = 'mínusz ';
     }
@@ -216,7 +217,7 @@
     const top = document.createElement('span');
     top.textContent = numerator;
     const bottom = document.createElement('span');
-    bottom.textContent = text.slice(slash + 1);
+    bottom.textContent = text.slice(slash + 1).replace(/^-/, '\u2212');
     fraction.append(top, bottom);
     shown.push(fraction);
     return { shown, spoken };

@@ -28,6 +28,13 @@ const MatcalcPage = {
     return text.replace(/\{(\w+)\}/g, (all, name) => (values && name in values ? String(values[name]) : all));
   },
 
+  // The words of a failure as a worker reports it: the core's own text, or
+  // the key of a page word for what failed outside the core, with its detail.
+  failureText(message) {
+    if (message.word) return MatcalcPage.word(message.word, { detail: message.detail || '' });
+    return String(message.text || '').replace(/\n$/, '');
+  },
+
   // The one line that says what happened; the only part of the page that a
   // screen reader announces. `action`, where given, is a button after the
   // words, {label, testid, run}, which goes with the next status.

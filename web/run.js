@@ -38,7 +38,7 @@
       worker = null;
       failed.terminate();
       if (page.run && !page.run.done) {
-        page.run.failure = 'matcalc: varatlan hiba: ' + (event.message || 'a szamolo leallt');
+        page.run.failure = page.word('failure-unexpected', { detail: event.message || page.word('failure-stopped') });
         page.run.finished = true;
         scheduleDrawing();
       }
@@ -170,7 +170,7 @@
     } else if (message.type === 'text') {
       page.run.text.push(message.text);
     } else if (message.type === 'failure') {
-      page.run.failure = message.text.replace(/\n$/, '');
+      page.run.failure = page.failureText(message);
     } else if (message.type === 'done') {
       page.run.finished = true;
       page.run.droppedSteps = message.droppedSteps;

@@ -17,7 +17,8 @@ const std::vector<PageWord>& page_words() {
       {"copy", "Másolás"},
       {"download-text", "Letöltés (txt)"},
       {"undo", "Visszavonás"},
-      {"copy-latex", "LaTeX"},
+      {"copy-latex", "LaTeX (lépés)"},
+      {"download-latex", "LaTeX-dokumentum"},
       {"copy-latex-label", "LaTeX-kód másolása"},
       {"latex-text", "LaTeX-kód"},
       {"status-running", "Számolok…"},
@@ -63,6 +64,10 @@ const std::vector<PageWord>& page_words() {
        "A konzol szövegéből az első {size} látszik; a teljes szöveg a „Letöltés (txt)” gombbal "
        "menthető."},
       {"row", "{row}. sor: {problem}"},
+      {"failure-unexpected", "váratlan hiba: {detail}"},
+      {"failure-not-started", "a számoló nem indult el: {detail}"},
+      {"failure-stopped", "a számoló leállt"},
+      {"failure-step-matrix", "a lépés mátrixa hiányzik"},
   };
   return words;
 }

@@ -166,7 +166,7 @@ await runAndRead(page);
 const bases = await page.$$eval(testid('basis'), (b) => b.map((e) => ({
   heading: e.querySelector('h3').textContent,
   vectors: [...e.querySelectorAll('.vector')].map((v) => v.firstChild.textContent + ':' +
-    [...v.querySelectorAll('tr')].map((tr) => tr.querySelector('td').textContent).join(',')),
+    [...v.querySelectorAll('tr')].map((tr) => tr.querySelector('td').textContent.replace('\u2212', '-')).join(',')),
   dimension: e.lastChild.textContent,
 })));
 check(JSON.stringify(bases) === JSON.stringify([
@@ -342,7 +342,7 @@ const shownText = (e) => {
   return copy.textContent;
 };
 const vectorForm = await page.$eval(testid('vector-form'), shownText);
-check(vectorForm === 'A megoldás vektoros alakban: x = 20-1 + x2\u00b7-210',
+check(vectorForm === 'A megoldás vektoros alakban: x = 20\u22121 + x2\u00b7\u2212210',
   'the solution with a free unknown is also written in vector form: ' + JSON.stringify(vectorForm));
 const subscripts = await page.$$eval(testid('solution') + ' p.math sub', (s) => s.map((e) => e.textContent));
 check(JSON.stringify(subscripts) === '["1","2","2","3"]', 'the unknowns have their index as a subscript');
@@ -389,6 +389,15 @@ const latexButtons = await page.evaluate(() => [...document.querySelectorAll('[d
   (b) => b.closest('.step').dataset.testid));
 check(JSON.stringify(latexButtons) === '["step","step","step","step","result"]',
   'each step and the result has its LaTeX button: ' + JSON.stringify(latexButtons));
+const latexNames = await page.evaluate(() => ({
+  step: document.querySelector('[data-testid="copy-latex"]').textContent,
+  document: document.querySelector('[data-download="latex"]').textContent,
+  hyphens: [...document.querySelectorAll('#steps td')].filter((td) => td.textContent.includes('-')).length,
+  minus: [...document.querySelectorAll('#steps td')].filter((td) => td.textContent.includes('\u2212')).length,
+}));
+check(latexNames.step === 'LaTeX (lépés)' && latexNames.document === 'LaTeX-dokumentum' &&
+  latexNames.hyphens === 0 && latexNames.minus > 0,
+'the two LaTeX buttons are named apart, and a cell\'s minus is the text\'s: ' + JSON.stringify(latexNames));
 const secondStep = await copyLatexOf(page, testid('step'), 1);
 check(secondStep.text === '\\textbf{Sor szorzása:} a 2. sort szorzom $\\tfrac{3}{2}$-del: ' +
   '$S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n' +
@@ -940,7 +949,7 @@ await printer.click(testid('print'));
 await printer.waitForFunction(() => window.printed === 1, { timeout: 20000 });
 const printedTables = await printer.$$eval('#steps table', (t) => t.length);
 const printed = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'gauss');
-const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?(-?\d+\s+){5}-?\d+\s*$/.test(l)).length;
+const rowLines = printed.split('\n').filter((l) => /^\s*(\u2192\s*)?([-\u2212]?\d+\s+){5}[-\u2212]?\d+\s*$/.test(l)).length;
 check(printedTables >= 16 && rowLines === 6 * printedTables,
   `a printed 6x6 Gauss holds every matrix: ${rowLines / 6} of ${printedTables}`);
 check(!/Számold|Nyomtatás|Konzol/.test(printed) && /A mátrix/.test(printed),

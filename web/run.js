@@ -64,7 +64,7 @@
       finished: false, drawing: false, augmented: page.current.augmented, widened: false,
       silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
       blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null,
-      inEigenvalue: false, invertingT: false };
+      inEigenvalue: false, invertingT: false, summary: null, noRationalRoot: null };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
@@ -256,6 +256,12 @@
     let status = thisRun.droppedSteps > 0
       ? page.word('status-done-cut', { steps: thisRun.steps, total: thisRun.steps + thisRun.droppedSteps })
       : page.word('status-done', { steps: thisRun.steps });
+    // What the run found, where it ends in one: a product's size, a
+    // determinant, a rank, the bases' dimensions, a system's or an
+    // eigenvalue exercise's verdict.
+    if (thisRun.summary && thisRun.droppedSteps === 0) {
+      status = page.word('status-check-done', { summary: thisRun.summary });
+    }
     if (thisRun.checkStatus) status = page.word('status-check-done', { summary: thisRun.checkStatus });
     if (thisRun.refusal) status = thisRun.refusal;
     if (thisRun.failure) status = page.word('status-failed', { failure: thisRun.failure });

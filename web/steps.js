@@ -113,8 +113,10 @@
       }
       case 'message':
         if (STATUS_MESSAGES.includes(event.kind) && !page.run.refusal) page.run.refusal = event.words || event.text;
+        if (event.kind === 'no-rational-eigenvalue') page.run.noRationalRoot = event.words || event.text;
         return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.words || event.text)]);
       case 'ranks':
+        page.run.summary = event.verdict_words || event.verdict_text;
         return resultBlock('result', 'rang(A) = ' + event.rank_a + ', rang(A|b) = ' + event.rank_ab + ', ' +
           math().unknowns + ': ' + event.unknowns,
         [paragraph(event.verdict_words || event.verdict_text, 'verdict')], 'verdict');
@@ -126,9 +128,14 @@
           : ['A ', shiftMath(event.eigenvalue)];
         const title = ['rang('].concat(of, [') = ' + event.value]);
         if (event.columns !== undefined) title.push(', ' + math().columns + ': ' + event.columns);
+        if (of.length === 1) page.run.summary = 'rang(A) = ' + event.value;
         return resultBlock('result', title, []);
       }
       case 'basis':
+        if (event.of !== 'eigenvectors') {
+          page.run.summary = (event.of === 'image' && page.run.summary ? page.run.summary + ', ' : '') +
+            (event.of === 'image' ? 'dim Im(A) = ' : 'dim Ker(A) = ') + event.dimension;
+        }
         return resultBlock('result', event.words || event.text, drawBasis(event), 'basis');
       case 'characteristic-matrix':
         return block('note', [paragraph(words().heading + ':'),
@@ -183,6 +190,7 @@
       }
       case 'diagonalization': {
         page.run.inEigenvalue = false;
+        page.run.summary = verdictSummary(event);
         if (!event.diagonalizable) {
           const [first, ...rest] = drawVerdict(event.reasons);
           const element = resultBlock('result', [...first.childNodes], rest, 'diagonalization');
@@ -210,6 +218,11 @@
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
         page.run.widened = false;
+        if (event.value !== undefined) page.run.summary = 'det(A) = ' + event.value.replace(/^-/, '\u2212');
+        if (event.kind === 'product') {
+          page.run.summary = page.word('summary-product', { rows: event.matrix.length,
+            columns: (event.matrix[0] || []).length });
+        }
         const title = event.value !== undefined ? ['det(A) = ', page.mathNumber(event.value)] : event.words || event.text;
         const element = resultBlock('result', title, [], 'result');
         if (event.matrix) {
@@ -320,6 +333,27 @@
     const element = line(parts, 'vector-form');
     element.dataset.testid = 'vector-form';
     return element;
+  }
+
+  // An eigenvalue exercise's verdict for the status line, in a few words:
+  // "nincs racionális sajátértéke; a valós számok felett nem, a komplex
+  // számok felett diagonalizálható".
+  function verdictSummary(event) {
+    const small = (text) => text.charAt(0).toLowerCase() + text.slice(1);
+    const parts = page.run.noRationalRoot ? [small(page.run.noRationalRoot)] : [];
+    if (event.diagonalizable) {
+      parts.push(small(event.words || event.text));
+    } else {
+      for (const r of event.reasons) {
+        if (r.reason === 'not-rational') {
+          parts.push(small({ real: words().over_real, complex: words().over_complex, none: words().over_none }[r.over]));
+        } else {
+          parts.push(small(words().not_diagonalizable));
+          break;
+        }
+      }
+    }
+    return parts.join('; ');
   }
 
   // A paragraph of text and mathematics.

@@ -24,6 +24,7 @@ const std::vector<PageWord>& page_words() {
       {"status-running", "Számolok…"},
       {"status-done", "Kész: {steps} lépés"},
       {"status-check-done", "Kész: {summary}"},
+      {"summary-product", "a szorzat mérete {rows} × {columns}"},
       {"chain-label", "A lépések: mindegyik a sorműveleteivel vagy nélkülük, utána a mátrix"},
       {"chain-hint",
        "Minden lépés után a mátrix, a lépések között egy üres sor. Egy lépés kezdődhet a "

@@ -470,6 +470,8 @@ check(wholeVectors.length === 0,
   'an eigenvector without fractions has no whole multiple beside it: ' + JSON.stringify(wholeVectors));
 await exercise(page, 'kernel', ['4 -1\n8 -2']);
 await runAndRead(page);
+const kernelStatus = await page.$eval(testid('status'), (s) => s.textContent);
+check(kernelStatus === 'Kész: dim Ker(A) = 1, dim Im(A) = 1', 'the status line gives the dimensions: ' + kernelStatus);
 const wholeKernel = await page.$$eval(testid('whole-vector'), (items) => items.map((e) => {
   const copy = e.cloneNode(true);
   for (const hidden of copy.querySelectorAll('caption, .sr-only')) hidden.remove();
@@ -480,6 +482,9 @@ check(JSON.stringify(wholeKernel) === JSON.stringify(['v1 = 141, egész számokk
   'a kernel vector with fractions stands beside its whole multiple: ' + JSON.stringify(wholeKernel));
 await exercise(page, 'eigen', ['0 -1\n1 0']);
 await runAndRead(page);
+const rotationStatus = await page.$eval(testid('status'), (s) => s.textContent);
+check(rotationStatus === 'Kész: nincs racionális sajátértéke; a valós számok felett nem, a komplex számok felett ' +
+  'diagonalizálható', 'the status line says what an eigenvalue run found: ' + rotationStatus);
 const rotationValues = await page.evaluate(() => [...document.querySelectorAll('.step.heading h3')]
   .map((h) => h.textContent).filter((t) => t.startsWith('\u03bb')));
 check(JSON.stringify(rotationValues) === JSON.stringify(['\u03bb = i, algebrai multiplicitás: 1',
@@ -522,6 +527,20 @@ for (const r of refusals) {
   await runAndRead(page);
   const said = await page.$eval(testid('status'), (e) => e.textContent);
   check(said === r.status, `a refused ${r.command} is said in the status line: ${said}`);
+}
+
+// ---- what a run found, in the status line -----------------------------------
+
+for (const [command, boxes, said] of [
+  ['product', ['1 2 3\n4 5 6', '1 0\n0 1\n1 1'], 'Kész: a szorzat mérete 2 × 2'],
+  ['determinant', ['1 2\n3 4'], 'Kész: det(A) = \u22122'],
+  ['rank', ['1 2\n2 4'], 'Kész: rang(A) = 1'],
+  ['system', ['1 1 2\n1 -1 0'], 'Kész: egyetlen megoldás'],
+]) {
+  await exercise(page, command, boxes);
+  await runAndRead(page);
+  const status = await page.$eval(testid('status'), (s) => s.textContent);
+  check(status === said, `the status line says what ${command} found: ${status}`);
 }
 
 // ---- the linear map's answer is its matrix, T⁻¹ a stage on the way ---------

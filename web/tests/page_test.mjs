@@ -976,6 +976,18 @@ check(!/Számold|Nyomtatás|Konzol/.test(printed) && /A mátrix/.test(printed),
 const printStatus = await printer.$eval(testid('status'), (e) => e.textContent);
 check(/^Nyomtatás: minden lépés/.test(printStatus), 'the status says the page prints: ' + printStatus);
 
+// A 4x4 eigenvalue exercise prints its expansion from the first page on,
+// broken between its lines, not pushed whole to the next.
+await exercise(printer, 'eigen', [readFileSync(join(transcripts, 'eigen_class_4x4.in'), 'latin1')
+  .split('\n').slice(1, 5).join('\n')]);
+await runAndRead(printer);
+await printer.click(testid('print'));
+await printer.waitForFunction(() => window.printed === 2, { timeout: 60000 });
+const eigenPrint = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'eigen');
+const firstPage = eigenPrint.split('\f')[0];
+check(/Kifejtés/.test(firstPage) && /előjel/.test(firstPage),
+  'an eigenvalue print starts its expansion on the first page: ' + JSON.stringify(firstPage.slice(-300)));
+
 // Ctrl+P on a big run, viewed from the top: what is drawn, and what is not said.
 let gj15 = '';
 state = 1515;
@@ -992,7 +1004,7 @@ check(undrawn > 0 && saidLeftOut && Number(saidLeftOut[1]) === undrawn &&
 `a print without the button says which matrices it leaves out: ${undrawn} undrawn, ${saidLeftOut && saidLeftOut[1]} said`);
 // The button draws them all first: every changed row's arrow is printed.
 await printer.click(testid('print'));
-await printer.waitForFunction(() => window.printed === 2, { timeout: 60000 });
+await printer.waitForFunction(() => window.printed === 3, { timeout: 60000 });
 const arrows = await printer.$$eval('#steps tr.changed', (rows) => rows.length);
 const undrawnAtPrint = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
 const whole = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'whole');

@@ -31,6 +31,8 @@
         if (!box || box.top < 0 || buttons.bottom > window.innerHeight) {
           $('exercise').scrollIntoView({ block: 'start' });
         }
+        // Typing goes on in the first box, not eleven Tabs away.
+        if (boxes.length > 0) boxes[0].textarea.focus({ preventScroll: true });
       });
       holder.append(button);
       command.button = button;

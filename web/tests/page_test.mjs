@@ -529,6 +529,12 @@ for (const r of refusals) {
   check(said === r.status, `a refused ${r.command} is said in the status line: ${said}`);
 }
 
+// ---- choosing a command puts the focus in its first box ---------------------
+
+await page.click(testid('command-rank'));
+const focusAfterChoice = await page.evaluate(() => document.activeElement && document.activeElement.dataset.testid);
+check(focusAfterChoice === 'matrix-1', 'choosing a command puts the focus in its first box: ' + focusAfterChoice);
+
 // ---- what a run found, in the status line -----------------------------------
 
 for (const [command, boxes, said] of [

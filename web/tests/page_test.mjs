@@ -1160,6 +1160,12 @@ await exercise(page, 'gauss', [wide]);
 await runAndRead(page);
 check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
   'a wide matrix does not widen the page on a narrow screen');
+// A refused token of forty characters, said in the status line, wraps there.
+await exercise(page, 'gauss', ['1 ' + 'x'.repeat(40)]);
+await page.waitForFunction(() => document.querySelector('[data-testid="status"]').textContent.includes('xxxx'),
+  { timeout: 5000 });
+check(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+  'a long refused token in the status line does not widen the page');
 // A 12x12 eigenvalue run: t·I − A, Horner schemes of twelve coefficients
 // down to a linear quotient, which is read off (eleven schemes),
 // p(t) and its twelve factors.

@@ -42,11 +42,13 @@ Matrix shifted(const Matrix& a, const Rational& value) {
   return m;
 }
 
-// The matrix whose columns are the vectors.
-Matrix from_columns(const std::vector<Row>& columns) {
-  Matrix m;
+// The matrix whose columns are the vectors: a Matrix of Rows, or a
+// QuadraticMatrix of QuadraticRows.
+template <typename M, typename R>
+M from_columns(const std::vector<R>& columns) {
+  M m;
   if (columns.empty()) return m;
-  m.rows.assign(columns.front().size(), Row(columns.size()));
+  m.rows.assign(columns.front().size(), R(columns.size()));
   for (std::size_t j = 0; j < columns.size(); ++j) {
     for (std::size_t i = 0; i < columns[j].size(); ++i) m.rows[i][j] = columns[j][i];
   }
@@ -236,16 +238,6 @@ bool work_quadratic_eigenvalues(const Matrix& a, const RootSearch& search, Repor
   return all_quadratic;
 }
 
-QuadraticMatrix field_columns(const std::vector<QuadraticRow>& columns) {
-  QuadraticMatrix m;
-  if (columns.empty()) return m;
-  m.rows.assign(columns.front().size(), QuadraticRow(columns.size()));
-  for (std::size_t j = 0; j < columns.size(); ++j) {
-    for (std::size_t i = 0; i < columns[j].size(); ++i) m.rows[i][j] = columns[j][i];
-  }
-  return m;
-}
-
 QuadraticMatrix field_diagonal(const std::vector<Quadratic>& values) {
   QuadraticMatrix m;
   m.rows.assign(values.size(), QuadraticRow(values.size()));
@@ -310,7 +302,7 @@ void run_eigen(std::istream& in, Report& report) {
     verdict.over = field_of(*a, search);
   }
   if (verdict.over == DiagonalVerdict::Over::kRationals) {
-    const Matrix pm = from_columns(eigenvectors);
+    const Matrix pm = from_columns<Matrix>(eigenvectors);
     const Matrix dm = diagonal(eigenvalues);
     report.take(Diagonalization{verdict, &pm, &dm});
     return;
@@ -331,7 +323,7 @@ void run_eigen(std::istream& in, Report& report) {
   }
   columns.insert(columns.end(), field_vectors.begin(), field_vectors.end());
   values.insert(values.end(), field_values.begin(), field_values.end());
-  const QuadraticMatrix pm = field_columns(columns);
+  const QuadraticMatrix pm = from_columns<QuadraticMatrix>(columns);
   const QuadraticMatrix dm = field_diagonal(values);
   report.take(Diagonalization{verdict, nullptr, nullptr, &pm, &dm});
 }

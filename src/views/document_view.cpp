@@ -99,16 +99,13 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   if (words.factor) {
     body_.clear();
     if (words.parenthesized) body_ += '(';
+    // Within the sentence a fraction is as high as the text around it.
     if (op.field_factor) {
-      append_quadratic(body_, *op.field_factor, kTexMath);
+      append_quadratic(body_, *op.field_factor, kTexTextMath);
     } else {
-      append_number(body_, *op.factor, kTexMath);
+      append_number(body_, *op.factor, kTexTextMath);
     }
     if (words.parenthesized) body_ += ')';
-    // Within the sentence a fraction is as high as the text around it.
-    for (std::size_t at = body_.find("\\dfrac"); at != std::string::npos;
-         at = body_.find("\\dfrac", at))
-      body_[at + 1] = 't';
     append_math(body_);
   }
   markup_.append_text(line_, words.after);

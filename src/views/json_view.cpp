@@ -199,17 +199,11 @@ void JsonView::on(const BasisFound& e) {
   line_ += "],\"whole\":[";
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     if (k > 0) line_ += ',';
-    const Row v = basis.vector(k);
-    if (basis.of == Basis::Of::kImage || is_whole_row(v)) {
+    if (basis.of == Basis::Of::kImage) {
       line_ += "null";
-      continue;
+    } else {
+      append_whole_multiple(basis.vector(k));
     }
-    const WholeMultiple multiple = whole_multiple(v);
-    line_ += '{';
-    append_field("factor", plain_text(multiple.factor));
-    line_ += ",\"vector\":";
-    append_json_row(line_, multiple.vector);
-    line_ += '}';
     write_if_long();
   }
   line_ += "],\"dimension\":" + std::to_string(basis.dimension) + ",\"lines\":[";
@@ -539,16 +533,7 @@ void JsonView::on(const FieldBasisFound& e) {
   line_ += "],\"whole\":[";
   for (std::size_t k = 0; k < vectors.size(); ++k) {
     if (k > 0) line_ += ',';
-    if (is_whole_row(vectors[k])) {
-      line_ += "null";
-      continue;
-    }
-    const QuadraticWholeMultiple multiple = whole_multiple(vectors[k]);
-    line_ += '{';
-    append_field("factor", plain_text(multiple.factor));
-    line_ += ",\"vector\":";
-    append_quadratic_row(multiple.vector);
-    line_ += '}';
+    append_whole_multiple(vectors[k]);
   }
   line_ += "],\"dimension\":" + std::to_string(vectors.size()) + ",\"lines\":";
   append_strings(lines);
@@ -576,23 +561,14 @@ void JsonView::on(const Diagonalization& e) {
   }
   line_ += "],";
   if (field_p && field_d) {
-    std::vector<std::string> lines = verdict_lines(verdict);
-    lines.back() = field_diagonalizable_sentence(verdict.over);
+    const std::vector<std::string> lines = field_verdict_lines(verdict);
     line_ += "\"diagonalizable\":true,\"field\":true,";
     append_field("text", lines.back());
     append_words(document_field_verdict(verdict.over));
     line_ += ",\"lines\":";
     append_strings(lines);
-    for (const auto& [key, m] : {std::pair{"p", field_p}, std::pair{"d", field_d}}) {
-      line_ += ",\"";
-      line_ += key;
-      line_ += "\":[";
-      for (std::size_t i = 0; i < m->rows.size(); ++i) {
-        if (i > 0) line_ += ',';
-        append_quadratic_row(m->rows[i]);
-      }
-      line_ += ']';
-    }
+    append_matrix_field("p", *field_p);
+    append_matrix_field("d", *field_d);
     line_ += '}';
     flush_line();
     return;
@@ -607,16 +583,8 @@ void JsonView::on(const Diagonalization& e) {
   line_ += "\"diagonalizable\":true,";
   append_field("text", kDiagonalizable);
   append_words(kDocumentDiagonalizable);
-  for (const auto& [key, m] : {std::pair{"p", p}, std::pair{"d", d}}) {
-    line_ += ",\"";
-    line_ += key;
-    line_ += "\":[";
-    for (std::size_t i = 0; i < m->rows.size(); ++i) {
-      if (i > 0) line_ += ',';
-      append_json_row(line_, m->rows[i]);
-    }
-    line_ += ']';
-  }
+  append_matrix_field("p", *p);
+  append_matrix_field("d", *d);
   line_ += '}';
   flush_line();
 }
@@ -843,6 +811,36 @@ void JsonView::append_eigenvalue(const Quadratic& x) {
   } else {
     append_quadratic(x);
   }
+}
+
+void JsonView::append_row(const Row& row) { append_json_row(line_, row); }
+
+void JsonView::append_row(const QuadraticRow& row) { append_quadratic_row(row); }
+
+template <typename M>
+void JsonView::append_matrix_field(std::string_view key, const M& m) {
+  line_ += ',';
+  append_json_string(line_, key);
+  line_ += ":[";
+  for (std::size_t i = 0; i < m.rows.size(); ++i) {
+    if (i > 0) line_ += ',';
+    append_row(m.rows[i]);
+  }
+  line_ += ']';
+}
+
+template <typename V>
+void JsonView::append_whole_multiple(const V& v) {
+  if (is_whole_row(v)) {
+    line_ += "null";
+    return;
+  }
+  const auto multiple = whole_multiple(v);
+  line_ += '{';
+  append_field("factor", plain_text(multiple.factor));
+  line_ += ",\"vector\":";
+  append_row(multiple.vector);
+  line_ += '}';
 }
 
 void JsonView::append_quadratic_row(const QuadraticRow& row) {

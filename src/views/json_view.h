@@ -92,6 +92,16 @@ class JsonView : public DocumentBase<JsonView> {
   void append_eigenvalue(const Quadratic& x);
   // Appends [{...},...]: each entry as append_quadratic writes it.
   void append_quadratic_row(const QuadraticRow& row);
+  // Appends a row of number strings, or of numbers of a field.
+  void append_row(const Row& row);
+  void append_row(const QuadraticRow& row);
+  // Appends ,"key":[row,...]: a matrix shown whole, not from the row cache.
+  template <typename M>
+  void append_matrix_field(std::string_view key, const M& m);
+  // Appends null for a whole vector, else {"factor":"4","vector":[...]}:
+  // its smallest whole multiple.
+  template <typename V>
+  void append_whole_multiple(const V& v);
   // Appends ,"field":true,"matrix":[[{...},...],...] and ends the object and
   // the line.
   void finish_with_field_matrix(const QuadraticMatrix& m);

@@ -270,9 +270,7 @@ void TextView::on(const Diagonalization& e) {
   const auto& [verdict, p, d, field_p, field_d] = e;
   if (!steps_shown()) return;
   if (field_p && field_d) {
-    std::vector<std::string> lines = verdict_lines(verdict);
-    lines.back() = field_diagonalizable_sentence(verdict.over);
-    write_lines(lines);
+    write_lines(field_verdict_lines(verdict));
     out_ << kMatrixPLabel << std::endl;
     show(*field_p);
     out_ << kMatrixDLabel << std::endl;

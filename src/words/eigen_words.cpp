@@ -306,11 +306,13 @@ std::vector<std::string> field_basis_lines(const Quadratic& value,
   return lines;
 }
 
-std::string field_diagonalizable_sentence(DiagonalVerdict::Over over) {
-  return std::string(over == DiagonalVerdict::Over::kReals
-                         ? "a valos szamok felett diagonalizalhato"
-                         : "a valos szamok felett nem, a komplex szamok felett diagonalizalhato") +
-         ": P^-1 * A * P = D";
+std::vector<std::string> field_verdict_lines(const DiagonalVerdict& verdict) {
+  assert(verdict.over == DiagonalVerdict::Over::kReals ||
+         verdict.over == DiagonalVerdict::Over::kComplexes);
+  // The field's line of verdict_lines, with P and D announced.
+  std::vector<std::string> lines = verdict_lines(verdict);
+  lines.back() += ": P^-1 * A * P = D";
+  return lines;
 }
 
 const char kDocumentConjugates[] = "sajátvektorai a fentiek konjugáltjai";

@@ -72,10 +72,12 @@ std::vector<std::vector<std::string>> field_entry_texts(const QuadraticMatrix& m
 std::vector<std::string> field_basis_lines(const Quadratic& value,
                                            const std::vector<QuadraticRow>& vectors,
                                            bool conjugates);
-// The verdict with P and D over the reals or the complexes: "a valos szamok
-// felett diagonalizalhato: P^-1 * A * P = D", "a valos szamok felett nem, a
-// komplex szamok felett diagonalizalhato: P^-1 * A * P = D".
-std::string field_diagonalizable_sentence(DiagonalVerdict::Over over);
+// The verdict's lines where P and D over the reals or the complexes follow:
+// "a racionalis szamok felett nem diagonalizalhato: ...", then "a valos
+// szamok felett diagonalizalhato: P^-1 * A * P = D" or "a valos szamok
+// felett nem, a komplex szamok felett diagonalizalhato: P^-1 * A * P = D".
+// REQUIRES: verdict.over is kReals or kComplexes.
+std::vector<std::string> field_verdict_lines(const DiagonalVerdict& verdict);
 
 // The verdict's lines but the diagonalisable one ("diagonalizalhato: P^-1
 // * A * P = D", which comes with P and D): a defective eigenvalue each, or

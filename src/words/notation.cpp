@@ -25,6 +25,7 @@ const Notation kPlainText = {
     .separator = ", ",
     .augmented = "A|b",
     .plus_minus = " +- ",
+    .fraction = "",
 };
 
 const Notation kUnicodeText = {
@@ -47,6 +48,7 @@ const Notation kUnicodeText = {
     .separator = ", ",
     .augmented = "A|b",
     .plus_minus = " ± ",
+    .fraction = "",
 };
 
 const Notation kTexMath = {
@@ -69,13 +71,22 @@ const Notation kTexMath = {
     .separator = ",\\ \\allowbreak ",
     .augmented = "A\\,|\\,b",
     .plus_minus = " \\pm ",
+    .fraction = "\\dfrac",
 };
+
+const Notation kTexTextMath = [] {
+  Notation n = kTexMath;
+  n.fraction = "\\tfrac";
+  return n;
+}();
 
 namespace {
 
-std::size_t append_tex_fraction(std::string& out, const Rational& r) {
+std::size_t append_tex_fraction(std::string& out, const Rational& r, const Notation& n) {
   const bool sign_in_front = sign(r.numerator) < 0 && sign(r.denominator) > 0;
-  out += sign_in_front ? "-\\dfrac{" : "\\dfrac{";
+  if (sign_in_front) out += '-';
+  out += n.fraction;
+  out += '{';
   std::size_t start = out.size();
   append_integer(out, sign_in_front ? -r.numerator : r.numerator);
   const std::size_t numerator = out.size() - start;
@@ -188,7 +199,7 @@ void append_root_factor(std::string& out, const Rational& root, const Notation& 
 
 std::size_t append_number(std::string& out, const Rational& r, const Notation& n) {
   const std::size_t start = out.size();
-  if (n.form == Notation::Form::kTex && r.denominator != 1) return append_tex_fraction(out, r);
+  if (n.form == Notation::Form::kTex && r.denominator != 1) return append_tex_fraction(out, r, n);
   append_plain(out, r);
   if (n.form == Notation::Form::kUnicode && out[start] == '-') out.replace(start, 1, n.minus);
   return out.size() - start;

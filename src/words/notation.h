@@ -44,11 +44,14 @@ struct Notation {
   const char* separator;   // between a vector's entries: ", ", ",\ \allowbreak "
   const char* augmented;   // the augmented matrix: "A|b", "A\,|\,b"
   const char* plus_minus;  // " +- ", " ± ", " \pm "
+  const char* fraction;    // TeX's fraction: "\dfrac", "\tfrac" in a line of text
 };
 
 extern const Notation kPlainText;
 extern const Notation kUnicodeText;
 extern const Notation kTexMath;
+// TeX for a number within a sentence: fractions as high as the text.
+extern const Notation kTexTextMath;
 
 // The row operation of a step, as the notation writes it.
 struct RowOperation {

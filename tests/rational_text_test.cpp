@@ -54,6 +54,7 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
       {"3/\u22124", "3", "-4", false},
       {"\u2212" "0,5", "-1", "2", true},
       {"\x96" "7", "-7", "1", true},
+      {"1/\x96" "2", "1", "-2", false},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
@@ -99,6 +100,8 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
       // A minus sign written otherwise stands only where a sign may.
       {"1\u22122", "hibas elem: '1\\xe2\\x88\\x922'" + malformed},
       {"\u2212\u22121", "hibas elem: '\\xe2\\x88\\x92\\xe2\\x88\\x921'" + malformed},
+      // The byte 0x96 inside another character (U+2016) is no minus sign.
+      {"\u20161", "hibas elem: '\\xe2\\x80\\x961'" + malformed},
       // A dash that only looks like one is named.
       {"\u20141", "hibas elem: '\\xe2\\x80\\x941' (a '\\xe2\\x80\\x94' jel helyett ezt ird: -)"},
       {"\u20101/2", "hibas elem: '\\xe2\\x80\\x901/2' (a '\\xe2\\x80\\x90' jel helyett ezt ird: -)"},

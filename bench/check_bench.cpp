@@ -95,7 +95,7 @@ void BM_CheckCommand(benchmark::State& state) {
     in.ignore(input.find('\n') + 1);
     Sink sink(false);
     TextView view(sink.out(), TextView::Part::kDialogueOnly);
-    run_check(in, view);
+    run_check(in, view, Route::kScaled);
   }
   state.counters["bytes"] = static_cast<double>(input.size());
 }

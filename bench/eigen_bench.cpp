@@ -97,7 +97,7 @@ void run(benchmark::State& state, const std::string& input, int expected_eigenva
   for (auto _ : state) {
     EigenCount count(view);
     std::istringstream in(input);
-    run_eigen(in, count);
+    run_eigen(in, count, Route::kScaled);
     if (expected_eigenvalues >= 0 && (count.eigenvalues != expected_eigenvalues ||
                                       count.diagonalized != (expected_eigenvalues > 0))) {
       state.SkipWithError("not the eigenvalues the matrix was built from");

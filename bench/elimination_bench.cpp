@@ -41,7 +41,7 @@ void BM_GaussJordanCommand(benchmark::State& state) {
       make_report(static_cast<Format>(state.range(2)), sink.out(), dialogue);
   for (auto _ : state) {
     std::istringstream in(input);
-    run_gauss_jordan(in, *report);
+    run_gauss_jordan(in, *report, Route::kScaled);
   }
 }
 
@@ -50,7 +50,7 @@ void BM_WriteSameLines(benchmark::State& state) {
   std::istringstream in(input);
   std::ostringstream captured;
   TextView view(captured);
-  run_gauss_jordan(in, view);
+  run_gauss_jordan(in, view, Route::kScaled);
   std::vector<std::string> lines;
   std::istringstream text(captured.str());
   for (std::string line; std::getline(text, line);) lines.push_back(line);

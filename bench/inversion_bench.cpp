@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <string>
@@ -78,14 +79,38 @@ bool invert_with_mpq(std::vector<MpqRow>& a) {
   return true;
 }
 
+// Keeps the length of the longest entry of every row that a step changes.
+struct LongestEntry : Report {
+  std::size_t digits = 0;
+  void take(const Event& event) override {
+    const Row* row = nullptr;
+    if (const auto* e = std::get_if<Scaling>(&event)) row = &e->m.rows[e->row];
+    if (const auto* e = std::get_if<Addition>(&event)) row = &e->m.rows[e->changed];
+    if (const auto* e = std::get_if<Combination>(&event)) row = &e->m.rows[e->changed];
+    if (const auto* e = std::get_if<Elimination>(&event)) row = &e->m.rows[e->changed];
+    if (!row) return;
+    for (const Rational& x : *row) {
+      digits = std::max({digits, to_string(x.numerator).size(), to_string(x.denominator).size()});
+    }
+  }
+};
+
+// Second argument: the route (0 scaled, 1 leading ones, 2 whole numbers).
+// The counter "digits" is the longest entry, in decimal digits, of a row
+// that a step changed: how far the whole numbers of the integer route grow.
 void BM_InversionCommand(benchmark::State& state) {
   const std::string input = typed(random_matrix(static_cast<int>(state.range(0))));
+  const auto route = static_cast<Route>(state.range(1));
   Sink sink(true);
   TextView view(sink.out());
   for (auto _ : state) {
     std::istringstream in(input);
-    run_inverse(in, view);
+    run_inverse(in, view, route);
   }
+  LongestEntry longest;
+  std::istringstream in(input);
+  run_inverse(in, longest, route);
+  state.counters["digits"] = static_cast<double>(longest.digits);
 }
 
 void BM_InversionOnMpq(benchmark::State& state) {
@@ -151,7 +176,7 @@ void BM_LinearSystemCommand(benchmark::State& state) {
   TextView view(sink.out());
   for (auto _ : state) {
     std::istringstream in(input);
-    run_linear_system(in, view);
+    run_linear_system(in, view, Route::kScaled);
   }
 }
 
@@ -205,7 +230,7 @@ void BM_DeterminantCommand(benchmark::State& state) {
   TextView view(sink.out(), TextView::Part::kDialogueOnly);
   for (auto _ : state) {
     std::istringstream in(input);
-    run_determinant(in, view);
+    run_determinant(in, view, Route::kScaled);
   }
 }
 
@@ -221,7 +246,12 @@ void BM_DeterminantOnMpq(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_InversionCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InversionCommand)
+    ->ArgNames({"n", "route"})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Args({40, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemOnMpq)->Unit(benchmark::kMillisecond);

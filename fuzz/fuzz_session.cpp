@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to a whole run as its standard input; the first byte
-// picks the view (console text, LaTeX, Markdown, JSON). Beside the
+// picks the view (console text, LaTeX, Markdown, JSON) and the route of
+// elimination (scaled, leading ones, whole numbers). Beside the
 // sanitizers' findings and libFuzzer's time-out, every run must hold:
 // - every byte written is printable ASCII or a line feed, except that the
 //   documents (LaTeX, Markdown, JSON) may also hold the program's own
@@ -189,13 +190,13 @@ struct Written {
   std::optional<Matrix> inverted;
 };
 
-Written run(Format format, const std::string& input) {
+Written run(Format format, Route route, const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream dialogue;
   const std::unique_ptr<Report> view = make_report(format, out, dialogue);
   InversionRecorder recorder(*view);
-  run_session(in, recorder);
+  run_session(in, recorder, route);
   recorder.finish();
   return {out.str(), dialogue.str(), recorder.inverted()};
 }
@@ -264,12 +265,13 @@ void check_identity(const Matrix& inverse, const Matrix& typed) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const auto format = static_cast<Format>(data[0] % 4);
+  const auto route = static_cast<Route>(data[0] / 4 % 3);
   const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const Written first = run(format, input);
+  const Written first = run(format, route, input);
   if (!printable(first.out, format != Format::kText) || !printable(first.dialogue, false)) {
     fail("a byte outside printable ASCII and the documents' own characters");
   }
-  const Written second = run(format, input);
+  const Written second = run(format, route, input);
   if (first.out != second.out || first.dialogue != second.dialogue) fail("two runs differ");
   if (format == Format::kText && first.inverted) {
     check_identity(inverse_shown(first.out), *first.inverted);

@@ -7,10 +7,13 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 for name in "$@"; do
   # As the tests run them: all_steps_* with --all-steps, notation_* with
-  # --notation, notation_all_steps_* with both.
+  # --notation, notation_all_steps_* with both, leading_one_* and integer_*
+  # by their route.
   options=()
   case $name in notation_*) options+=(--notation) ;; esac
   case $name in all_steps_* | notation_all_steps_*) options+=(--all-steps) ;; esac
+  case $name in leading_one_*) options+=(--elimination=leading-one) ;; esac
+  case $name in integer_*) options+=(--elimination=integer) ;; esac
   "$root/build/matcalc" "${options[@]}" <"$root/tests/transcripts/$name.in" \
     >"$root/tests/transcripts/$name.out"
   echo "wrote tests/transcripts/$name.out"

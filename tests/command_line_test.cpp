@@ -73,11 +73,13 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
   const Case cases[] = {
       {{"--help"},
        0,
-       "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]\n\n",
+       "hasznalat: matcalc [--format=FORMATUM] [--elimination=MODSZER] [--all-steps]\n"
+       "                   [--notation] [FAJL]\n\n",
        ""},
       {{"-h"},
        0,
-       "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]\n\n",
+       "hasznalat: matcalc [--format=FORMATUM] [--elimination=MODSZER] [--all-steps]\n"
+       "                   [--notation] [FAJL]\n\n",
        ""},
       {{"--version"}, 0, "matcalc " MATCALC_VERSION_TEXT "\n", ""},
       {{"-x"}, 2, "", std::string("matcalc: ismeretlen kapcsolo: '-x'") + kHint},
@@ -94,6 +96,30 @@ TEST(CommandLineTest, ExitStatusAndStreamOfEveryAnswer) {
        std::string("matcalc: ismeretlen kapcsolo: '--all-steps=yes'") + kHint},
       {{"--notation", "--notation"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
       {{"--notation", "--version"}, 2, "", std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--elimination=gauss"},
+       2,
+       "",
+       std::string("matcalc: ismeretlen eliminacio: 'gauss', lehet: scaled, leading-one, integer") +
+           kHint},
+      {{"--elimination="},
+       2,
+       "",
+       std::string("matcalc: ismeretlen eliminacio: '', lehet: scaled, leading-one, integer") +
+           kHint},
+      {{"--elimination"},
+       2,
+       "",
+       std::string("matcalc: az --elimination utan hianyzik a modszer") + kHint},
+      {{"--elimination=integer", "--elimination", "integer"},
+       2,
+       "",
+       std::string("matcalc: tul sok argumentum") + kHint},
+      {{"--elimination=Integer"},
+       2,
+       "",
+       std::string(
+           "matcalc: ismeretlen eliminacio: 'Integer', lehet: scaled, leading-one, integer") +
+           kHint},
       {{"/no/such/file"}, 1, "", "matcalc: a fajl nem olvashato: '/no/such/file'\n"},
       {{"/tmp"}, 1, "", "matcalc: a fajl nem olvashato: '/tmp'\n"},
       {{"no such\x07"
@@ -122,6 +148,38 @@ TEST(CommandLineTest, HelpNamesTheCommandsAndTheMatrixInput) {
   EXPECT_EQ(help, run({"-h"}).out);
 }
 
+// Each route's example in --help is what the program does: the notations of
+// a Gauss-Jordan run by that route, in order.
+TEST(CommandLineTest, HelpShowsWhatEachRouteDoes) {
+  const std::string help = run({"--help"}).out;
+  const std::size_t examples = help.find("modszerekkel (S a sor):\n");
+  ASSERT_NE(examples, std::string::npos);
+  char input_path[] = "/tmp/matcalc_in_XXXXXX";
+  const int fd = mkstemp(input_path);
+  const std::string input = "Gauss-Jordan\n2 1 -1\n-3 -1 2\n-2 1 2\nend\n";
+  ASSERT_EQ(write(fd, input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  close(fd);
+  for (const std::string route : {"scaled", "leading-one", "integer"}) {
+    // The example's lines: from "    route" to the next route or an empty line.
+    std::size_t at = help.find("    " + route + " ", examples);
+    ASSERT_NE(at, std::string::npos) << route;
+    std::string shown;
+    for (std::istringstream lines(help.substr(at));;) {
+      std::string line;
+      std::getline(lines, line);
+      if (line.empty() || (!shown.empty() && line[4] != ' ')) break;
+      shown += line.substr(17) + ' ';
+    }
+    std::string notations;
+    std::istringstream out(run({"--elimination=" + route, "--notation", input_path}).out);
+    for (std::string line; std::getline(out, line);) {
+      if (line.rfind("  S", 0) == 0) notations += (notations.empty() ? "" : ", ") + line.substr(2);
+    }
+    EXPECT_EQ(shown, notations + ' ') << route;
+  }
+  std::remove(input_path);
+}
+
 TEST(CommandLineTest, AFileGivesTheSameBytesAsStandardInput) {
   for (const char* name : {"gauss_123", "crlf_input", "spreadsheet_paste", "rejected_lines",
                            "last_line_without_newline", "intro_then_end_of_input"}) {
@@ -145,7 +203,7 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
   const Case cases[] = {
       {"latex", "\\RequirePackage{fix-cm}\n"},
       {"markdown", "# Gauss-elimináció\n"},
-      {"json", "{\"format\":\"matcalc-steps\",\"version\":7}\n"},
+      {"json", "{\"format\":\"matcalc-steps\",\"version\":8}\n"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :

@@ -202,7 +202,7 @@ TEST(InversionTest, PrintedInverseAndLinearMapAgreeWithIndependentArithmetic) {
     std::istringstream in(typed(t));
     std::ostringstream out;
     TextView view(out);
-    run_inverse(in, view);
+    run_inverse(in, view, Route::kScaled);
     const Grid printed = printed_after(out.str(), "Jordanelem", n);
     Grid identity(n, std::vector<Fraction>(n));
     for (std::size_t i = 0; i < n; ++i) identity[i][i] = {1, 1};
@@ -213,7 +213,7 @@ TEST(InversionTest, PrintedInverseAndLinearMapAgreeWithIndependentArithmetic) {
     std::istringstream map_in(typed(s) + typed(a) + typed(t));
     std::ostringstream map_out;
     TextView map_view(map_out);
-    run_linear_map(map_in, map_view);
+    run_linear_map(map_in, map_view, Route::kScaled);
     const Grid result = printed_after(
         map_out.str(),
         "a megadott kiindulasi ter bazisabol a kepter bazisaba kepezo Linearis Trnaszformacio "

@@ -106,8 +106,15 @@ class Recorder : public Report {
               });
             },
             [this](const Addition& e) {
-              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m](Report& r) {
-                r.take(Addition{changed, factor, pivot, m});
+              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m,
+                   console = e.console](Report& r) {
+                r.take(Addition{changed, factor, pivot, m, console});
+              });
+            },
+            [this](const Combination& e) {
+              add([changed = e.changed, own = e.own, factor = e.factor, pivot = e.pivot, m = e.m,
+                   console = e.console](Report& r) {
+                r.take(Combination{changed, own, factor, pivot, m, console});
               });
             },
             [this](const DeterminantMultiplier& e) {

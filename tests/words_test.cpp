@@ -3,6 +3,7 @@
 #include <string>
 
 #include "test_util.h"
+#include "words/route_words.h"
 #include "words/words.h"
 
 namespace {
@@ -108,6 +109,79 @@ TEST(WordsTest, TheInstrumentalSuffixFollowsTheLastWordRead) {
   EXPECT_STREQ(instrumental_suffix(Rational{4, 6, false}), "dal");
   EXPECT_STREQ(instrumental_suffix(Quadratic{value_of("2"), value_of("1"), 5}), "tel");
   EXPECT_STREQ(instrumental_suffix(Quadratic{value_of("0"), value_of("-1"), -1}), "vel");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouteWordsTest, EachStepIsReadAsItsNotation) {
+  struct Case {
+    RowOperation::Kind kind;
+    std::size_t row, other;
+    const char* factor;
+    const char* own;  // a combination's own factor
+    const char* console;
+    const char* document;
+  };
+  using Kind = RowOperation::Kind;
+  const Case cases[] = {
+      {Kind::kScaling, 0, 0, "1/2", nullptr, "az 1. sort elosztom 2-vel",
+       "az 1. sort elosztom 2-vel"},
+      {Kind::kScaling, 1, 1, "-1/3", nullptr, "a 2. sort elosztom (-3)-mal",
+       "a 2. sort elosztom (−3)-mal"},
+      {Kind::kScaling, 4, 4, "3/2", nullptr, "az 5. sort szorzom 3/2-del",
+       "az 5. sort szorzom 3/2-del"},
+      {Kind::kScaling, 2, 2, "-36/25", nullptr, "a 3. sort szorzom (-36/25)-del",
+       "a 3. sort szorzom (−36/25)-del"},
+      {Kind::kAddition, 2, 0, "-2", nullptr, "a 3. sorbol kivonom az 1. sor 2-szereset",
+       "a 3. sorból kivonom az 1. sor 2-szeresét"},
+      {Kind::kAddition, 1, 0, "3", nullptr, "a 2. sorhoz hozzaadom az 1. sor 3-szorosat",
+       "a 2. sorhoz hozzáadom az 1. sor 3-szorosát"},
+      {Kind::kAddition, 0, 2, "-1", nullptr, "az 1. sorbol kivonom a 3. sort",
+       "az 1. sorból kivonom a 3. sort"},
+      {Kind::kAddition, 0, 1, "-5/2", nullptr, "az 1. sorbol kivonom a 2. sor 5/2-szereset",
+       "az 1. sorból kivonom a 2. sor 5/2-szeresét"},
+      {Kind::kCombination, 2, 0, "-2", "3",
+       "a 3. sort szorzom 3-mal, majd kivonom belole az 1. sor 2-szereset",
+       "a 3. sort szorzom 3-mal, majd kivonom belőle az 1. sor 2-szeresét"},
+      {Kind::kCombination, 1, 0, "5", "10",
+       "a 2. sort szorzom 10-zel, majd hozzaadom az 1. sor 5-szoroset",
+       "a 2. sort szorzom 10-zel, majd hozzáadom az 1. sor 5-szörösét"},
+      {Kind::kExchange, 0, 4, "1", nullptr, "felcserelem az 1. es az 5. sort",
+       "felcserélem az 1. és az 5. sort"},
+      {Kind::kCombination, 1, 0, "-1", "4",
+       "a 2. sort szorzom 4-gyel, majd kivonom belole az 1. sort",
+       "a 2. sort szorzom 4-gyel, majd kivonom belőle az 1. sort"},
+  };
+  for (const Case& c : cases) {
+    const Rational factor = parse_matrix({c.factor}).rows[0][0];
+    const Rational own = c.own ? parse_matrix({c.own}).rows[0][0] : Rational{};
+    const std::vector<RowTerm> terms{{c.other, factor}};
+    const RowOperation op =
+        c.kind == Kind::kCombination
+            ? RowOperation{c.kind, c.row, c.row, &own, &terms}
+            : RowOperation{c.kind, c.row, c.other, c.kind == Kind::kExchange ? nullptr : &factor};
+    EXPECT_EQ(joined(route_step_sentence(op, false), kPlainText), c.console) << c.console;
+    EXPECT_EQ(joined(route_step_sentence(op, true), kUnicodeText), c.document) << c.console;
+  }
+}
+
+TEST(RouteWordsTest, TheMultipleTakesTheVowelsOfTheLastWordRead) {
+  struct Case {
+    const char* n;
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {"1", "szereset"},   {"2", "szereset"},    {"3", "szorosat"},       {"5", "szoroset"},
+      {"6", "szorosat"},   {"10", "szereset"},   {"20", "szorosat"},      {"50", "szereset"},
+      {"100", "szorosat"}, {"1000", "szereset"}, {"2000000", "szorosat"}, {"15", "szoroset"},
+      {"1/2", "szereset"}, {"1/3", "szorosat"},  {"2/5", "szoroset"},     {"7/100", "szorosat"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(multiple_suffix(parse_matrix({c.n}).rows[0][0], false), c.suffix) << c.n;
+  }
+  EXPECT_STREQ(multiple_suffix(Rational{5, 1, true}, true), "szörösét");
 }
 
 }  // namespace

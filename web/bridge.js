@@ -161,17 +161,21 @@
           stepLines = 0;
           otherLines = 0;
           sink = runSink(request);
-          const status = callWithText('matcalc_run', request.input, [request.keepStepBytes, request.keepTextBytes]);
+          const status = callWithText(
+              'matcalc_run', request.input,
+              [request.route, request.keepStepBytes, request.keepTextBytes]);
           const dropped = JSON.parse(instance.ccall('matcalc_dropped', 'string', [], []));
           postMessage({ type: 'done', id: request.id, status, droppedSteps: dropped.steps, textCut: dropped.text });
         } else if (request.type === 'document') {
           sink = documentSink(request);
-          const status = callWithText('matcalc_document', request.input, [request.format]);
+          const status =
+              callWithText('matcalc_document', request.input, [request.route, request.format]);
           postMessage({ type: 'document-done', id: request.id, status });
         } else if (request.type === 'latex') {
           sink = documentSink(request);
-          const text = callWithText('matcalc_latex_piece', request.input, [request.step ? 1 : 0, request.ordinal],
-            'string');
+          const text = callWithText(
+              'matcalc_latex_piece', request.input,
+              [request.route, request.step ? 1 : 0, request.ordinal], 'string');
           postMessage({ type: 'latex-done', id: request.id, text });
         }
       } catch (e) {

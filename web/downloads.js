@@ -62,7 +62,13 @@
       documentWorker.terminate();
       page.setStatus(page.word('status-document-failed', { failure: event.message || page.word('failure-stopped') }));
     };
-    documentWorker.postMessage({ type: 'document', id, format: FORMATS[name], input: page.run.input });
+    documentWorker.postMessage({
+      type: 'document',
+      id,
+      format: FORMATS[name],
+      input: page.run.input,
+      route: page.run.route
+    });
   }
 
   function sizeText(bytes) {
@@ -95,7 +101,7 @@
   let latexWorker = null;
   const latexWaiting = new Map(); // request id -> { resolve, reject, failure }
 
-  function askLatex(input, piece) {
+  function askLatex(input, route, piece) {
     if (!latexWorker) {
       latexWorker = page.makeWorker((event) => {
         const message = event.data;
@@ -120,7 +126,8 @@
     const id = page.nextId++;
     return new Promise((resolve, reject) => {
       latexWaiting.set(id, { resolve, reject, failure: null });
-      latexWorker.postMessage({ type: 'latex', id, input, step: piece.step, ordinal: piece.ordinal });
+      latexWorker.postMessage(
+          {type: 'latex', id, input, route, step: piece.step, ordinal: piece.ordinal});
     });
   }
 
@@ -137,7 +144,7 @@
     for (const hidden of title.querySelectorAll('[aria-hidden="true"]')) hidden.remove();
     const what = title.textContent.trim().replace(/\s+/g, ' ');
     page.setStatus(page.word('status-latex'));
-    const text = askLatex(run.input, piece);
+    const text = askLatex(run.input, run.route, piece);
     const copied = () => page.setStatus(page.word('status-latex-copied', { what: shortened(what) }));
     const shown = (latex) => {
       showLatex(block, latex);

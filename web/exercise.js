@@ -8,7 +8,7 @@
 
   const STORAGE_KEY = 'matcalc-exercise';
   let boxes = []; // {textarea, errors, lines, valid}
-  let store = { current: null, boxes: {}, fragment: '' }; // what is kept across reloads
+  let store = {current: null, boxes: {}, fragment: '', route: ''};  // what is kept across reloads
 
   function showCommands() {
     const holder = $('commands');
@@ -37,6 +37,33 @@
       holder.append(button);
       command.button = button;
     }
+  }
+
+  // The choice of the elimination's route, beside the commands; what it
+  // changes are the results of the next run.
+  function showRoutes() {
+    const select = $('route');
+    for (const route of page.routes) {
+      const option = document.createElement('option');
+      option.value = route.name;
+      option.textContent = route.words;
+      select.append(option);
+    }
+    select.addEventListener('change', () => {
+      store.route = select.value;
+      save();
+      page.markStale();
+    });
+  }
+
+  // The route chosen, by its number in the core's table of routes.
+  function routeNumber() {
+    return Math.max(0, page.routes.findIndex((r) => r.name === $('route').value));
+  }
+
+  function showRoute() {
+    $('route').value =
+        page.routes.some((r) => r.name === store.route) ? store.route : page.routes[0].name;
   }
 
   // Makes command the current one with its own kept boxes; the results of
@@ -126,7 +153,8 @@
   // hold something else.
   function markStale() {
     const run = page.run;
-    const stale = run !== null && page.current !== null && dialogueInput() !== run.input;
+    const stale = run !== null && page.current !== null &&
+        (dialogueInput() !== run.input || (page.current.routed && routeNumber() !== run.route));
     $('results').classList.toggle('stale', stale);
     $('stale-note').hidden = !stale;
   }
@@ -266,7 +294,7 @@
 
   // What storage holds, taken as data only: known command names and strings.
   function load() {
-    const kept = { current: null, boxes: {}, fragment: '' };
+    const kept = {current: null, boxes: {}, fragment: '', route: ''};
     try {
       const saved = JSON.parse(localStorage.getItem(STORAGE_KEY));
       if (!saved || typeof saved !== 'object') return kept;
@@ -281,6 +309,7 @@
       }
       if (page.commands.some((c) => c.name === saved.current)) kept.current = saved.current;
       if (typeof saved.fragment === 'string') kept.fragment = saved.fragment;
+      if (page.routes.some((r) => r.name === saved.route)) kept.route = saved.route;
     } catch (e) {
       // Nothing usable kept.
     }
@@ -298,6 +327,7 @@
       store.boxes[command.name] = Array.isArray(saved.boxes)
         ? saved.boxes.map((t) => (typeof t === 'string' ? t : '')) : [];
       store.current = command.name;
+      store.route = page.routes.some((r) => r.name === saved.route) ? saved.route : '';
       store.fragment = hash;
       return true;
     } catch (e) {
@@ -308,12 +338,14 @@
   function restore() {
     store = load();
     takeFragment(location.hash);
+    showRoute();
     const command = page.commands.find((c) => c.name === store.current);
     if (command) choose(command);
   }
 
   function onHashChange() {
     if (!takeFragment(location.hash)) return;
+    showRoute();
     page.current = null;
     choose(page.commands.find((c) => c.name === store.current));
   }
@@ -321,7 +353,11 @@
   function link() {
     if (!page.current) return;
     keep();
-    const hash = '#' + encodeURIComponent(JSON.stringify({ command: page.current.name, boxes: store.boxes[page.current.name] }));
+    const hash = '#' + encodeURIComponent(JSON.stringify({
+                   command: page.current.name,
+                   boxes: store.boxes[page.current.name],
+                   route: $('route').value
+                 }));
     history.replaceState(null, '', hash);
     store.fragment = hash;
     save();
@@ -335,6 +371,15 @@
   }
 
   Object.assign(page, {
-    showCommands, fillExample, updateRun, dialogueInput, restore, onHashChange, link, markStale,
+    showCommands,
+    showRoutes,
+    routeNumber,
+    fillExample,
+    updateRun,
+    dialogueInput,
+    restore,
+    onHashChange,
+    link,
+    markStale,
   });
 })(MatcalcPage);

@@ -108,13 +108,13 @@ class PieceReport : public Report {
 
 }  // namespace
 
-std::string latex_piece(const std::string& input, PieceKey key) {
+std::string latex_piece(const std::string& input, PieceKey key, Route route) {
   assert(key.ordinal >= 1);
   std::string latex;
   PieceReport report(key, latex);
   try {
     std::istringstream in(input);
-    run_session(in, report);
+    run_session(in, report, route);
   } catch (const PieceWhole&) {
   }
   return latex;

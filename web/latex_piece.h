@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "events/events.h"
+
 // Which of a run's events a piece is, as the page counts the run's JSON
 // Lines: the ordinal-th line of a step, or the ordinal-th line that is not a
 // step (the format's line is the first), both from 1. The page counts the
@@ -19,8 +21,9 @@ struct PieceKey {
 // (kLatexPieceMarkup): a step with its sentence, its notation and its
 // matrix, and the determinant's line after it; a result as it is framed.
 // Empty where the event writes nothing in a document or the run has no such
-// line. The run stops once the piece is whole.
+// line. The run stops once the piece is whole. The eliminations take their
+// steps by route.
 // REQUIRES: key.ordinal >= 1.
-std::string latex_piece(const std::string& input, PieceKey key);
+std::string latex_piece(const std::string& input, PieceKey key, Route route = Route::kScaled);
 
 #endif  // MATCALC_WEB_LATEX_PIECE_H_

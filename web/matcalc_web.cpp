@@ -119,12 +119,19 @@ class ChannelBuffer : public std::streambuf {
 std::size_t last_dropped_steps = 0;
 bool last_text_cut = false;
 
+// The route numbered as in routes(); an unknown number is the default.
+Route route_of(int number) {
+  const std::vector<RouteEntry>& entries = routes();
+  if (number < 0 || static_cast<std::size_t>(number) >= entries.size()) return Route::kScaled;
+  return entries[static_cast<std::size_t>(number)].route;
+}
+
 // Runs the session and returns 0, or says on the failure channel why it
 // could not finish, in the console's words, and returns 1.
-int run_or_report(const std::string& input, Report& report) {
+int run_or_report(const std::string& input, Report& report, int route) {
   try {
     std::istringstream in(input);
-    run_session(in, report);
+    run_session(in, report, route_of(route));
     return 0;
   } catch (...) {
     std::ostringstream line;
@@ -161,9 +168,11 @@ extern "C" {
 // Runs the dialogue `input` once and streams two views of it: the JSON Lines
 // as bytes on channel 0, the console text on channel 1, each kept as
 // KeptOutput says (step_bytes and text_bytes); the views format nothing of
-// what would not be kept. Returns 0, or 1 after a failure line on channel
-// 2; matcalc_dropped() then tells what was left out.
-EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, double step_bytes, double text_bytes) {
+// what would not be kept. The eliminations go by the route numbered as in
+// matcalc_routes(). Returns 0, or 1 after a failure line on channel 2;
+// matcalc_dropped() then tells what was left out.
+EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, int route, double step_bytes,
+                                     double text_bytes) {
   ChannelBuffer json_buffer(kJsonChannel);
   ChannelBuffer text_buffer(kTextChannel);
   KeptOutput json_kept(json_buffer, static_cast<std::size_t>(step_bytes), true);
@@ -175,7 +184,7 @@ EMSCRIPTEN_KEEPALIVE int matcalc_run(const char* input, double step_bytes, doubl
   KeptReport json_report(json_view, json_kept);
   KeptReport text_report(text_view, text_kept);
   ReportTee both({&json_report, &text_report});
-  const int status = run_or_report(input, both);
+  const int status = run_or_report(input, both, route);
   json.flush();
   text.flush();
   json_buffer.emit();
@@ -194,14 +203,15 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_dropped() {
 }
 
 // Streams the whole run of `input` as one document through Module.onBytes,
-// in pieces: 0 text, 1 LaTeX, 2 Markdown, 3 JSON Lines. Returns 0, or 1
-// after a failure line on channel 2.
-EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int format) {
+// in pieces: 0 text, 1 LaTeX, 2 Markdown, 3 JSON Lines, by the route
+// numbered as in matcalc_routes(). Returns 0, or 1 after a failure line on
+// channel 2.
+EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int route, int format) {
   ChannelBuffer document_buffer(kDocumentChannel);
   std::ostream out(&document_buffer);
   std::ostringstream dialogue;
   const std::unique_ptr<Report> report = make_report(static_cast<Format>(format), out, dialogue);
-  const int status = run_or_report(input, *report);
+  const int status = run_or_report(input, *report, route);
   out.flush();
   document_buffer.emit();
   return status;
@@ -212,11 +222,12 @@ EMSCRIPTEN_KEEPALIVE int matcalc_document(const char* input, int format) {
 // the ordinal-th other line of the run's JSON Lines, both from 1. Empty
 // where there is none; after a failure, the failure's line on channel 2
 // and an empty text.
-EMSCRIPTEN_KEEPALIVE const char* matcalc_latex_piece(const char* input, int step, double ordinal) {
+EMSCRIPTEN_KEEPALIVE const char* matcalc_latex_piece(const char* input, int route, int step,
+                                                     double ordinal) {
   answer().clear();
   if (ordinal < 1) return answer().c_str();
   try {
-    answer() = latex_piece(input, {step != 0, static_cast<std::size_t>(ordinal)});
+    answer() = latex_piece(input, {step != 0, static_cast<std::size_t>(ordinal)}, route_of(route));
   } catch (...) {
     std::ostringstream line;
     report_failure(std::current_exception(), 0, line);
@@ -293,10 +304,25 @@ EMSCRIPTEN_KEEPALIVE const char* matcalc_commands() {
       append_json_string(json, entry.example[i]);
     }
     json += entry.augmented ? "],\"augmented\":true" : "],\"augmented\":false";
+    json += entry.routed ? ",\"routed\":true" : ",\"routed\":false";
     // A chain's last box holds the matrix after each step, an empty line
     // between two.
     const bool chain = !entry.prompts.empty() && entry.prompts.back() == Prompt::kStepMatrix;
     json += chain ? ",\"chain\":true}" : ",\"chain\":false}";
+  }
+  json += ']';
+  return json.c_str();
+}
+
+// The routes of elimination as JSON, numbered by their place:
+// [{"name":"scaled","words":"..."},...], the words in the page's Hungarian.
+EMSCRIPTEN_KEEPALIVE const char* matcalc_routes() {
+  std::string& json = answer();
+  json = "[";
+  for (const RouteEntry& entry : routes()) {
+    if (json.size() > 1) json += ',';
+    append_json_object(json, std::initializer_list<std::pair<const char*, const char*>>{
+                                 {"name", entry.name}, {"words", entry.words}});
   }
   json += ']';
   return json.c_str();

@@ -60,11 +60,37 @@
   function startRun() {
     if ($('run').disabled) return;
     if (!worker) startWorker();
-    page.run = { id: page.nextId++, input: page.dialogueInput(), queue: [], next: 0, text: [], done: false,
-      finished: false, drawing: false, augmented: page.current.augmented, widened: false,
-      silentNoted: false, steps: 0, failure: null, droppedSteps: 0, textCut: false, pendingText: '',
-      blocks: [], refusal: null, cells: 0, undrawn: 0, keepAll: false, lastStep: null, cut: null, resultHeading: null,
-      inEigenvalue: false, invertingT: false, summary: null, noRationalRoot: null };
+    page.run = {
+      id: page.nextId++,
+      input: page.dialogueInput(),
+      route: page.routeNumber(),
+      queue: [],
+      next: 0,
+      text: [],
+      done: false,
+      finished: false,
+      drawing: false,
+      augmented: page.current.augmented,
+      widened: false,
+      silentNoted: false,
+      steps: 0,
+      failure: null,
+      droppedSteps: 0,
+      textCut: false,
+      pendingText: '',
+      blocks: [],
+      refusal: null,
+      cells: 0,
+      undrawn: 0,
+      keepAll: false,
+      lastStep: null,
+      cut: null,
+      resultHeading: null,
+      inEigenvalue: false,
+      invertingT: false,
+      summary: null,
+      noRationalRoot: null
+    };
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
@@ -79,8 +105,14 @@
     page.updateRun();
     // The button pressed is off now: the focus goes to the one that stops.
     if (focusWasOnRun) $('stop').focus();
-    worker.postMessage({ type: 'run', id: page.run.id, input: page.run.input,
-      keepStepBytes: KEEP_STEP_BYTES, keepTextBytes: KEEP_TEXT_BYTES });
+    worker.postMessage({
+      type: 'run',
+      id: page.run.id,
+      input: page.run.input,
+      route: page.run.route,
+      keepStepBytes: KEEP_STEP_BYTES,
+      keepTextBytes: KEEP_TEXT_BYTES
+    });
   }
 
   // Ends the run at once: its worker goes, with whatever it was doing.

@@ -15,7 +15,9 @@ const std::vector<CommandEntry>& catalogue() {
        "command-gauss",
        {Prompt::kMatrix},
        {"2 1 -1\n-3 -1 2\n-2 1 2"},
-       run_gauss},
+       run_gauss,
+       false,
+       true},
       {Command::kGaussJordan,
        "Gauss-Jordan",
        "gauss-jordan",
@@ -25,7 +27,9 @@ const std::vector<CommandEntry>& catalogue() {
        "command-gauss-jordan",
        {Prompt::kMatrixToReduce},
        {"0 1 2\n1 2 3\n2 1 1"},
-       run_gauss_jordan},
+       run_gauss_jordan,
+       false,
+       true},
       {Command::kProduct,
        "matrix szorzas",
        "product",
@@ -45,7 +49,9 @@ const std::vector<CommandEntry>& catalogue() {
        "command-inverse",
        {Prompt::kMatrix},
        {"2 1 1\n1 3 2\n1 0 0"},
-       run_inverse},
+       run_inverse,
+       false,
+       true},
       {Command::kLinearMap,
        "linearis lekepezes",
        "linear-map",
@@ -55,7 +61,9 @@ const std::vector<CommandEntry>& catalogue() {
        "command-linear-map",
        {Prompt::kSourceBasis, Prompt::kMap, Prompt::kTargetBasis},
        {"1 0\n0 1", "1 2\n3 4", "1 1\n0 1"},
-       run_linear_map},
+       run_linear_map,
+       false,
+       true},
       {Command::kLinearSystem,
        "egyenletrendszer",
        "linear-system",
@@ -66,6 +74,7 @@ const std::vector<CommandEntry>& catalogue() {
        {Prompt::kAugmented},
        {"1 2 -1 3\n2 4 1 3\n0 0 1 -1"},
        run_linear_system,
+       true,
        true},
       {Command::kDeterminant,
        "determinans",
@@ -120,6 +129,31 @@ const std::vector<CommandEntry>& catalogue() {
        run_check},
   };
   return entries;
+}
+
+const std::vector<RouteEntry>& routes() {
+  static const std::vector<RouteEntry> entries = {
+      {Route::kScaled, "scaled", "a valtozo sort szorzom, majd hozzaadom a vezersort (alap)",
+       "szorzó a változó soron"},
+      {Route::kLeadingOne, "leading-one", "vezeregyes: a vezersort elosztom, a tobbibol kivonom",
+       "vezéregyes"},
+      {Route::kInteger, "integer", "tortmentes: p*S3 - e*S1, majd osztas lnko-val, 1-ek a vegen",
+       "törtmentes"},
+  };
+  return entries;
+}
+
+const RouteEntry& entry_of(Route route) {
+  const RouteEntry& entry = routes().at(static_cast<std::size_t>(route));
+  assert(entry.route == route);
+  return entry;
+}
+
+const RouteEntry* find_route(std::string_view name) {
+  for (const RouteEntry& entry : routes()) {
+    if (name == entry.name) return &entry;
+  }
+  return nullptr;
 }
 
 const CommandEntry& entry_of(Command command) {

@@ -7,7 +7,7 @@
 #include "commands/read_matrix.h"
 #include "elimination/step_check.h"
 
-void run_check(std::istream& in, Report& report) {
+void run_check(std::istream& in, Report& report, Route) {
   const Matrix start = ask_for_matrix(in, report, Prompt::kStartMatrix);
   report.take(InputComplete{});
   if (start.rows.empty()) {

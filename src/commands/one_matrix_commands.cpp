@@ -154,7 +154,7 @@ Polynomial report_polynomial(const Matrix& a, Report& report) {
 
 }  // namespace
 
-void run_determinant(std::istream& in, Report& report) {
+void run_determinant(std::istream& in, Report& report, Route) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
   if (column_count(*m) != m->rows.size()) {
@@ -171,14 +171,14 @@ void run_determinant(std::istream& in, Report& report) {
   report.take(DeterminantValue{*determinant});
 }
 
-void run_rank(std::istream& in, Report& report) {
+void run_rank(std::istream& in, Report& report, Route) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
   const std::vector<std::size_t> pivots = reach_echelon_form(report, *m);
   report.take(RankFound{{pivots.size(), column_count(*m), false, std::nullopt}});
 }
 
-void run_kernel(std::istream& in, Report& report) {
+void run_kernel(std::istream& in, Report& report, Route) {
   std::optional<Matrix> m = ask_for_rows(in, report);
   if (!m) return;
   const Matrix original = *m;
@@ -252,7 +252,7 @@ Quadratic as_quadratic(const Rational& r) { return quadratic_of(r, Integer{-1});
 
 }  // namespace
 
-void run_eigen(std::istream& in, Report& report) {
+void run_eigen(std::istream& in, Report& report, Route) {
   std::optional<Matrix> a = ask_for_rows(in, report);
   if (!a) return;
   if (column_count(*a) != a->rows.size()) {

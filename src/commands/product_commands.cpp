@@ -14,7 +14,7 @@ std::optional<Matrix> product_or_report(Report& report, const Matrix& left, cons
 
 }  // namespace
 
-void run_product(std::istream& in, Report& report) {
+void run_product(std::istream& in, Report& report, Route) {
   const Matrix left = ask_for_matrix(in, report, Prompt::kLeft);
   const Matrix right = ask_for_matrix(in, report, Prompt::kRight);
   report.take(InputComplete{});
@@ -23,13 +23,13 @@ void run_product(std::istream& in, Report& report) {
   report.take(ResultShown{Result::kProduct, *result});
 }
 
-void run_linear_map(std::istream& in, Report& report) {
+void run_linear_map(std::istream& in, Report& report, Route route) {
   const Matrix s = ask_for_matrix(in, report, Prompt::kSourceBasis);
   const Matrix a = ask_for_matrix(in, report, Prompt::kMap);
   Matrix t = ask_for_matrix(in, report, Prompt::kTargetBasis);
   report.take(InputComplete{});
   report.take(HeadingShown{Heading::kInvertingT, nullptr});
-  if (!invert_matrix(report, t)) {
+  if (!invert_matrix(report, t, route)) {
     // Without T^-1 there is no matrix of the map to show.
     report.take(MessageShown{Message::kTNotInvertible});
     return;

@@ -35,9 +35,9 @@ const CommandEntry* find_command(std::string_view line) {
 
 // The one place where a stopped command is reported: the run then goes on to
 // the sign-off as after any command.
-void run_guarded(const CommandEntry& entry, std::istream& in, Report& report) {
+void run_guarded(const CommandEntry& entry, std::istream& in, Report& report, Route route) {
   try {
-    entry.run(in, report);
+    entry.run(in, report, route);
   } catch (const InputEndedError&) {
     report.take(MessageShown{Message::kInputEnded});
   }
@@ -45,7 +45,7 @@ void run_guarded(const CommandEntry& entry, std::istream& in, Report& report) {
 
 }  // namespace
 
-void command_loop(std::istream& in, Report& report) {
+void command_loop(std::istream& in, Report& report, Route route) {
   std::string line;
   bool first = true;
   while (read_line(in, line)) {
@@ -55,17 +55,18 @@ void command_loop(std::istream& in, Report& report) {
     if (first && text.empty() && !line.empty() && in.eof()) return;
     first = false;
     if (const CommandEntry* entry = find_command(text)) {
-      report.take(CommandChosen{entry->command});
-      run_guarded(*entry, in, report);
+      const Route taken = entry->routed ? route : Route::kScaled;
+      report.take(CommandChosen{entry->command, taken});
+      run_guarded(*entry, in, report, taken);
       return;
     }
     report.take(UnknownCommand{});
   }
 }
 
-void run_session(std::istream& in, Report& report) {
+void run_session(std::istream& in, Report& report, Route route) {
   report.take(Intro{});
-  command_loop(in, report);
+  command_loop(in, report, route);
   report.take(SignOff{});
 }
 

@@ -15,11 +15,12 @@
 // nothing else is an empty input. Other
 // lines are reported as unknown commands. Returns without running anything
 // when in has no further line. An early end of input inside the command
-// stops it with its message; nothing is thrown to the caller.
-void command_loop(std::istream& in, Report& report);
+// stops it with its message; nothing is thrown to the caller. A command
+// that eliminates to a solution takes its steps by route.
+void command_loop(std::istream& in, Report& report, Route route = Route::kScaled);
 
 // One whole run without the final wait: introduction, one command, sign-off.
-void run_session(std::istream& in, Report& report);
+void run_session(std::istream& in, Report& report, Route route = Route::kScaled);
 
 // The same run as console text on out.
 void run_session(std::istream& in, std::ostream& out);

@@ -1,8 +1,10 @@
 #include "elimination/inversion.h"
 
 #include <cassert>
+#include <vector>
 
 #include "elimination/elimination.h"
+#include "elimination/routes.h"
 
 namespace {
 
@@ -19,9 +21,24 @@ void keep_right_half(Matrix& m) {
   for (Row& row : m.rows) row.erase(row.begin(), row.begin() + n);
 }
 
+// The forward and backward phase by a route other than the default; m is
+// widened.
+bool eliminate_widened(Report& report, Matrix& m, Route route) {
+  const std::size_t n = m.rows.size();
+  const std::vector<std::size_t> pivots = route_forward(report, m, n, route, false);
+  report.take(HeadingShown{Heading::kWidenedForward, &m});
+  if (pivots.size() < n) {
+    report.take(MessageShown{Message::kSingular});
+    return false;
+  }
+  route_backward(report, m, pivots, route, false);
+  report.take(HeadingShown{Heading::kWidenedBackward, &m});
+  return true;
+}
+
 }  // namespace
 
-bool invert_matrix(Report& report, Matrix& m) {
+bool invert_matrix(Report& report, Matrix& m, Route route) {
   assert(is_rectangular(m));
   const std::size_t n = m.rows.size();
   if (column_count(m) != n) {
@@ -30,6 +47,12 @@ bool invert_matrix(Report& report, Matrix& m) {
   }
   append_identity(m);
   report.take(HeadingShown{Heading::kWidened, &m});
+  if (route != Route::kScaled) {
+    if (!eliminate_widened(report, m, route)) return false;
+    keep_right_half(m);
+    report.take(ResultShown{Result::kInverse, m});
+    return true;
+  }
 
   bool singular = false;
   forward_eliminate(report, m, 0, singular, false);

@@ -9,9 +9,11 @@
 // reporting the widened matrix at each of the three stages, then the inverse
 // as the result. A matrix without rows counts as square of size 0 and is its
 // own inverse.
+// Another route eliminates by its own steps, each reported for the views that
+// show every step, and says that m is singular exactly when it is.
 // Returns false when m has no inverse: not square (reported, m untouched) or
 // singular (m left widened, as far as the elimination got).
 // REQUIRES: m is rectangular.
-bool invert_matrix(Report& report, Matrix& m);
+bool invert_matrix(Report& report, Matrix& m, Route route = Route::kScaled);
 
 #endif  // MATCALC_ELIMINATION_INVERSION_H_

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "elimination/echelon.h"
-#include "events/events.h"
+#include "elimination/routes.h"
 
-std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m) {
+std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m, Route route) {
   assert(is_rectangular(m) && column_count(m) >= 2);
+  if (route != Route::kScaled) return route_forward(report, m, column_count(m) - 1, route, true);
   return eliminate_to_echelon(report, m, column_count(m) - 1);
 }
 
@@ -34,7 +35,9 @@ Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots) {
   return ranks;
 }
 
-void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots) {
+void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots,
+                               Route route) {
+  if (route != Route::kScaled) return route_backward(report, m, pivots, route, true);
   eliminate_echelon_backward(report, m, pivots);
 }
 

@@ -98,11 +98,11 @@ std::size_t scale_points(const Rational& a, const std::vector<RowTerm>& terms, c
   return kScaledPoints + coefficient_points(a) + (is_whole(a) ? 0 : kFractionWithOthersPoints);
 }
 
-// True when the scaling is the one students make: to a leading 1, or a
-// row of whole numbers divided by their common divisor.
-bool natural_scaling(const Rational& a, const Row& w) {
-  return absolute(a.numerator) == 1 && worth_dividing_to(w);
-}
+// True when the scaling is one that students make: to a leading 1 by
+// whatever factor the pivot asks for (S2 <- -36/25*S2), or to whole numbers
+// without a common divisor. Either row is the only one of its kind among the
+// row's multiples, so no slip explains it better.
+bool natural_scaling(const Row& w) { return worth_dividing_to(w); }
 
 }  // namespace
 
@@ -123,8 +123,7 @@ std::size_t cleared_entries(const Matrix& before, const RowForm& f, const Row& w
 std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
   const std::size_t plain = plain_points(form.a, form.terms);
   if (is_zero(form.a)) return plain;
-  if (form.terms.empty())
-    return natural_scaling(form.a, w) ? std::min(plain, kScaledPoints + 1) : plain;
+  if (form.terms.empty()) return natural_scaling(w) ? std::min(plain, kScaledPoints + 1) : plain;
   if (cleared_entries(before, form, w) >= form.terms.size())
     return terms_points(form.terms.size()) + scale_points(form.a, form.terms, w);
   // Rows taken by fractions, or the row scaled, where that clears nothing:

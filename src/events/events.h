@@ -35,6 +35,15 @@ enum class Command {
   kCheck,
 };
 
+// The ways of eliminating that a course teaches, for the commands that
+// eliminate to a solution: Gauss, Gauss-Jordan, the inverse, the linear map
+// and the linear system.
+enum class Route {
+  kScaled,      // the row being changed scaled, then the pivot row added
+  kLeadingOne,  // the pivot row divided by its pivot, multiples of it subtracted
+  kInteger,     // p*row - e*pivot row, each new row divided by its divisor
+};
+
 // Each request for a matrix, in the words of its prompt.
 enum class Prompt {
   kMatrix,
@@ -97,7 +106,8 @@ enum class Result {
 // matrix, the factor) and never copies it: a step shows the very Matrix
 // object that the computation changes. Rows are counted from 0.
 //
-// The steps (Scaling, Elimination, Exchange, FactorOut, Addition) each
+// The steps (Scaling, Elimination, Exchange, FactorOut, Addition,
+// Combination) each
 // report one row operation on the matrix of the event before: the same
 // Matrix object, changed in the row the step names and nowhere else. Rows
 // may have been exchanged in between, silently or by an Exchange, but only
@@ -119,8 +129,10 @@ struct RowRefused {
 };
 
 // The operation.
+// `route` is how it eliminates; kScaled for a command without routes.
 struct CommandChosen {
   Command command;
+  Route route = Route::kScaled;
 };
 // A matrix as read, after the prompt that asked for it.
 struct MatrixRead {
@@ -170,6 +182,16 @@ struct Addition {
   const Rational& factor;
   std::size_t pivot;
   const Matrix& m;
+  bool console = true;
+};
+// Row `changed` became own times itself plus factor times row `pivot`.
+struct Combination {
+  std::size_t changed;
+  const Rational& own;
+  const Rational& factor;
+  std::size_t pivot;
+  const Matrix& m;
+  bool console;
 };
 // The determinant is multiplier times that of the matrix shown last.
 struct DeterminantMultiplier {
@@ -320,19 +342,20 @@ struct SignOff {};
 using Event =
     std::variant<Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, MatrixRead,
                  InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
-                 DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
-                 CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
-                 RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
-                 FieldEigenvalueFound, FieldHeadingShown, FieldStep, FieldResultShown,
-                 FieldBasisFound, Diagonalization, MessageShown, ResultShown, RanksFound,
-                 SolutionFound, StepChecked, ChainChecked, SignOff>;
+                 Combination, DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound,
+                 BasisFound, CharacteristicMatrix, DeterminantWorked, PolynomialFound,
+                 RootSearchBegun, RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns,
+                 EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
+                 FieldResultShown, FieldBasisFound, Diagonalization, MessageShown, ResultShown,
+                 RanksFound, SolutionFound, StepChecked, ChainChecked, SignOff>;
 
-// True for the row operations: the five over the rationals and a step
+// True for the row operations: the six over the rationals and a step
 // over a quadratic field.
 inline bool is_step(const Event& event) {
   return std::holds_alternative<Scaling>(event) || std::holds_alternative<Elimination>(event) ||
          std::holds_alternative<Exchange>(event) || std::holds_alternative<FactorOut>(event) ||
-         std::holds_alternative<Addition>(event) || std::holds_alternative<FieldStep>(event);
+         std::holds_alternative<Addition>(event) || std::holds_alternative<Combination>(event) ||
+         std::holds_alternative<FieldStep>(event);
 }
 
 // The receiver of a run's events.

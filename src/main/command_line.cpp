@@ -1,5 +1,7 @@
 #include "main/command_line.h"
 
+#include <optional>
+
 #include "commands/catalogue.h"
 #include "rational/rational_text.h"
 
@@ -28,11 +30,34 @@ Invocation misuse(std::string error) {
   return invocation;
 }
 
+// The value of the option at arguments[i], written "--name=VALUE" or as the
+// next argument ("--name VALUE", which moves i on); nothing when it is
+// missing.
+std::optional<std::string_view> option_value(const std::vector<std::string_view>& arguments,
+                                             std::size_t& i, std::string_view name) {
+  const std::string_view argument = arguments[i];
+  if (argument.size() > name.size()) return argument.substr(name.size() + 1);
+  if (i + 1 == arguments.size()) return std::nullopt;
+  return arguments[++i];
+}
+
+// "lehet: scaled, leading-one, integer".
+std::string route_list() {
+  std::string list = "lehet:";
+  for (const RouteEntry& entry : routes()) {
+    if (entry.route != Route::kScaled) list += ',';
+    list += ' ';
+    list += entry.name;
+  }
+  return list;
+}
+
 }  // namespace
 
 Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
   Invocation invocation;
   bool format_given = false;
+  bool route_given = false;
   bool file_given = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
@@ -43,16 +68,19 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--format" || argument.starts_with("--format=")) {
       if (format_given) return misuse("tul sok argumentum");
       format_given = true;
-      std::string_view name;
-      if (argument == "--format") {
-        if (i + 1 == arguments.size()) return misuse("a --format utan hianyzik a formatum");
-        name = arguments[++i];
-      } else {
-        name = argument.substr(std::string_view("--format=").size());
-      }
-      const std::optional<Format> format = parse_format(name);
-      if (!format) return misuse("ismeretlen formatum: '" + shown(name) + "'");
+      const std::optional<std::string_view> name = option_value(arguments, i, "--format");
+      if (!name) return misuse("a --format utan hianyzik a formatum");
+      const std::optional<Format> format = parse_format(*name);
+      if (!format) return misuse("ismeretlen formatum: '" + shown(*name) + "'");
       invocation.format = *format;
+    } else if (argument == "--elimination" || argument.starts_with("--elimination=")) {
+      if (route_given) return misuse("tul sok argumentum");
+      route_given = true;
+      const std::optional<std::string_view> name = option_value(arguments, i, "--elimination");
+      if (!name) return misuse("az --elimination utan hianyzik a modszer");
+      const RouteEntry* route = find_route(*name);
+      if (!route) return misuse("ismeretlen eliminacio: '" + shown(*name) + "', " + route_list());
+      invocation.route = route->route;
     } else if (argument == "--all-steps") {
       if (invocation.all_steps) return misuse("tul sok argumentum");
       invocation.all_steps = true;
@@ -72,7 +100,8 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
 
 std::ostream& print_usage(std::ostream& out) {
   static const char* const kBefore[] = {
-      "hasznalat: matcalc [--format=FORMATUM] [--all-steps] [--notation] [FAJL]",
+      "hasznalat: matcalc [--format=FORMATUM] [--elimination=MODSZER] [--all-steps]",
+      "                   [--notation] [FAJL]",
       "",
       "  matcalc             a parbeszed a szabvanyos bemenetrol (billentyuzetrol)",
       "  matcalc FAJL        a parbeszed a FAJL soraibol, mintha begepelnenk oket",
@@ -96,6 +125,26 @@ std::ostream& print_usage(std::ostream& out) {
       "",
       "Egy futas egy muveletet vegez. A muvelet neve (kis- es nagybetu mindegy):",
   };
+  // The routes' lines come from their table, between these.
+  static const char* const kRoutesBefore[] = {
+      "  --elimination=MODSZER   az eliminacio modszere a Gauss, a Gauss-Jordan, az",
+      "      invertalas, a linearis lekepezes es az egyenletrendszer muveletnel",
+      "      (--elimination MODSZER is):",
+  };
+  static const char* const kRoutesAfter[] = {
+      "  A 2 1 -1 / -3 -1 2 / -2 1 2 matrix Gauss-Jordan-eliminacioja az egyes",
+      "  modszerekkel (S a sor):",
+      "    scaled       S1 <- 1/2*S1, S2 <- 1/3*S2 + S1, S3 <- 1/2*S3 + S1,",
+      "                 S2 <- 6*S2, S3 <- -1*S3 + S2, S3 <- 2*S3, S2 <- -1*S2 + S3,",
+      "                 S1 <- 2*S1 + S3, S2 <- -1*S2, S1 <- -1*S1 + S2, S1 <- -1/2*S1",
+      "    leading-one  S1 <- 1/2*S1, S2 <- S2 + 3*S1, S3 <- S3 + 2*S1, S2 <- 2*S2,",
+      "                 S3 <- S3 - 2*S2, S3 <- -1*S3, S2 <- S2 - S3,",
+      "                 S1 <- S1 + 1/2*S3, S1 <- S1 - 1/2*S2",
+      "    integer      S2 <- 2*S2 + 3*S1, S3 <- 2*S3 + 2*S1, S3 <- 1/2*S3,",
+      "                 S3 <- S3 - 2*S2, S2 <- S2 + S3, S1 <- S1 - S3, S1 <- S1 - S2,",
+      "                 S1 <- 1/2*S1, S3 <- -1*S3",
+      "",
+  };
   static const char* const kAfter[] = {
       "",
       "A matrixot soronkent kell beirni, az elemeket szokoz vagy tabulator valassza",
@@ -105,7 +154,20 @@ std::ostream& print_usage(std::ostream& out) {
       "az egyenletrendszernel, a determinansnal, a rangnal es a magternel; az",
       "invertalas lepeseit es a tobbi sorcseret a --all-steps kapcsoloval.",
   };
-  for (const char* line : kBefore) out << line << std::endl;
+  for (const char* line : kBefore) {
+    // The routes stand before the other switches.
+    if (std::string_view(line).starts_with("  --all-steps")) {
+      for (const char* before : kRoutesBefore) out << before << std::endl;
+      for (const RouteEntry& entry : routes()) {
+        std::string text = "    ";
+        text += entry.name;
+        text.resize(17, ' ');
+        out << text << entry.description << std::endl;
+      }
+      for (const char* after : kRoutesAfter) out << after << std::endl;
+    }
+    out << line << std::endl;
+  }
   for (const CommandEntry& entry : catalogue()) {
     std::string line = "  ";
     line += entry.text;

@@ -21,13 +21,15 @@ struct Invocation {
   Format format = Format::kText;  // how the run is written
   bool all_steps = false;         // --all-steps: the console shows every step
   bool notation = false;          // --notation: the console writes each step's notation
+  Route route = Route::kScaled;   // --elimination=ROUTE: how the eliminations go
   std::string error;              // for kMisuse, without a line end
 };
 
 // Reads the arguments that follow the program's name: -h, --help or
 // --version alone; or at most one --format=FORMAT (also --format FORMAT), at
-// most one --all-steps, at most one --notation and at most one FILE that does
-// not start with "-", in any order.
+// most one --elimination=ROUTE (also --elimination ROUTE), at most one
+// --all-steps, at most one --notation and at most one FILE that does not
+// start with "-", in any order.
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
 // Writes the usage text of --help: how to run the program, its formats, its

@@ -29,7 +29,7 @@ int run_dialogue(const Invocation& invocation) {
   const std::unique_ptr<Report> report = make_report(invocation.format, std::cout, std::cerr,
                                                      invocation.all_steps, invocation.notation);
   if (invocation.file.empty()) {
-    run_session(std::cin, *report);
+    run_session(std::cin, *report, invocation.route);
     return 0;
   }
   // A directory opens as a stream here, and then reads nothing.
@@ -40,7 +40,7 @@ int run_dialogue(const Invocation& invocation) {
     std::cerr << unreadable_file_message(invocation.file) << std::endl;
     return 1;
   }
-  run_session(in, *report);
+  run_session(in, *report, invocation.route);
   return 0;
 }
 

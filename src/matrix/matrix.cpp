@@ -52,7 +52,7 @@ bool is_whole_row(const Row& row) {
   return true;
 }
 
-WholeMultiple whole_multiple(const Row& v) {
+Rational whole_factor(const Row& v) {
   assert(!is_zero_row(v));
   // k is the least common multiple of the denominators over the greatest
   // common divisor of the numerators, both of the entries in lowest terms.
@@ -62,7 +62,11 @@ WholeMultiple whole_multiple(const Row& v) {
     denominators = lcm(denominators, e.denominator);
     numerators = gcd(numerators, e.numerator);
   }
-  WholeMultiple multiple{normalize(denominators, numerators), {}};
+  return normalize(denominators, numerators);
+}
+
+WholeMultiple whole_multiple(const Row& v) {
+  WholeMultiple multiple{whole_factor(v), {}};
   multiple.vector.reserve(v.size());
   for (const Rational& entry : v) multiple.vector.push_back(rational_mul(entry, multiple.factor));
   return multiple;

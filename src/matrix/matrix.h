@@ -50,4 +50,8 @@ struct WholeMultiple {
 // REQUIRES: v is not 0.
 WholeMultiple whole_multiple(const Row& v);
 
+// The factor k of whole_multiple alone.
+// REQUIRES: v is not 0.
+Rational whole_factor(const Row& v);
+
 #endif  // MATCALC_MATRIX_MATRIX_H_

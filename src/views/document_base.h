@@ -71,7 +71,11 @@ class DocumentBase : public MatrixView<View> {
     step({RowOperation::Kind::kFactorOut, e.row, e.row, &e.factor}, true, e.m);
   }
   void on(const Addition& e) {
-    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, true, e.m);
+    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, e.console, e.m);
+  }
+  void on(const Combination& e) {
+    const std::vector<RowTerm> terms{{e.pivot, e.factor}};
+    step({RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms}, e.console, e.m);
   }
 
  protected:

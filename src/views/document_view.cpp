@@ -18,7 +18,8 @@ void DocumentView::on(const Intro&) {
 }
 
 void DocumentView::on(const CommandChosen& e) {
-  const auto& [command] = e;
+  const Command command = e.command;
+  route_ = e.route;
   follow_command(command);
   in_eigenvalue_ = false;
   steps_named_ = false;
@@ -94,6 +95,34 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';
+  if (route_ != Route::kScaled) {
+    write_route_sentence(op);
+  } else {
+    write_step_words(op);
+  }
+  line_ += ": ";
+  body_.clear();
+  const std::size_t width = append_operation(body_, op, kTexMath);
+  markup_.append_inline_math(lines_, body_, width);
+  end_paragraph();
+  write_matrix(m, false);
+}
+
+void DocumentView::write_route_sentence(const RowOperation& op) {
+  for (const SentencePiece& piece : route_step_sentence(op, true)) {
+    if (!piece.number) {
+      markup_.append_text(line_, piece.text);
+      continue;
+    }
+    body_.clear();
+    if (piece.parenthesized) body_ += '(';
+    append_number(body_, *piece.number, kTexTextMath);
+    if (piece.parenthesized) body_ += ')';
+    append_math(body_);
+  }
+}
+
+void DocumentView::write_step_words(const RowOperation& op) {
   const DocumentStepWords words = document_step_words(op);
   markup_.append_text(line_, words.before);
   if (words.factor) {
@@ -109,12 +138,6 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
     append_math(body_);
   }
   markup_.append_text(line_, words.after);
-  line_ += ": ";
-  body_.clear();
-  const std::size_t width = append_operation(body_, op, kTexMath);
-  markup_.append_inline_math(lines_, body_, width);
-  end_paragraph();
-  write_matrix(m, false);
 }
 
 // The base's steps over the rationals come here from other units.

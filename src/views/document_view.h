@@ -9,6 +9,7 @@
 
 #include "views/document_base.h"
 #include "views/markup.h"
+#include "words/route_words.h"
 
 // The run as a document for a reader: the command and its stages as
 // headings, each step as a paragraph with its label, its sentence and its
@@ -27,7 +28,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   template <typename E>
   void before(const E&) {
     if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit();
-    if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition,
+    if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition, Combination,
                           DeterminantMultiplier, FieldStep>)
       end_step_line();
     if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
@@ -114,6 +115,10 @@ class DocumentView : public DocumentBase<DocumentView> {
 
   // Appends math in a line of text, scaled where it is wide.
   void append_math(const std::string& math);
+  // A step's sentence in the line being made: a route's own, or the words
+  // of every other step.
+  void write_route_sentence(const RowOperation& op);
+  void write_step_words(const RowOperation& op);
   // A paragraph of text, math and text.
   void math_paragraph(std::string_view text, const std::string& math, std::string_view after);
   // A determinant's work: the matrix with bars and its value, or its
@@ -161,6 +166,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   std::size_t shown_last_rule_ = 0;
   bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
   bool steps_named_ = false;               // the first step's line has said what steps are
+  Route route_ = Route::kScaled;           // how the command eliminates
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation

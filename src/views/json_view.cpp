@@ -46,9 +46,14 @@ void JsonView::on(const Intro&) {
 }
 
 void JsonView::on(const CommandChosen& e) {
-  const auto& [command] = e;
-  begin_event("command", "command", entry_of(command).name, entry_of(command).text);
-  append_words(entry_of(command).document);
+  const CommandEntry& entry = entry_of(e.command);
+  route_ = e.route;
+  begin_event("command", "command", entry.name, entry.text);
+  append_words(entry.document);
+  if (entry.routed) {
+    line_ += ',';
+    append_field("route", entry_of(e.route).name);
+  }
   line_ += '}';
   flush_line();
 }
@@ -78,8 +83,10 @@ void JsonView::on(const Scaling& e) {
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
-  append_field("text", sentence(scaling_words(row), shown));
-  append_notation({RowOperation::Kind::kScaling, row, row, &factor});
+  const RowOperation op{RowOperation::Kind::kScaling, row, row, &factor};
+  append_field("text",
+               route_ != Route::kScaled ? route_text(op) : sentence(scaling_words(row), shown));
+  append_notation(op);
   append_console(console);
   finish_with_matrix(m);
 }
@@ -101,8 +108,9 @@ void JsonView::on(const Exchange& e) {
   const auto& [row, other, m, console] = e;
   line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
-  append_field("text", exchange_sentence(row, other));
-  append_notation({RowOperation::Kind::kExchange, row, other, nullptr});
+  const RowOperation op{RowOperation::Kind::kExchange, row, other, nullptr};
+  append_field("text", route_ != Route::kScaled ? route_text(op) : exchange_sentence(row, other));
+  append_notation(op);
   append_console(console);
   finish_with_matrix(m);
 }
@@ -120,16 +128,37 @@ void JsonView::on(const FactorOut& e) {
 }
 
 void JsonView::on(const Addition& e) {
-  const auto& [changed, factor, pivot, m] = e;
+  const auto& [changed, factor, pivot, m, console] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
   append_field("factor", shown);
   line_ += ',';
-  append_field("text", sentence(addition_words(changed, pivot), shown));
-  append_notation({RowOperation::Kind::kAddition, changed, pivot, &factor});
-  append_console(true);
+  const RowOperation op{RowOperation::Kind::kAddition, changed, pivot, &factor};
+  append_field("text", route_ != Route::kScaled ? route_text(op)
+                                                : sentence(addition_words(changed, pivot), shown));
+  append_notation(op);
+  append_console(console);
   finish_with_matrix(m);
+}
+
+void JsonView::on(const Combination& e) {
+  line_ += "{\"event\":\"step\",\"kind\":\"combination\",\"row\":" + std::to_string(e.changed + 1) +
+           ",\"pivot_row\":" + std::to_string(e.pivot + 1) + ',';
+  append_field("own", plain_text(e.own));
+  line_ += ',';
+  append_field("factor", plain_text(e.factor));
+  line_ += ',';
+  const std::vector<RowTerm> terms{{e.pivot, e.factor}};
+  const RowOperation op{RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms};
+  append_field("text", route_text(op));
+  append_notation(op);
+  append_console(e.console);
+  finish_with_matrix(e.m);
+}
+
+std::string JsonView::route_text(const RowOperation& op) const {
+  return joined(route_step_sentence(op, false), kPlainText);
 }
 
 void JsonView::on(const DeterminantMultiplier& e) {
@@ -948,7 +977,8 @@ void JsonView::append_notation(const RowOperation& op) {
   append_field("notation", operation_notation(op));
   line_ += ',';
   append_field("label", document_label(op.kind));
-  append_words(document_step_sentence(op));
+  append_words(route_ != Route::kScaled ? joined(route_step_sentence(op, true), kUnicodeText)
+                                        : document_step_sentence(op));
 }
 
 void JsonView::append_words(std::string_view words) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "views/document_base.h"
+#include "words/route_words.h"
 
 // Appends text as a JSON string, quotes included: a quote and a backslash
 // escaped, a control byte as \u00hh, other bytes as they are.
@@ -20,7 +21,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 7;
+  static constexpr int kVersion = 8;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -35,6 +36,7 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const Exchange& e);
   void on(const FactorOut& e);
   void on(const Addition& e);
+  void on(const Combination& e);
   void on(const DeterminantMultiplier& e);
   void on(const ZeroColumn& e);
   void on(const DeterminantValue& e);
@@ -64,6 +66,8 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const SignOff& e);
 
  private:
+  // The console's sentence of a route's step.
+  std::string route_text(const RowOperation& op) const;
   // Opens an event's object: {"event":event,"key":name,"text":text.
   void begin_event(std::string_view event, std::string_view key, std::string_view name,
                    std::string_view text);
@@ -118,6 +122,8 @@ class JsonView : public DocumentBase<JsonView> {
   void append_falling_coefficients(const Polynomial& p);
   // Appends "matrix":[[...],...] and ends the object and the line.
   void finish_with_matrix(const Matrix& m);
+
+  Route route_ = Route::kScaled;  // how the command eliminates
 };
 
 #endif  // MATCALC_VIEWS_JSON_VIEW_H_

@@ -51,6 +51,7 @@ class MatrixView : public Report {
   void keep_rows(const Exchange& e) { rows_.exchange(e.m, e.row, e.other); }
   void keep_rows(const FactorOut& e) { rows_.step(e.m, e.row); }
   void keep_rows(const Addition& e) { rows_.step(e.m, e.changed); }
+  void keep_rows(const Combination& e) { rows_.step(e.m, e.changed); }
   void keep_rows(const ResultShown& e) { rows_.fresh(e.m); }
   void keep_rows(const StepChecked& e) { rows_.fresh(e.m); }
   void keep_rows(const Diagonalization& e) {

@@ -58,8 +58,8 @@ void TextView::on(const RowRefused& e) {
 }
 
 void TextView::on(const CommandChosen& e) {
-  const auto& [command] = e;
-  command_ = command;
+  command_ = e.command;
+  route_ = e.route;
 }
 
 void TextView::on(const MatrixRead&) {}
@@ -100,6 +100,8 @@ void TextView::on(const HeadingShown& e) {
 void TextView::on(const Scaling& e) {
   const auto& [row, factor, m, console] = e;
   if (!step_shown(console)) return;
+  if (route_ != Route::kScaled)
+    return write_route_step({RowOperation::Kind::kScaling, row, row, &factor}, m);
   write_step_line(scaling_words(row), factor);
   write_notation({RowOperation::Kind::kScaling, row, row, &factor});
   show(m);
@@ -116,6 +118,8 @@ void TextView::on(const Elimination& e) {
 void TextView::on(const Exchange& e) {
   const auto& [row, other, m, console] = e;
   if (!step_shown(console)) return;
+  if (route_ != Route::kScaled)
+    return write_route_step({RowOperation::Kind::kExchange, row, other, nullptr}, m);
   out_ << exchange_sentence(row, other) << std::endl;
   write_notation({RowOperation::Kind::kExchange, row, other, nullptr});
   show(m);
@@ -130,11 +134,20 @@ void TextView::on(const FactorOut& e) {
 }
 
 void TextView::on(const Addition& e) {
-  const auto& [changed, factor, pivot, m] = e;
-  if (!steps_shown()) return;
+  const auto& [changed, factor, pivot, m, console] = e;
+  if (!step_shown(console)) return;
+  if (route_ != Route::kScaled) {
+    return write_route_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, m);
+  }
   out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
   write_notation({RowOperation::Kind::kAddition, changed, pivot, &factor});
   show(m);
+}
+
+void TextView::on(const Combination& e) {
+  if (!step_shown(e.console)) return;
+  const std::vector<RowTerm> terms{{e.pivot, e.factor}};
+  write_route_step({RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms}, e.m);
 }
 
 void TextView::on(const DeterminantMultiplier& e) {
@@ -338,6 +351,12 @@ void TextView::write_notation(const RowOperation& op) {
   std::string line = "  ";
   append_operation(line, op, kPlainText);
   out_ << line << std::endl;
+}
+
+void TextView::write_route_step(const RowOperation& op, const Matrix& m) {
+  out_ << joined(route_step_sentence(op, false), kPlainText) << std::endl;
+  write_notation(op);
+  show(m);
 }
 
 void TextView::write_step_line(const StepWords& words, const Rational& factor) {

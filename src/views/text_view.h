@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "views/matrix_view.h"
+#include "words/route_words.h"
 #include "words/words.h"
 
 // The console text: the dialogue and every step, each line ended with a
@@ -36,6 +37,7 @@ class TextView : public MatrixView<TextView> {
   void on(const Exchange& e);
   void on(const FactorOut& e);
   void on(const Addition& e);
+  void on(const Combination& e);
   void on(const DeterminantMultiplier& e);
   void on(const ZeroColumn& e);
   void on(const DeterminantValue& e);
@@ -71,6 +73,9 @@ class TextView : public MatrixView<TextView> {
   }
   // The step's notation line, where asked for.
   void write_notation(const RowOperation& op);
+  // A step of a route other than the default: its sentence, its notation
+  // where asked for, and the matrix.
+  void write_route_step(const RowOperation& op, const Matrix& m);
   // The step's words with the factor as its cell, and a line end.
   void write_step_line(const StepWords& words, const Rational& factor);
   // Each line and a line end; the handlers make the lines only where steps
@@ -86,6 +91,7 @@ class TextView : public MatrixView<TextView> {
   Part part_;
   bool notation_;
   Command command_ = Command::kGauss;
+  Route route_ = Route::kScaled;
 };
 
 #endif  // MATCALC_VIEWS_TEXT_VIEW_H_

@@ -3,6 +3,10 @@
 const std::vector<PageWord>& page_words() {
   static const std::vector<PageWord> words = {
       {"menu-question", "Melyik műveletet hajtsam végre?"},
+      {"route-label", "Az elimináció módja"},
+      {"route-hint",
+       "a Gauss- és a Gauss–Jordan-elimináció, az invertálás, a lineáris leképezés és az "
+       "egyenletrendszer lépései"},
       {"help",
        "Egy sor a mátrix egy sora; az elemeket szóköz választja el. Egy elem egész szám (3, -2), "
        "tört (1/2, 4/-6) vagy tizedes tört (0,5 vagy 0.5), bármilyen hosszú számokkal. Például:"},

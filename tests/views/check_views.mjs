@@ -19,6 +19,7 @@
 // singular cases are common.
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { basename } from 'node:path';
 import katex from 'katex';
 
 const [program, ...rest] = process.argv.slice(2);
@@ -28,8 +29,11 @@ let caseName = '';
 const fail = (text) => failures.push(caseName + text);
 
 // The console's bytes as they are; the documents are UTF-8.
+// The route of elimination that every run of the case is given.
+let routeArgs = [];
 function run(args) {
   const utf8 = args.some((a) => a.startsWith('--format'));
+  args = [...routeArgs, ...args];
   const r = spawnSync(program, args, { input, maxBuffer: 1 << 30, encoding: utf8 ? 'utf8' : 'latin1' });
   if (r.status !== 0) fail(`${args.join(' ')}: exit status ${r.status}`);
   return r;
@@ -82,7 +86,7 @@ function readJson() {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 7) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 8) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   return events;
 }
@@ -265,6 +269,11 @@ function applyStep(before, e) {
     case 'addition':
       m[r] = m[r].map((x, j) => plus(x, times(f, m[e.pivot_row - 1][j])));
       break;
+    case 'combination': {
+      const own = fraction(e.own);
+      m[r] = m[r].map((x, j) => plus(times(own, x), times(f, m[e.pivot_row - 1][j])));
+      break;
+    }
     default:
       fail(`replay: unknown step kind ${e.kind}`);
   }
@@ -400,13 +409,18 @@ function generator(seed) {
 if (rest[0] === '--random') {
   const runs = Number(rest[1]);
   const random = generator(Number(rest[2]));
+  const routes = ['scaled', 'leading-one', 'integer'];
   for (let k = 0; k < runs && failures.length === 0; k++) {
     input = Buffer.from(randomDialogue(random), 'latin1');
-    caseName = `run ${k + 1}: ${JSON.stringify(input.toString('latin1'))}: `;
+    routeArgs = [`--elimination=${routes[k % routes.length]}`];
+    caseName = `run ${k + 1} ${routeArgs[0]}: ${JSON.stringify(input.toString('latin1'))}: `;
     checkCase();
   }
 } else {
   input = readFileSync(rest[0]);
+  // A case named leading_one_* or integer_* runs by that route.
+  const route = /^(leading_one|integer)_/.exec(basename(rest[0]));
+  if (route) routeArgs = [`--elimination=${route[1].replace('_', '-')}`];
   checkCase();
   const markdown = checkMarkdown();
   for (const dialogue of ['=====ZEM PUL=====', 'add meg ujra ezt a sort', 'nem ertelmezheto']) {

@@ -145,6 +145,10 @@ for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !
   const clean = cleanExercise(input, expected);
   if (!clean) continue;
   exercises += 1;
+  // leading_one_* and integer_* run by their route, the choice beside the
+  // commands.
+  const route = /^(leading_one|integer)_/.exec(name);
+  await page.select('#route', route ? route[1].replace('_', '-') : 'scaled');
   await exercise(page, clean.command, clean.boxes);
   const shown = await runAndRead(page);
   check(shown === expected, `the console text of ${name} is the transcript's`);
@@ -153,6 +157,7 @@ for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !
   check(plain === null, `${name} shows no ^ or * outside the console text: ${plain && plain.slice(0, 2)}`);
 }
 check(exercises >= 40, `at least 40 transcripts are clean exercises (${exercises})`);
+await page.select('#route', 'scaled');
 check((await page.$$(testid('step'))).length > 0, 'steps are drawn');
 
 // ---- the results that are not matrices --------------------------------------
@@ -629,23 +634,34 @@ check(await runAndRead(page) === readFileSync(join(transcripts, 'gauss_123.out')
 // ---- the exercise kept over a reload and in a link --------------------------
 
 await exercise(page, 'product', ['1 2\n3 4', '5\n6']);
+await page.select('#route', 'integer');
 await page.reload();
 await page.waitForSelector('body[data-ready="true"]');
 const restored = async (p) => ({
   pressed: await p.$eval(testid('command-product'), (b) => b.getAttribute('aria-pressed')),
   boxes: [await p.$eval(testid('matrix-1'), (a) => a.value), await p.$eval(testid('matrix-2'), (a) => a.value)],
+  route: await p.$eval('#route', (s) => s.value),
 });
 let kept = await restored(page);
-check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6',
-  'a reload keeps the exercise: ' + JSON.stringify(kept));
+check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6' && kept.route === 'integer',
+  'a reload keeps the exercise and its route: ' + JSON.stringify(kept));
 await page.click('#link');
 const linked = page.url();
 check(linked.includes('#'), 'the link puts the exercise into the address');
 const other = await browser.createBrowserContext();
 const linkedPage = await openPage(other, linked);
 kept = await restored(linkedPage);
-check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6',
-  'a link opens the same exercise: ' + JSON.stringify(kept));
+check(kept.pressed === 'true' && kept.boxes[0] === '1 2\n3 4' && kept.boxes[1] === '5\n6' && kept.route === 'integer',
+  'a link opens the same exercise by the same route: ' + JSON.stringify(kept));
+await page.select('#route', 'scaled');
+await linkedPage.select('#route', 'scaled');
+
+// A route chosen after a Gauss-Jordan run leaves its results stale.
+await exercise(page, 'gauss-jordan', ['1 0 1\n3 0 1']);
+await runAndRead(page);
+await page.select('#route', 'leading-one');
+check(await page.$eval(testid('stale'), (e) => !e.hidden), 'another route makes the results stale');
+await page.select('#route', 'scaled');
 
 const hostile = '<img src=x onerror="window.pwned=1"><script>window.pwned=2</script>';
 const hostileUrl = pageUrl + '#' + encodeURIComponent(JSON.stringify({ command: 'gauss', boxes: [hostile] }));
@@ -1148,7 +1164,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# Gauss-elimináció\n');
-await downloaded('json', '{"format":"matcalc-steps","version":7}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":8}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

@@ -1,0 +1,40 @@
+#ifndef MATCALC_WORDS_ROUTE_WORDS_H_
+#define MATCALC_WORDS_ROUTE_WORDS_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rational/rational.h"
+#include "words/notation.h"
+
+// The sentences of the steps of the routes that a course teaches, read as
+// their notation: S1 <- 1/2*S1 is "az 1. sort elosztom 2-vel", S3 <- S3 -
+// 2*S1 is "a 3. sorbol kivonom az 1. sor 2-szereset", S3 <- 3*S3 - 2*S1 is
+// "a 3. sort szorzom 3-mal, majd kivonom belole az 1. sor 2-szereset".
+
+// A piece of such a sentence: words, or a number that each view writes in
+// its own way, in parentheses where `parenthesized`.
+struct SentencePiece {
+  std::string text;
+  std::optional<Rational> number;
+  bool parenthesized = false;
+};
+using StepSentence = std::vector<SentencePiece>;
+
+// The sentence of a scaling, an exchange, an addition or a combination of
+// one term; `accents` for the documents' Hungarian, without them for the
+// console.
+// REQUIRES: op is one of those; a combination's term and factors are not 0.
+StepSentence route_step_sentence(const RowOperation& op, bool accents);
+
+// The sentence as one line, its numbers as typed ("-3/4") or, with
+// Notation::Form::kUnicode, with U+2212.
+std::string joined(const StepSentence& sentence, const Notation& n);
+
+// The suffix of "n-szeres", accusative, by the word that n is read with
+// last: "szereset" for 2 (ketto), "szorosat" for 3 (harom), "szoroset" for
+// 5 (ot); with `accents` "szeresét", "szorosát", "szörösét".
+const char* multiple_suffix(const Rational& n, bool accents);
+
+#endif  // MATCALC_WORDS_ROUTE_WORDS_H_

@@ -180,6 +180,22 @@ TEST(CommandLineTest, HelpShowsWhatEachRouteDoes) {
   std::remove(input_path);
 }
 
+// --elimination goes with the other options and FILE in any order, in
+// either spelling.
+TEST(CommandLineTest, EliminationCombinesInAnyOrder) {
+  const std::string input = std::string(MATCALC_TRANSCRIPTS) + "/integer_gauss_jordan_3x3.in";
+  const ProgramRun integer = run({"--elimination=integer", input});
+  EXPECT_EQ(integer.status, 0);
+  EXPECT_EQ(integer.out, slurp(std::string(MATCALC_TRANSCRIPTS) + "/integer_gauss_jordan_3x3.out"));
+  EXPECT_EQ(run({input, "--elimination", "integer"}).out, integer.out);
+  EXPECT_NE(run({input}).out, integer.out);
+  const ProgramRun json = run({"--format=json", input, "--elimination=integer", "--all-steps"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.out.find("\"route\":\"integer\""), std::string::npos);
+  EXPECT_EQ(run({"--all-steps", "--elimination", "integer", "--format", "json", input}).out,
+            json.out);
+}
+
 TEST(CommandLineTest, AFileGivesTheSameBytesAsStandardInput) {
   for (const char* name : {"gauss_123", "crlf_input", "spreadsheet_paste", "rejected_lines",
                            "last_line_without_newline", "intro_then_end_of_input"}) {

@@ -91,7 +91,8 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
-  markup_.append_text(line_, document_label(op.kind));
+  markup_.append_text(line_,
+                      route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';

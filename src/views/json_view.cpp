@@ -976,7 +976,7 @@ void JsonView::append_notation(const RowOperation& op) {
   line_ += ',';
   append_field("notation", operation_notation(op));
   line_ += ',';
-  append_field("label", document_label(op.kind));
+  append_field("label", route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
   append_words(route_ != Route::kScaled ? joined(route_step_sentence(op, true), kUnicodeText)
                                         : document_step_sentence(op));
 }

@@ -77,6 +77,21 @@ const char* multiple_suffix(const Rational& n, bool accents) {
   return "";
 }
 
+const char* route_step_label(const RowOperation& op) {
+  switch (op.kind) {
+    case RowOperation::Kind::kScaling: {
+      const Rational f = normalize(op.factor->numerator, op.factor->denominator);
+      return absolute(f.numerator) == 1 && f.denominator != 1 ? "Sor osztása" : "Sor szorzása";
+    }
+    case RowOperation::Kind::kAddition:
+      return is_negative(*op.factor) ? "Kivonás" : "Hozzáadás";
+    case RowOperation::Kind::kCombination:
+      return is_negative(op.terms->front().c) ? "Szorzás és kivonás" : "Szorzás és hozzáadás";
+    default:
+      return document_label(op.kind);
+  }
+}
+
 StepSentence route_step_sentence(const RowOperation& op, bool accents) {
   assert(op.kind == RowOperation::Kind::kExchange || op.factor);
   StepSentence s;

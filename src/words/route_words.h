@@ -28,6 +28,11 @@ using StepSentence = std::vector<SentencePiece>;
 // REQUIRES: op is one of those; a combination's term and factors are not 0.
 StepSentence route_step_sentence(const RowOperation& op, bool accents);
 
+// The documents' name of such a step, as its sentence reads it: "Sor
+// osztása" for a division, "Kivonás" for a multiple subtracted.
+// REQUIRES: as for route_step_sentence.
+const char* route_step_label(const RowOperation& op);
+
 // The sentence as one line, its numbers as typed ("-3/4") or, with
 // Notation::Form::kUnicode, with U+2212.
 std::string joined(const StepSentence& sentence, const Notation& n);

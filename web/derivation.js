@@ -9,6 +9,7 @@
   const line = (...args) => page.line(...args);
   const inline = (...args) => page.inline(...args);
   const paragraph = (...args) => page.paragraph(...args);
+  const heading = (...args) => page.heading(...args);
 
   // The documents' words of the eigenvalue work.
   function words() {
@@ -60,7 +61,9 @@
   // A determinant's work as in the documents: a 2x2 by its product rule; a
   // larger one expanded along a line, the terms with their minors, each
   // minor worked out one level further in, then the sum.
-  function drawWork(work, lead) {
+  // The expansion's first line is a heading where `top`, the work a stage
+  // of its own.
+  function drawWork(work, lead, top = false) {
     const bars = page.polynomialTable(work.matrix, true);
     if (work.kind === 'single') return [line([lead, page.polynomialMath(work.value)], 'math')];
     const [a, b] = work.matrix;
@@ -68,8 +71,9 @@
       return [line([lead, bars, ' = ', factor(a[0]), factor(b[1]), ' \u2212 ', factor(a[1]), factor(b[0]),
         ' = ', page.polynomialMath(work.value)], 'math')];
     }
-    const parts = [line([words().expansion + ' ' + page.ordinal(work.line) + ' ' +
-      (work.along === 'row' ? words().along_row : words().along_column) + ':'], 'emphasis')];
+    const along = words().expansion + ' ' + page.ordinal(work.line) + ' ' +
+      (work.along === 'row' ? words().along_row : words().along_column);
+    const parts = [top ? heading(along) : line([along + ':'], 'emphasis')];
     const terms = [lead, bars, ' ='];
     const values = [lead, page.polynomialTable(work.matrix, true), ' ='];
     for (const term of work.terms) {
@@ -181,10 +185,15 @@
       cell.append(page.polynomialMath(v));
       bottom.append(cell);
     }
-    table.append(top, bottom);
+    // The heading names the scheme; the caption names the table for a
+    // reader that goes by tables.
+    const caption = document.createElement('caption');
+    caption.className = 'sr-only';
+    caption.textContent = words().horner + ', t = ' + event.root.replace('-', '\u2212');
+    table.append(caption, top, bottom);
     const product = event.lines[event.lines.length - 1];
     const equals = product.indexOf(' = ');
-    return [line([words().horner + ', t = ', page.polynomialMath(event.root), ':']), table,
+    return [heading([words().horner + ', t = ', page.polynomialMath(event.root)]), table,
       line([product.slice(0, equals) + ' = ', page.productMath(product.slice(equals + 3))], 'math')];
   }
 

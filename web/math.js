@@ -79,8 +79,8 @@
     return text.split(' ').map((word) => (/^-?\d/.test(word) ? spokenNumber(word) : word)).join(' ');
   }
 
-  // A polynomial as the console writes it, in words: "t a 2. hatványon
-  // mínusz 4 t plusz 3".
+  // A polynomial as the console writes it, in words: "t négyzet mínusz 4 t
+  // plusz 3", "t a 4. hatványon".
   function spokenPolynomial(text) {
     return text.split(/ ([+-]) /).map((part, k) => {
       if (k % 2 === 1) return part === '-' ? 'mínusz' : 'plusz';
@@ -93,7 +93,10 @@
         words = spokenNumber(term);
       } else {
         if (star >= 0) words = spokenNumber(term.slice(0, star)) + ' ';
-        words += power.length > 1 ? 't ' + ordinal(power.slice(2)) + ' hatványon' : 't';
+        // t² and t³ are said as a teacher says them.
+        const exponent = power.slice(2);
+        words += power.length === 1 ? 't' : exponent === '2' ? 't négyzet' : exponent === '3' ? 't köb'
+          : 't ' + ordinal(exponent) + ' hatványon';
       }
       return (negative ? 'mínusz ' : '') + words;
     }).join(' ');

@@ -112,8 +112,9 @@
         if (event.kind === 'inverting-t') page.run.invertingT = true;
         if (event.kind === 'widened') page.run.widened = true;
         if (event.kind === 't-inverse') page.run.widened = false;
-        // T⁻¹, which the console names "T^-1".
-        const title = heading(event.words || (event.kind === 't-inverse' ? ['T', power('', '\u22121')] : event.text));
+        // T⁻¹, which the console names "T^-1", said as it is read.
+        const title = heading(event.words || (event.kind === 't-inverse'
+          ? [page.spoken(inline(['T', power('', '\u22121')]), 'T inverz')] : event.text));
         return block('heading', event.matrix ? [title, matrixPlace(event.matrix, { labelledBy: title.id })]
           : [title]);
       }
@@ -143,25 +144,26 @@
             (event.of === 'image' ? 'dim Im(A) = ' : 'dim Ker(A) = ') + event.dimension;
         }
         return resultBlock('result', event.words || event.text, drawBasis(event), 'basis');
+      // Each stage of the derivation has a heading to jump to.
       case 'characteristic-matrix':
-        return block('note', [paragraph(words().heading + ':'),
+        return block('note', [heading(words().heading),
           line(['t\u00b7I \u2212 A = ', page.polynomialTable(event.entries, false)], 'math')]);
       case 'characteristic-expansion': {
-        const element = block('work', drawWork(event.work, 'p(t) = '));
+        const element = block('work', drawWork(event.work, 'p(t) = ', true));
         element.dataset.testid = 'expansion';
         return element;
       }
       case 'characteristic-polynomial':
-        return block('note', drawPolynomial(event));
+        return block('note', [heading(page.word('stage-polynomial'))].concat(drawPolynomial(event)));
       case 'root-search':
-        return block('note', drawRootSearch(event));
+        return block('note', [heading(page.word('stage-roots'))].concat(drawRootSearch(event)));
       case 'horner': {
         const element = block('note', drawHorner(event));
         element.dataset.testid = 'horner';
         return element;
       }
       case 'leftover-factor': {
-        const element = block('note', drawLeftover(event));
+        const element = block('note', [heading(page.word('stage-leftover'))].concat(drawLeftover(event)));
         element.dataset.testid = 'leftover';
         return element;
       }
@@ -203,7 +205,8 @@
           element.firstChild.classList.add('verdict');
           return element;
         }
-        return resultBlock('result', [(event.words || event.text) + ': P', power('', '\u22121'), 'AP = D'],
+        return resultBlock('result', [(event.words || event.text) + ': ',
+          page.spoken(inline(['P', power('', '\u22121'), 'AP = D']), 'P inverz A P egyenlő D')],
           [...(event.field ? [paragraph(words().not_all_rational + '.')] : []),
           paragraph('P:'), matrixPlace(event.p, { caption: 'P' }),
           paragraph('D:'), matrixPlace(event.d, { caption: 'D' })], 'diagonalization');
@@ -384,5 +387,5 @@
     return element;
   }
 
-  Object.assign(page, { paragraph, block, line, inline, resultWords: math, drawEvent, drawStep, countCut });
+  Object.assign(page, { paragraph, block, heading, line, inline, resultWords: math, drawEvent, drawStep, countCut });
 })(MatcalcPage);

@@ -4,6 +4,9 @@ const std::vector<PageWord>& page_words() {
   static const std::vector<PageWord> words = {
       {"menu-question", "Melyik műveletet hajtsam végre?"},
       {"route-label", "Az elimináció módja"},
+      {"stage-polynomial", "A karakterisztikus polinom és ellenőrzése"},
+      {"stage-roots", "A racionális gyökök keresése"},
+      {"stage-leftover", "A racionális gyök nélküli tényező"},
       {"route-hint",
        "a Gauss- és a Gauss–Jordan-elimináció, az invertálás, a lineáris leképezés és az "
        "egyenletrendszer lépései"},

@@ -196,7 +196,7 @@ const work = await page.evaluate(() => ({
   horner: [...document.querySelectorAll('[data-testid="horner"] table.horner')].map((t) => t.rows[1].textContent),
   free: [...document.querySelectorAll('[data-testid="free-unknowns"]')].map((e) => e.textContent),
 }));
-check(work.determinants === 4 && work.expansion.startsWith('Kifejtés a 3. sor szerint:') &&
+check(work.determinants === 4 && work.expansion.startsWith('Kifejtés a 3. sor szerint') &&
   work.expansion.includes('előjel +, elem t − 3, aldetermináns (a 3. sor és a 3. oszlop nélkül):'),
 'the expansion is drawn with its minors: ' + JSON.stringify(work));
 check(JSON.stringify(work.horner) === JSON.stringify(['11−690', '31−30']) &&
@@ -209,7 +209,7 @@ const leftover = async (matrix) => {
   await exercise(page, 'eigen', [matrix]);
   await runAndRead(page);
   return page.$eval(testid('leftover'), (e) => ({
-    lines: [...e.children].map((c) => c.textContent),
+    lines: [...e.children].filter((c) => c.tagName !== 'H3').map((c) => c.textContent),
     names: [...e.querySelectorAll('[aria-label]')].map((c) => c.getAttribute('aria-label')),
   }));
 };
@@ -917,11 +917,28 @@ for (const n of eigenTree) {
   if (ancestors.some((a) => a.role === 'image')) inside.push(n.role + ':' + n.name);
   ancestors.push(n);
 }
-check(formulas.includes('t a 2. hatványon mínusz 5 t mínusz 2') &&
+check(formulas.includes('t négyzet mínusz 5 t mínusz 2') &&
   formulas.includes('determináns, az 1. sor: t mínusz 1, mínusz 2; a 2. sor: mínusz 3, t mínusz 4') &&
   inside.length === 0,
 'a polynomial and a determinant have spoken names, and nothing below them: ' +
   JSON.stringify({ formulas: formulas.slice(0, 4), inside: inside.slice(0, 3) }));
+
+// Each stage of the derivation is a heading to jump to, each Horner scheme a
+// table with its caption, and P⁻¹AP = D has a spoken name.
+await exercise(reader, 'eigen', ['2 1\n1 2']);
+await runAndRead(reader);
+const stageTree = await accessibilityTree(reader);
+const stageHeadings = stageTree.filter((n) => n.role === 'heading').map((n) => n.name);
+const wanted = ['A mátrix', 'A karakterisztikus polinom', 'A karakterisztikus polinom és ellenőrzése',
+  'A racionális gyökök keresése', 'Horner-elrendezés, t = 1'];
+const at = wanted.map((w) => stageHeadings.findIndex((h) => h.startsWith(w)));
+const captions = await reader.$$eval('table.horner caption', (c) => c.map((e) => e.textContent));
+const stageNames = stageTree.filter((n) => n.role === 'image').map((n) => n.name);
+check(at.every((k, i) => k >= 0 && (i === 0 || k > at[i - 1])) &&
+  stageHeadings.findIndex((h) => h.startsWith('λ = 1')) > at.at(-1) &&
+  captions[0] === 'Horner-elrendezés, t = 1' && stageNames.includes('P inverz A P egyenlő D'),
+'the derivation\'s stages are headings in order, the Horner tables captioned, P⁻¹AP = D named: ' +
+  JSON.stringify({ stageHeadings: stageHeadings.slice(0, 8), captions, p: stageNames.filter((n) => n.startsWith('P')) }));
 
 // ---- focus by keyboard: to Leallitas at the start, to the result at the end -
 

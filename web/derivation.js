@@ -76,10 +76,17 @@
     const parts = [top ? heading(along) : line([along + ':'], 'emphasis')];
     const terms = [lead, bars, ' ='];
     const values = [lead, page.polynomialTable(work.matrix, true), ' ='];
+    // A term's sign stays on the line of its term: no line ends in "= +".
+    const signed = (sign, entry) => {
+      const group = document.createElement('span');
+      group.className = 'glued';
+      group.append(sign, factor(entry), '\u00b7');
+      return group;
+    };
     for (const term of work.terms) {
-      const sign = term.sign > 0 ? ' + ' : ' \u2212 ';
-      terms.push(sign, factor(term.entry), '\u00b7', page.polynomialTable(term.minor.matrix, true));
-      values.push(sign, factor(term.entry), '\u00b7', factor(term.minor.value));
+      const sign = term.sign > 0 ? '+ ' : '\u2212 ';
+      terms.push(' ', signed(sign, term.entry), page.polynomialTable(term.minor.matrix, true));
+      values.push(' ', signed(sign, term.entry), factor(term.minor.value));
     }
     if (work.terms.length === 0) {
       terms.push(' 0');

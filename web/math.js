@@ -229,6 +229,14 @@
   // A polynomial as the console writes it ("t^2 - 4*t + 3", "-1/2*t",
   // "-3") as mathematics: the unknown in italics, powers raised, fractions
   // stacked, true minus signs, no "*".
+  // A sign held to what stands before it.
+  function signGlued(text) {
+    const sign = document.createElement('span');
+    sign.className = 'glued';
+    sign.textContent = text;
+    return sign;
+  }
+
   function polynomialMath(text) {
     const span = document.createElement('span');
     // A short polynomial ("t − 2", a factor, an entry of t·I − A) is never
@@ -236,7 +244,8 @@
     span.className = isShortPolynomial(text) ? 'math unbroken' : 'math';
     text.split(/ ([+-]) /).forEach((part, k) => {
       if (k % 2 === 1) {
-        span.append(part === '-' ? ' \u2212 ' : ' + ');
+        // A line breaks after a sign, never before it.
+        span.append(signGlued(part === '-' ? ' \u2212' : ' +'), ' ');
         return;
       }
       let term = part;
@@ -369,6 +378,6 @@
   Object.assign(page, {
     radicalParts, quadraticMath, anyNumber, isZeroEntry, numberParts, spokenNumber,
     unknownLine, unknownName, mathNumber, isShortPolynomial, polynomialMath, productMath, polynomialTable,
-    notationMath, spoken, ordinal,
+    notationMath, spoken, ordinal, signGlued,
   });
 })(MatcalcPage);

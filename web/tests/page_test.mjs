@@ -1206,10 +1206,41 @@ const diagonal12 = Array.from({ length: 12 }, (_, i) => Array.from({ length: 12 
   .join(' ')).join('\n');
 await exercise(page, 'eigen', [diagonal12]);
 await runAndRead(page);
-const eigenWidth = await page.evaluate(() => ({ page: document.documentElement.scrollWidth, view: window.innerWidth,
-  horner: document.querySelectorAll('table.horner').length }));
-check(eigenWidth.horner === 11 && eigenWidth.page <= eigenWidth.view,
-  'a wide formula or Horner scheme scrolls inside its block on a narrow screen: ' + JSON.stringify(eigenWidth));
+const eigenWidth = await page.evaluate(() => {
+  const scrolling = [...document.querySelectorAll('table.horner, #steps p.math')]
+    .filter((e) => e.scrollWidth > e.clientWidth);
+  return { page: document.documentElement.scrollWidth, view: window.innerWidth,
+    horner: document.querySelectorAll('table.horner').length, scrolling: scrolling.length,
+    cued: scrolling.every((e) => getComputedStyle(e).backgroundImage.includes('radial-gradient')) };
+});
+check(eigenWidth.horner === 11 && eigenWidth.page <= eigenWidth.view && eigenWidth.scrolling > 0 && eigenWidth.cued,
+  'a wide formula or Horner scheme scrolls inside its block on a narrow screen, with an edge hint: ' +
+  JSON.stringify(eigenWidth));
+
+// On a phone a long polynomial and an expansion break after their signs: each
+// sign is on the line of what stands before it, never first on a line.
+await page.setViewport({ width: 360, height: 700 });
+await exercise(page, 'eigen', [readFileSync(join(transcripts, 'eigen_class_4x4.in'), 'latin1')
+  .split('\n').slice(1, 5).join('\n')]);
+await runAndRead(page);
+const signs = await page.evaluate(() => {
+  const bad = [];
+  let count = 0;
+  for (const sign of document.querySelectorAll('#steps .glued')) {
+    const before = sign.previousSibling;
+    if (!before || sign.getClientRects().length !== 1) continue;
+    count += 1;
+    const range = document.createRange();
+    range.selectNodeContents(before);
+    const rects = range.getClientRects();
+    const last = rects[rects.length - 1];
+    const own = sign.getClientRects()[0];
+    if (last && Math.abs(last.bottom - own.bottom) > own.height / 2) bad.push(sign.textContent);
+  }
+  return { count, bad: bad.slice(0, 3) };
+});
+check(signs.count > 10 && signs.bad.length === 0, 'no line of a polynomial or an expansion starts with its sign: ' +
+  JSON.stringify(signs));
 
 // ---- from a static web host ---------------------------------------------------
 

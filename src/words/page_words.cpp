@@ -63,6 +63,8 @@ const std::vector<PageWord>& page_words() {
        "Ebből a nyomtatásból {count} lépés mátrixa kimaradt, mert még nem volt megrajzolva. A "
        "„Nyomtatás” gomb nyomtatás előtt minden mátrixot megrajzol."},
       {"print-undrawn", "(ez a mátrix nincs megrajzolva)"},
+      {"print-columns", "{from}–{to}. oszlop"},
+      {"print-column", "{column}. oszlop"},
       {"cut-title", "Itt megszakad a lépések listája"},
       {"cut-count", "Itt megszakad a lépések listája: {count} lépés kimaradt"},
       {"cut-where",

@@ -1027,6 +1027,60 @@ const firstPage = eigenPrint.split('\f')[0];
 check(/Kifejtés/.test(firstPage) && /előjel/.test(firstPage),
   'an eigenvalue print starts its expansion on the first page: ' + JSON.stringify(firstPage.slice(-300)));
 
+// A wide matrix prints whole: a 7x7 and a 12x12 inversion's [A | I] are set
+// smaller on their own, or in blocks of columns past the smallest size;
+// every number of every matrix is in the PDF, and the steps' words keep
+// the size of a small exercise's.
+function pdfWords(pdf, name) {
+  const file = join(tmpdir(), `matcalc-${process.pid}-${name}.pdf`);
+  writeFileSync(file, pdf);
+  const text = spawnSync('pdftotext', ['-bbox', file, '-'], { encoding: 'utf8', maxBuffer: 512 * 1024 * 1024 });
+  unlinkSync(file);
+  if (text.status !== 0) throw new Error('pdftotext failed: ' + (text.error || text.stderr));
+  return [...text.stdout.matchAll(/<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+    .map((m) => ({ height: Number(m[2]) - Number(m[1]), text: m[3] }));
+}
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sentenceHeight = (words) => median(words.filter((w) => w.text === 'sort').map((w) => w.height));
+async function printedWords(matrix, name) {
+  await exercise(printer, 'inverse', [matrix]);
+  await runAndRead(printer, 120000);
+  const before = await printer.evaluate(() => window.printed);
+  await printer.click(testid('print'));
+  await printer.waitForFunction((n) => window.printed === n + 1, { timeout: 120000 }, before);
+  // Each part of a stacked fraction is a word of its own in the PDF.
+  const numbers = await printer.evaluate(() => {
+    const found = [];
+    for (const c of document.querySelectorAll('#steps .matrix > .brackets td')) {
+      const walker = document.createTreeWalker(c, NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) found.push(...(walker.currentNode.textContent.match(/\d{3,}/g) || []));
+    }
+    return found;
+  });
+  const split = await printer.evaluate(() => document.querySelectorAll('#steps .print-blocks').length);
+  return { words: pdfWords(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), name), numbers, split };
+}
+const randomSquare = (n, seed) => {
+  state = seed;
+  return Array.from({ length: n }, () => Array.from({ length: n }, () => (next() % 19) - 9).join(' ')).join('\n');
+};
+const small = await printedWords('2 1\n1 1', 'small');
+for (const [n, seed] of [[7, 707], [12, 1212]]) {
+  const wide = await printedWords(randomSquare(n, seed), 'wide' + n);
+  const inPdf = new Map();
+  for (const w of wide.words) for (const d of w.text.match(/\d{3,}/g) || []) inPdf.set(d, (inPdf.get(d) || 0) + 1);
+  const missing = [];
+  const seen = new Map();
+  for (const d of wide.numbers) {
+    seen.set(d, (seen.get(d) || 0) + 1);
+    if (seen.get(d) > (inPdf.get(d) || 0)) missing.push(d);
+  }
+  const size = [sentenceHeight(small.words), sentenceHeight(wide.words)];
+  check(wide.numbers.length > 0 && missing.length === 0 && Math.abs(size[0] - size[1]) < 0.5 && (n < 12 || wide.split > 0),
+    `a ${n}x${n} inversion prints every number of every matrix, its words at their size: ` +
+    JSON.stringify({ numbers: wide.numbers.length, missing: missing.slice(0, 5), size, split: wide.split }));
+}
+
 // Ctrl+P on a big run, viewed from the top: what is drawn, and what is not said.
 let gj15 = '';
 state = 1515;
@@ -1042,9 +1096,11 @@ check(undrawn > 0 && saidLeftOut && Number(saidLeftOut[1]) === undrawn &&
   quick.split('(ez a mátrix nincs megrajzolva)').length - 1 === undrawn,
 `a print without the button says which matrices it leaves out: ${undrawn} undrawn, ${saidLeftOut && saidLeftOut[1]} said`);
 // The button draws them all first: every changed row's arrow is printed.
+const printedBefore = await printer.evaluate(() => window.printed);
 await printer.click(testid('print'));
-await printer.waitForFunction(() => window.printed === 3, { timeout: 60000 });
-const arrows = await printer.$$eval('#steps tr.changed', (rows) => rows.length);
+await printer.waitForFunction((n) => window.printed === n + 1, { timeout: 60000 }, printedBefore);
+// The rows of the matrices as drawn, not of their print's blocks of columns.
+const arrows = await printer.$$eval('#steps .matrix > .brackets tr.changed', (rows) => rows.length);
 const undrawnAtPrint = await printer.$$eval('#steps .slot.undrawn', (s) => s.length);
 const whole = pdfText(await printer.pdf({ format: 'A4', timeout: kPdfTimeout }), 'whole');
 check(undrawnAtPrint === 0 &&

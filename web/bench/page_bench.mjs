@@ -2,7 +2,8 @@
 // on random integers in -99..99:
 // - a 60x60 Gauss-Jordan to the end, then a 60x60 Gauss-Jordan of 32-digit
 //   integers (which runs for many seconds) stopped after RUN_SECONDS: the
-//   longest main-thread task (Long Tasks API) of each, the time from the
+//   longest main-thread task or frame (Long Tasks and Long Animation Frames
+//   APIs, which see nothing under 50 ms: 0 then) of each, the time from the
 //   click on "Leállítás" (the event's time) to "Leállítva" drawn, and the
 //   peak resident memory of the renderer process that hosts the page and
 //   its workers, sampled every 100 ms over both;
@@ -97,6 +98,11 @@ async function startWatchedRun() {
       for (const entry of list.getEntries()) window.benchTasks.push(entry.duration);
     });
     window.benchObserver.observe({ type: 'longtask' });
+    // A frame's style, layout and paint count as the main thread's work too.
+    window.benchFrames = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) window.benchTasks.push(entry.duration);
+    });
+    window.benchFrames.observe({ type: 'long-animation-frame' });
     window.benchStart = performance.now();
     document.querySelector('[data-testid="run"]').click();
   });
@@ -105,6 +111,7 @@ async function startWatchedRun() {
 async function longestTask() {
   return page.evaluate(() => {
     window.benchObserver.disconnect();
+    window.benchFrames.disconnect();
     return window.benchTasks.length === 0 ? 0 : Math.max(...window.benchTasks);
   });
 }

@@ -1216,6 +1216,52 @@ check(drawn.rows === 25 && drawn.cells === 625 && drawn.longest > 12,
   'a 25x25 step of long fractions is drawn whole: ' + JSON.stringify({ rows: drawn.rows, cells: drawn.cells, longest: drawn.longest }));
 check(drawn.clipped.length === 0, 'every entry fits its column: ' + drawn.clipped.slice(0, 3));
 
+// ---- no task over 100 ms ---------------------------------------------------
+
+// A 60x60 Gauss-Jordan run to the end, then one of 32-digit entries stopped
+// after three seconds, scrolled through as they draw: no task and no frame
+// of the main thread takes over 100 ms (the page's benchmark gives the
+// figures).
+const randomRows = (n, seed, long) => {
+  state = seed;
+  return Array.from({ length: n }, () => Array.from({ length: n }, () => String((next() % 199) - 99) +
+    (long ? [1, 2, 3].map(() => String(next() % 1e10).padStart(10, '0')).join('') : '')).join(' ')).join('\n');
+};
+const watchTasks = () => page.evaluate(() => {
+  window.longest = 0;
+  window.taskWatch = new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+  });
+  window.taskWatch.observe({ type: 'longtask' });
+  window.frameWatch = new PerformanceObserver((list) => {
+    for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+  });
+  window.frameWatch.observe({ type: 'long-animation-frame' });
+});
+const longestTask = () => page.evaluate(() => {
+  window.taskWatch.disconnect();
+  window.frameWatch.disconnect();
+  return window.longest;
+});
+await exercise(page, 'gauss-jordan', [randomRows(60, 6060, false)]);
+await watchTasks();
+await runAndRead(page, 120000);
+await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight / 2));
+await new Promise((done) => setTimeout(done, 500));
+const toTheEnd = await longestTask();
+await exercise(page, 'gauss-jordan', [randomRows(60, 6060, true)]);
+await watchTasks();
+await page.click(testid('run'));
+for (let k = 0; k < 6; ++k) {
+  await new Promise((done) => setTimeout(done, 500));
+  await page.evaluate(() => window.scrollBy(0, 800));
+}
+await page.click(testid('stop'));
+await new Promise((done) => setTimeout(done, 300));
+const stopped = await longestTask();
+check(toTheEnd <= 100 && stopped <= 100,
+  `no task of the main thread over 100 ms: ${toTheEnd.toFixed(0)} ms to the end, ${stopped.toFixed(0)} ms until stopped`);
+
 // ---- downloads of the documents --------------------------------------------
 
 // The page hands a download to the browser as a blob; the test keeps the blob.

@@ -118,6 +118,17 @@ TEST(LatexPieceTest, ASilentStepIsWrittenWithoutTheMark) {
   }
 }
 
+// A piece of a run by another route is that route's step, in its words.
+TEST(LatexPieceTest, AStepOfARouteIsWrittenInItsWords) {
+  const std::string input = transcript("integer_gauss_jordan_3x3");
+  EXPECT_NE(latex_piece(input, {true, 1}, Route::kInteger)
+                .find("\\textbf{Szorzás és hozzáadás:} a 2. sort szorzom $2$-vel, majd hozzáadom az 1. sor "
+                      "$3$-szorosát"),
+            std::string::npos)
+      << latex_piece(input, {true, 1}, Route::kInteger);
+  EXPECT_EQ(latex_piece(input, {true, 1}).find("szorzom $2$-vel"), std::string::npos);
+}
+
 // The lines that a piece has in place of the document's environments.
 bool piece_frame(const std::string& line) {
   return line.rfind("\\[", 0) == 0 || line.rfind("\\end{array}", 0) == 0 || line == "}\\]";

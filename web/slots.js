@@ -8,8 +8,10 @@
 (function (page) {
   // The matrix cells that a frame draws at most: a bigger matrix is drawn a
   // band of rows a frame. Laying out a 60x60 table of long fractions takes a
-  // few hundred milliseconds at once.
-  const FRAME_CELLS = 400;
+  // few hundred milliseconds at once; 400 cells of 32-digit fractions took a
+  // frame of 110-120 ms on a busy two-core machine, 200 took 80-90 and 100
+  // took 60-75.
+  const FRAME_CELLS = 100;
   // A run whose matrices have this many cells in all is drawn whole; of a
   // bigger one, every matrix that is not a step (the input, the stages,
   // the result), and the steps near the view.

@@ -102,9 +102,10 @@ class EigenRecorder : public ReportTee {
   TextView ignored_{sink_};
 };
 
+// matrix_text is the matrix as typed, its "end" line included.
 EigenRecorder run_eigen_on(const std::string& matrix_text) {
   EigenRecorder recorder;
-  std::istringstream in("sajatertekek\n" + matrix_text + "end\n");
+  std::istringstream in("sajatertekek\n" + matrix_text);
   command_loop(in, recorder);
   return recorder;
 }
@@ -173,18 +174,6 @@ void expect_field_eigenvectors_hold(const EigenRecorder& r, const std::string& i
     for (std::size_t i = 0; i < n; ++i)
       EXPECT_TRUE(ap[i] == quadratic_mul(l, column[i])) << input << " column " << j;
   }
-}
-
-std::string typed(const Matrix& m) {
-  std::string text;
-  for (const Row& row : m.rows) {
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      if (j > 0) text += ' ';
-      append_plain(text, row[j]);
-    }
-    text += '\n';
-  }
-  return text;
 }
 
 // P*B*P^-1 for a random unimodular-ish P (a product of elementary row
@@ -332,6 +321,7 @@ TEST(EigenTest, RandomMatricesMissNoIntegerEigenvalue) {
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < n; ++j) input += std::to_string(entry(random)) + (j + 1 < n ? " " : "\n");
     }
+    input += "end\n";
     const EigenRecorder r = run_eigen_on(input);
     ASSERT_EQ(degree(r.polynomial), static_cast<std::size_t>(n)) << input;
     // An integer matrix's polynomial is monic with integer coefficients, so

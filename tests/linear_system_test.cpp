@@ -69,16 +69,6 @@ Printed read_unknown_line(const std::string& line, std::size_t index) {
   return p;
 }
 
-std::string typed(const Matrix& m) {
-  std::string text;
-  for (const Row& row : m.rows) {
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      text += plain_text(row[j]) + (j + 1 < row.size() ? " " : "\n");
-    }
-  }
-  return text + "end\n";
-}
-
 // A system of 1..5 equations in 1..5 unknowns with small entries, many zeros
 // and, now and then, a row that repeats another (a dependent equation).
 Matrix random_system(std::mt19937& random) {

@@ -45,18 +45,6 @@ struct Shown : Report {
   }
 };
 
-std::string typed(const Matrix& m) {
-  std::string text;
-  for (const Row& row : m.rows) {
-    for (std::size_t j = 0; j < row.size(); ++j) {
-      if (j > 0) text += ' ';
-      text += plain_text(row[j]);
-    }
-    text += '\n';
-  }
-  return text + "end\n";
-}
-
 Shown run_command(const std::string& command, const Matrix& m, Route route) {
   Shown r;
   std::istringstream in(command + "\n" + typed(m));

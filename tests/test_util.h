@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "matrix/matrix_io.h"
+#include "rational/rational_text.h"
 #include "views/console_text.h"
 #include "words/words.h"
 
@@ -22,6 +23,17 @@ inline Matrix parse_matrix(std::initializer_list<const char*> lines) {
     m.rows.push_back(read.row);
   }
   return m;
+}
+
+// The matrix as a user types it: its rows, then "end".
+inline std::string typed(const Matrix& m) {
+  std::string text;
+  for (const Row& row : m.rows) {
+    for (std::size_t j = 0; j < row.size(); ++j) {
+      text += plain_text(row[j]) + (j + 1 < row.size() ? " " : "\n");
+    }
+  }
+  return text + "end\n";
 }
 
 // The matrix as the console shows it: a line end, a line of cells per row,

@@ -10,13 +10,7 @@ std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::si
   std::vector<std::size_t> pivots;
   std::size_t r = 0;
   for (std::size_t c = 0; c < columns && r < m.rows.size(); ++c) {
-    std::size_t k = r;
-    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
-    if (k == m.rows.size()) continue;
-    if (k != r) {
-      std::swap(m.rows[r], m.rows[k]);
-      report.take(Exchange{r, k, m, true});
-    }
+    if (!bring_up_pivot(report, m, r, c, true)) continue;
     scale_to_unit_pivot(report, m, r, c, true);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);
     pivots.push_back(c);

@@ -1,18 +1,10 @@
 #include "elimination/routes.h"
 
 #include <cassert>
-#include <utility>
 
 #include "elimination/steps.h"
 
 namespace {
-
-bool has_fraction(const Row& row) {
-  for (const Rational& e : row) {
-    if (!is_whole(normalize(e.numerator, e.denominator))) return true;
-  }
-  return false;
-}
 
 // Scales the row into whole numbers without a common divisor; a row of whole
 // numbers only loses its common divisor.
@@ -60,19 +52,13 @@ std::vector<std::size_t> route_forward(Report& report, Matrix& m, std::size_t co
   assert(is_rectangular(m) && columns <= column_count(m));
   if (route == Route::kInteger) {
     for (std::size_t i = 0; i < m.rows.size(); ++i) {
-      if (has_fraction(m.rows[i])) make_primitive(report, m, i, console);
+      if (!is_whole_row(m.rows[i])) make_primitive(report, m, i, console);
     }
   }
   std::vector<std::size_t> pivots;
   std::size_t r = 0;
   for (std::size_t c = 0; c < columns && r < m.rows.size(); ++c) {
-    std::size_t k = r;
-    while (k < m.rows.size() && is_zero(m.rows[k][c])) ++k;
-    if (k == m.rows.size()) continue;
-    if (k != r) {
-      std::swap(m.rows[r], m.rows[k]);
-      report.take(Exchange{r, k, m, console});
-    }
+    if (!bring_up_pivot(report, m, r, c, console)) continue;
     if (route == Route::kLeadingOne) scale_to_unit_pivot(report, m, r, c, console);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) {
       clear_by_route(report, m, i, r, c, route, console);

@@ -1,6 +1,7 @@
 #include "elimination/steps.h"
 
 #include <cassert>
+#include <utility>
 
 void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t row, std::size_t column,
                          bool console) {
@@ -20,4 +21,16 @@ void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivo
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot_row]);
   report.take(Elimination{target, factor, pivot_row, m, console});
+}
+
+bool bring_up_pivot(Report& report, Matrix& m, std::size_t row, std::size_t column, bool console) {
+  assert(row < m.rows.size() && column < column_count(m));
+  std::size_t k = row;
+  while (k < m.rows.size() && is_zero(m.rows[k][column])) ++k;
+  if (k == m.rows.size()) return false;
+  if (k != row) {
+    std::swap(m.rows[row], m.rows[k]);
+    report.take(Exchange{row, k, m, console});
+  }
+  return true;
 }

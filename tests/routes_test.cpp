@@ -109,6 +109,9 @@ std::vector<Case> cases() {
       {"fractions", parse_matrix({"1/2 1/3", "2/3 -1/4"})},
       {"negative pivots", parse_matrix({"-2 4 6", "-3 5 1", "4 -6 -2"})},
       {"zero matrix", parse_matrix({"0 0", "0 0"})},
+      // Entries typed as 2/2 and 4/2, a pivot of -1, equal rows.
+      {"typed forms", parse_matrix({"2/2 4/2 -3", "-1 1 6/3", "1 2 -3"})},
+      {"repeated rows", parse_matrix({"3 6 9", "3 6 9", "1 1 1"})},
       {"1x1", parse_matrix({"-7"})},
   };
 }
@@ -221,7 +224,13 @@ TEST(RoutesTest, TheCheckAcceptsEveryStepOfEveryRoute) {
       command_loop(in, checked);
       ASSERT_EQ(checked.verdicts.size(), r.steps.size()) << c.name;
       for (std::size_t k = 0; k < checked.verdicts.size(); ++k) {
-        EXPECT_EQ(checked.verdicts[k], StepCheck::Verdict::kCorrect)
+        // The default route rewrites a typed 2/2 pivot by a scaling by 1,
+        // which changes no value: the check calls it unchanged.
+        const Matrix& before = k == 0 ? c.m : r.steps[k - 1];
+        const StepCheck::Verdict expected = same_values(before, r.steps[k])
+                                                ? StepCheck::Verdict::kUnchanged
+                                                : StepCheck::Verdict::kCorrect;
+        EXPECT_EQ(checked.verdicts[k], expected)
             << c.name << ' ' << route_name(route) << " step " << k + 1;
       }
     }

@@ -16,6 +16,15 @@ void make_primitive(Report& report, Matrix& m, std::size_t row, bool console) {
   report.take(Scaling{row, factor, m, console});
 }
 
+// Makes the pivot 1. A pivot typed as 2/2 is 1 already: multiplying its row
+// by 1 would be a step that changes nothing a student could see.
+void divide_by_pivot(Report& report, Matrix& m, std::size_t row, std::size_t column, bool console) {
+  const Rational& p = m.rows[row][column];
+  if (!is_exactly_one(normalize(p.numerator, p.denominator))) {
+    scale_to_unit_pivot(report, m, row, column, console);
+  }
+}
+
 // Makes the entry of `target` in `column` 0 with the pivot row's pivot.
 void clear_by_route(Report& report, Matrix& m, std::size_t target, std::size_t pivot_row,
                     std::size_t column, Route route, bool console) {
@@ -59,7 +68,7 @@ std::vector<std::size_t> route_forward(Report& report, Matrix& m, std::size_t co
   std::size_t r = 0;
   for (std::size_t c = 0; c < columns && r < m.rows.size(); ++c) {
     if (!bring_up_pivot(report, m, r, c, console)) continue;
-    if (route == Route::kLeadingOne) scale_to_unit_pivot(report, m, r, c, console);
+    if (route == Route::kLeadingOne) divide_by_pivot(report, m, r, c, console);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) {
       clear_by_route(report, m, i, r, c, route, console);
     }
@@ -78,6 +87,6 @@ void route_backward(Report& report, Matrix& m, const std::vector<std::size_t>& p
   if (route != Route::kInteger) return;
   // Only now do fractions enter, each row's once.
   for (std::size_t i = 0; i < pivots.size(); ++i) {
-    scale_to_unit_pivot(report, m, i, pivots[i], console);
+    divide_by_pivot(report, m, i, pivots[i], console);
   }
 }

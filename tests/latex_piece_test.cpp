@@ -63,18 +63,18 @@ TEST(LatexPieceTest, StepsAndResultsAreWrittenAsTheDocumentWritesThem) {
       {"inverse_2x2",
        {true, 2},
        "\\textbf{Sor szorzása:} a 2. sort szorzom $\\tfrac{3}{2}$-del: "
-       "$S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n"
+       "$S_{2} \\leftarrow \\frac{3}{2}\\cdot S_{2}$\\par\n"
        "\\[\\left(\\begin{array}{rr|rr}\n"
-       "1 & 2 & 1 & 0 \\\\[3ex]\n"
-       "0 & 1 & \\dfrac{3}{2} & -\\dfrac{1}{2}\n"
+       "1 & 2 & 1 & 0 \\\\[1ex]\n"
+       "0 & 1 & \\frac{3}{2} & -\\frac{1}{2}\n"
        "\\end{array}\\right)\\]\n"},
       // The inverse, framed, under its heading.
       {"inverse_2x2",
        {false, 7},
        "\\subsection*{Az inverz (a mátrix jobb oldala)}\n"
        "\\[\\boxed{\\left(\\begin{array}{rr}\n"
-       "-2 & 1 \\\\[3ex]\n"
-       "\\dfrac{3}{2} & -\\dfrac{1}{2}\n"
+       "-2 & 1 \\\\[1ex]\n"
+       "\\frac{3}{2} & -\\frac{1}{2}\n"
        "\\end{array}\\right)}\\]\n"},
       // A row factored out keeps the determinant's line that follows it.
       {"determinant_example",
@@ -82,7 +82,7 @@ TEST(LatexPieceTest, StepsAndResultsAreWrittenAsTheDocumentWritesThem) {
        "\\textbf{Kiemelés:} az 1. sorból kiemelek, a tényező a determináns elé kerül: "
        "$S_{1} \\leftarrow S_{1} : 2$\\par\n"
        "\\[\\left(\\begin{array}{rr}\n"
-       "1 & \\dfrac{1}{2} \\\\[3ex]\n"
+       "1 & \\frac{1}{2} \\\\[1ex]\n"
        "4 & 5\n"
        "\\end{array}\\right)\\]\n"
        "$\\det(A) = 2\\cdot\\det(\\text{a fenti mátrix})$\\par\n"},

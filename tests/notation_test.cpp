@@ -66,13 +66,13 @@ TEST(NotationTest, EachOperationIsWrittenInEveryForm) {
        1,
        1,
        "1/2",
-       {"S2 <- 1/2*S2", "S₂ ← 1/2·S₂", "S_{2} \\leftarrow \\dfrac{1}{2}\\cdot S_{2}"},
+       {"S2 <- 1/2*S2", "S₂ ← 1/2·S₂", "S_{2} \\leftarrow \\frac{1}{2}\\cdot S_{2}"},
        1},
       {Kind::kScaling,
        11,
        11,
        "-3/4",
-       {"S12 <- -3/4*S12", "S₁₂ ← −3/4·S₁₂", "S_{12} \\leftarrow -\\dfrac{3}{4}\\cdot S_{12}"},
+       {"S12 <- -3/4*S12", "S₁₂ ← −3/4·S₁₂", "S_{12} \\leftarrow -\\frac{3}{4}\\cdot S_{12}"},
        2},
       {Kind::kExchange, 0, 2, nullptr, {"S1 <-> S3", "S₁ ↔ S₃", "S_{1} \\leftrightarrow S_{3}"}, 0},
       {Kind::kFactorOut,
@@ -86,13 +86,13 @@ TEST(NotationTest, EachOperationIsWrittenInEveryForm) {
        4,
        "-2/3",
        {"S5 <- S5 : (-2/3)", "S₅ ← S₅ : (−2/3)",
-        "S_{5} \\leftarrow S_{5} : \\left(-\\dfrac{2}{3}\\right)"},
+        "S_{5} \\leftarrow S_{5} : \\left(-\\frac{2}{3}\\right)"},
        2},
       {Kind::kFactorOut,
        4,
        4,
        "2/3",
-       {"S5 <- S5 : (2/3)", "S₅ ← S₅ : (2/3)", "S_{5} \\leftarrow S_{5} : \\dfrac{2}{3}"},
+       {"S5 <- S5 : (2/3)", "S₅ ← S₅ : (2/3)", "S_{5} \\leftarrow S_{5} : \\frac{2}{3}"},
        1},
       {Kind::kAddition,
        2,
@@ -105,7 +105,7 @@ TEST(NotationTest, EachOperationIsWrittenInEveryForm) {
        0,
        "1/2",
        {"S3 <- S3 + 1/2*S1", "S₃ ← S₃ + 1/2·S₁",
-        "S_{3} \\leftarrow S_{3} + \\dfrac{1}{2}\\cdot S_{1}"},
+        "S_{3} \\leftarrow S_{3} + \\frac{1}{2}\\cdot S_{1}"},
        1},
       {Kind::kAddition,
        2,
@@ -132,7 +132,7 @@ TEST(NotationTest, APolynomialIsWrittenInFallingPowers) {
   };
   const Case cases[] = {
       {{"6", "-5", "1"}, {"t^2 - 5*t + 6", "t² − 5·t + 6", "t^{2} - 5t + 6"}},
-      {{"0", "-1/2"}, {"-1/2*t", "−1/2·t", "-\\dfrac{1}{2}t"}},
+      {{"0", "-1/2"}, {"-1/2*t", "−1/2·t", "-\\frac{1}{2}t"}},
       {{"-1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"},
        {"t^10 - 1", "t¹⁰ − 1", "t^{10} - 1"}},
       {{"1"}, {"1", "1", "1"}},
@@ -153,13 +153,13 @@ TEST(NotationTest, AFactorizationNamesEachRootThenTheRest) {
   split.rest = polynomial({"-2", "0", "1"});
   expect_forms(
       {"p(t) = (t + 1/2)*t^2*(t - 3)^3*(t^2 - 2)", "p(t) = (t + 1/2)t²(t − 3)³(t² − 2)",
-       "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"
+       "p(t) = (t + \\frac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"
        "\\allowbreak (t^{2} - 2)"},
       [&](std::string& out, const Notation& n) { append_factors(out, split, n); }, "factors");
   split.rest = polynomial({"1"});
   expect_forms(
       {"p(t) = (t + 1/2)*t^2*(t - 3)^3", "p(t) = (t + 1/2)t²(t − 3)³",
-       "p(t) = (t + \\dfrac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"},
+       "p(t) = (t + \\frac{1}{2})\\allowbreak t^{2}\\allowbreak (t - 3)^{3}"},
       [&](std::string& out, const Notation& n) { append_factors(out, split, n); }, "no rest");
 }
 
@@ -172,8 +172,8 @@ TEST(NotationTest, AnUnknownIsItsConstantAndTheFreeUnknowns) {
       {{false, value_of("2"), {{1, value_of("-2")}}},
        {"x1 = 2 - 2*x2", "x₁ = 2 − 2·x₂", "x_{1} = 2 - 2x_{2}"}},
       {{false, value_of("0"), {{3, value_of("-1/2")}, {4, value_of("1")}}},
-       {"x1 = -1/2*x4 + x5", "x₁ = −1/2·x₄ + x₅", "x_{1} = -\\dfrac{1}{2}x_{4} + x_{5}"}},
-      {{false, value_of("-7/3"), {}}, {"x1 = -7/3", "x₁ = −7/3", "x_{1} = -\\dfrac{7}{3}"}},
+       {"x1 = -1/2*x4 + x5", "x₁ = −1/2·x₄ + x₅", "x_{1} = -\\frac{1}{2}x_{4} + x_{5}"}},
+      {{false, value_of("-7/3"), {}}, {"x1 = -7/3", "x₁ = −7/3", "x_{1} = -\\frac{7}{3}"}},
       {{false, value_of("0"), {}}, {"x1 = 0", "x₁ = 0", "x_{1} = 0"}},
       {{true, value_of("0"), {}}, {"x1", "x₁", "x_{1}"}},
   };
@@ -198,7 +198,7 @@ TEST(NotationTest, TheWorkOverAFieldNamesItsNumbers) {
       {Quadratic{value_of("0"), value_of("1"), -1}, {"A - i*I", "A − i·I", "A - iI"}},
       {Quadratic{value_of("0"), value_of("-2"), -1}, {"A + 2*i*I", "A + 2·i·I", "A + 2iI"}},
       {Quadratic{value_of("-1/2"), value_of("0"), 5},
-       {"A + 1/2*I", "A + 1/2·I", "A + \\dfrac{1}{2}I"}},
+       {"A + 1/2*I", "A + 1/2·I", "A + \\frac{1}{2}I"}},
   };
   for (const Case& c : cases) {
     expect_forms(
@@ -226,8 +226,7 @@ TEST(NotationTest, TheEigenvaluesMatricesAndRanksNameTheShift) {
   rank.rank = 2;
   rank.shift = quadratic_of(value_of("-1/2"), -1);
   expect_forms(
-      {"rang(A + 1/2*I) = 2", "rang(A + 1/2·I) = 2",
-       "\\operatorname{rang}(A + \\dfrac{1}{2}I) = 2"},
+      {"rang(A + 1/2*I) = 2", "rang(A + 1/2·I) = 2", "\\operatorname{rang}(A + \\frac{1}{2}I) = 2"},
       [&](std::string& out, const Notation& n) { append_rank(out, rank, n); }, "rank");
   rank.shift = quadratic_of(value_of("0"), -1);
   expect_forms(

@@ -72,7 +72,7 @@ TEST(QuadraticTest, WritesEachNumberInItsSimplestForm) {
   EXPECT_EQ(quadratic_text(number("1/2", "-3/2", 5), kUnicodeText), "1/2 − 3/2·√5");
   EXPECT_EQ(quadratic_text(number("3", "-2", -7), kUnicodeText), "3 − 2·i·√7");
   EXPECT_EQ(quadratic_text(number("1/2", "-3/2", 5), kTexMath),
-            "\\dfrac{1}{2} - \\dfrac{3}{2}\\sqrt{5}");
+            "\\frac{1}{2} - \\frac{3}{2}\\sqrt{5}");
   EXPECT_EQ(quadratic_text(number("0", "-1", -1), kTexMath), "-i");
 }
 
@@ -120,7 +120,7 @@ TEST(QuadraticTest, TheRootsOfAQuadraticAreWrittenInSimplestForm) {
   std::string formula;
   const QuadraticRoots roots = quadratic_roots(value_of("1"), value_of("-4"), value_of("8"));
   append_quadratic_formula(formula, value_of("1"), value_of("-4"), roots, kTexMath);
-  EXPECT_EQ(formula, "t = \\dfrac{4 \\pm 2\\sqrt{2}}{2} = 2 \\pm \\sqrt{2}");
+  EXPECT_EQ(formula, "t = \\frac{4 \\pm 2\\sqrt{2}}{2} = 2 \\pm \\sqrt{2}");
 }
 
 // The field's laws on numbers of Q(sqrt(d)) for several d, with random

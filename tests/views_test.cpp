@@ -25,12 +25,12 @@ TEST(ViewsTest, TexNumbersAreSetAsStored) {
   const Case cases[] = {
       {"3", "3", 1},
       {"-7", "-7", 2},
-      {"1/2", "\\dfrac{1}{2}", 1},
-      {"-3/4", "-\\dfrac{3}{4}", 2},
-      {"3/-4", "\\dfrac{3}{-4}", 2},
-      {"-3/-4", "\\dfrac{-3}{-4}", 2},
-      {"2/2", "\\dfrac{2}{2}", 1},
-      {"-1/1000", "-\\dfrac{1}{1000}", 5},
+      {"1/2", "\\frac{1}{2}", 1},
+      {"-3/4", "-\\frac{3}{4}", 2},
+      {"3/-4", "\\frac{3}{-4}", 2},
+      {"-3/-4", "\\frac{-3}{-4}", 2},
+      {"2/2", "\\frac{2}{2}", 1},
+      {"-1/1000", "-\\frac{1}{1000}", 5},
       {"123456789012345678901234567890", "123456789012345678901234567890", 30},
   };
   for (const Case& c : cases) {
@@ -513,13 +513,14 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
     const char* room;
   };
   const Case cases[] = {
-      {whole, "\\subsection*{$\\lambda = 2$}", "\\matcalcneed{11\\baselineskip}"},
+      {whole, "\\subsection*{$\\lambda = 2$}", "\\matcalcneed{15\\baselineskip}"},
       {whole, "A karakterisztikus polinom:", "\\matcalcneed{8\\baselineskip}"},
       {whole, "Horner-elrendezés", "\\matcalcneed{5\\baselineskip}"},
       {whole, "\\textbf{Sajátvektorok", "\\matcalcneed{3\\baselineskip}"},
       {whole, "\\subsection*{Diagonalizálható", "\\matcalcneed{10\\baselineskip}"},
-      {fractions, "\\subsection*{$\\lambda = -1$}", "\\matcalcneed{18\\baselineskip}"},
-      {fractions, "előjel $+$, elem $t - \\dfrac{5}{4}$", "\\matcalcneed{9\\baselineskip}"},
+      {fractions, "\\subsection*{$\\lambda = -1$}", "\\matcalcneed{15\\baselineskip}"},
+      // The minor is expanded in turn: its heading comes before it.
+      {fractions, "előjel $+$, elem $t - \\frac{5}{4}$", "\\matcalcneed{8\\baselineskip}"},
       {fractions, "$D$:", "\\matcalcneed{8\\baselineskip}"},  // D is whole
   };
   for (const Case& c : cases) {
@@ -536,35 +537,42 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
   EXPECT_EQ(document_of(Format::kMarkdown, fractions).find("matcalcneed"), std::string::npos);
 }
 
-// Steps of narrow matrices stand two to a line, in half-width boxes, each
-// line holding one or two; a step of a wide matrix takes the whole line
-// (the reduced form of a wide one, the identity, is narrow again).
-TEST(DocumentTest, NarrowStepsStandInPairsAndWideOnesAlone) {
+// Steps of narrow matrices stand three or two to a line, in boxes of a third
+// or half the width, a line's boxes all of one width and never more than it
+// has room for; a step of a wide matrix takes the whole line (the reduced
+// form of a wide one, the identity, is narrow again).
+TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
+  const std::string third = "\\begin{matcalcpart}{0.32\\linewidth}";
+  const std::string half = "\\begin{matcalcpart}{0.48\\linewidth}";
   struct Case {
     const char* input;
-    bool halves;
+    bool thirds, halves, units;  // whether steps of each kind are set
   };
   const Case cases[] = {
-      {"Gauss-Jordan\n2 1 1\n4 3 3\n8 7 9\nend\n", true},
+      {"Gauss-Jordan\n2 1 1\n4 3 3\n8 7 9\nend\n", true, false, false},
+      // The fractions of the elimination are too wide for a third.
+      {"Gauss-Jordan\n12345 1 1\n1 12345 1\n1 1 12345\nend\n", true, true, false},
       {"Gauss-Jordan\n12345678901234567890 1 1\n4 34567890123456789012 3\n"
        "8 7 56789012345678901234\nend\n",
-       false},
+       false, true, true},
   };
   for (const Case& c : cases) {
     const std::string latex = document_of(Format::kLatex, c.input);
     std::istringstream lines(latex);
-    std::string line;
-    int open_line = -1;  // halves on the line of steps open; -1 for none
-    int halves = 0, units = 0;
+    std::string line, width;
+    int open_line = -1;  // steps on the line of steps open; -1 for none
+    int thirds = 0, halves = 0, units = 0;
     while (std::getline(lines, line)) {
       if (line == "\\par\\noindent") {
         EXPECT_EQ(open_line, -1) << c.input;
         open_line = 0;
-      } else if (line == "\\begin{matcalchalf}") {
+      } else if (line == third || line == half) {
         EXPECT_GE(open_line, 0) << c.input;
+        if (open_line == 0) width = line;
+        EXPECT_EQ(line, width) << c.input;
         ++open_line;
-        ++halves;
-        EXPECT_LE(open_line, 2) << c.input;
+        ++(line == third ? thirds : halves);
+        EXPECT_LE(open_line, line == third ? 3 : 2) << c.input;
       } else if (line == "\\par" && open_line >= 0) {
         EXPECT_GE(open_line, 1) << c.input;
         open_line = -1;
@@ -574,12 +582,9 @@ TEST(DocumentTest, NarrowStepsStandInPairsAndWideOnesAlone) {
       }
     }
     EXPECT_EQ(open_line, -1) << c.input;
-    if (c.halves) {
-      EXPECT_GT(halves, 0) << c.input;
-      EXPECT_EQ(units, 0) << c.input;
-    } else {
-      EXPECT_GT(units, 0) << c.input;
-    }
+    EXPECT_EQ(thirds > 0, c.thirds) << c.input;
+    EXPECT_EQ(halves > 0, c.halves) << c.input;
+    EXPECT_EQ(units > 0, c.units) << c.input;
     EXPECT_EQ(document_of(Format::kMarkdown, c.input).find("matcalc"), std::string::npos)
         << c.input;
   }

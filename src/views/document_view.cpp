@@ -37,10 +37,10 @@ void DocumentView::on(const MatrixRead& e) {
 namespace {
 
 // The height of a row in tenths of a line of text: of a matrix, where
-// stacked fractions have a gap below them, and of a determinant in a
-// formula; a row of whole numbers is as high in both.
-std::size_t matrix_row(bool fractions) { return fractions ? 31 : 13; }
-std::size_t formula_row(bool fractions) { return fractions ? 22 : 13; }
+// fractions have a gap below them, and of a determinant in a formula; a row
+// of whole numbers is as high in both.
+std::size_t matrix_row(bool fractions) { return fractions ? 15 : 13; }
+std::size_t formula_row(bool fractions) { return fractions ? 14 : 13; }
 
 bool has_fraction(const Matrix& m) {
   for (const Row& row : m.rows) {
@@ -343,7 +343,10 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
   write_formula(terms, width);
   for (const DeterminantWork::Term& term : work.terms) {
     const PolynomialMatrix& minor = term.minor->m;
-    keep_room(2, minor.size(), formula_row(has_tex_fraction(tex_determinant(minor))));
+    // A minor that is expanded in turn has its heading between this line
+    // and its determinant.
+    const std::size_t heading = term.minor->kind == DeterminantWork::Kind::kExpansion ? 1 : 0;
+    keep_room(2 + heading, minor.size(), formula_row(has_tex_fraction(tex_determinant(minor))));
     begin_paragraph();
     markup_.append_text(line_, std::string(kDocumentSign) + " ");
     append_math(term.sign > 0 ? "+" : "-");
@@ -405,8 +408,8 @@ void DocumentView::on(const RootSearchBegun& e) {
                                   ? std::string("t")
                                   : "t^{" + std::to_string(search.zero_multiplicity) + "}";
     math_paragraph("",
-                   std::string("Q(t) = \\dfrac{") + (search.integer_multiple ? 'P' : 'p') +
-                       "(t)}{" + power + "} = " + tex_polynomial(search.searched),
+                   std::string("Q(t) = \\frac{") + (search.integer_multiple ? 'P' : 'p') + "(t)}{" +
+                       power + "} = " + tex_polynomial(search.searched),
                    "");
   }
   if (!search.candidates) return;
@@ -541,8 +544,9 @@ void DocumentView::on(const RootsSplit& e) {
 
 void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity) {
   in_eigenvalue_ = true;
-  // The heading, its two lines, the phase's heading and A - l*I.
-  keep_room(5, characteristic_rows_, matrix_row(characteristic_fractions_));
+  // The heading, its two lines, the phase's heading (nine lines' height
+  // with their spaces) and A - l*I.
+  keep_room(9, characteristic_rows_, matrix_row(characteristic_fractions_));
   begin_heading(1);
   line_ += "$\\lambda = ";
   line_ += value;
@@ -891,21 +895,28 @@ void DocumentView::open_unit(const QuadraticMatrix& m) {
 
 void DocumentView::open_unit(std::size_t width, std::size_t columns) {
   // A digit is about half an em, the space between two columns an em and
-  // the parentheses two: half a line holds some 40 digits' worth. (A third
-  // of a line would hold a 4 x 4 of fractions, but its step's sentence then
-  // takes more lines than the third saves.)
+  // the parentheses two: half a line holds some 40 digits' worth, a third
+  // some 26, a 4 x 4 of small fractions. Its sentence then takes four lines
+  // instead of two, still less than the third saves.
   constexpr std::size_t kHalfLine = 40;
-  if (width + 2 * columns > kHalfLine) return open_unit();
+  constexpr std::size_t kThirdLine = 26;
+  const std::size_t digits = width + 2 * columns;
+  if (digits > kHalfLine) return open_unit();
+  // A line of halves takes a narrower step too, so that a line's steps
+  // stand at one width.
+  const bool halves = line_steps_ > 0 && line_parts_ == 2;
+  const std::size_t parts = digits <= kThirdLine && !halves ? 3 : 2;
   close_unit();
-  if (line_steps_ == 2) end_step_line();
+  if (line_steps_ == line_parts_ || parts != line_parts_) end_step_line();
   if (line_steps_ == 0) {
     separate();
     write_line(markup_.begin_step_line);
+    line_parts_ = parts;
   } else {
     write_line(markup_.between_steps);
   }
   ++line_steps_;
-  write_line(markup_.begin_part_unit);
+  write_line(parts == 3 ? markup_.begin_third_unit : markup_.begin_half_unit);
   unit_open_ = true;
   part_unit_ = true;
 }

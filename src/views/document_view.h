@@ -138,8 +138,8 @@ class DocumentView : public DocumentBase<DocumentView> {
   void keep_room(std::size_t lines, std::size_t rows, std::size_t row_tenths);
   // A unit that a page break cannot part (a step, its matrix and the line
   // after it).
-  // A step's unit shows m: at half the width, beside another, where m is
-  // narrow and the markup sets such steps in pairs.
+  // A step's unit shows m: at half or a third of the width, beside others,
+  // where m is narrow and the markup sets such steps side by side.
   void open_unit(const Matrix& m);
   void open_unit(const QuadraticMatrix& m);
   // The same for a matrix whose widest row is `width` digits wide.
@@ -152,8 +152,9 @@ class DocumentView : public DocumentBase<DocumentView> {
   const Markup& markup_;
   bool written_ = false;  // a block was written since the introduction
   bool unit_open_ = false;
-  bool part_unit_ = false;      // the unit open is half a line of steps
+  bool part_unit_ = false;      // the unit open is a half or a third of a line of steps
   std::size_t line_steps_ = 0;  // steps begun on the line of steps open; 0 for none
+  std::size_t line_parts_ = 2;  // the steps that the line of steps open has room for
   // True when m would be written just as the matrix shown last, which is
   // still the matrix above.
   bool shown_above(const Matrix& m);

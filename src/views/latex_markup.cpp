@@ -25,7 +25,7 @@ const char* const kPreamble[] = {
     "\\usepackage{graphicx}",
     "\\setlength{\\parindent}{0pt}",
     "\\setlength{\\parskip}{0.5\\baselineskip}",
-    "\\renewcommand{\\arraystretch}{1.3}",
+    "\\renewcommand{\\arraystretch}{1.2}",
     "\\newsavebox{\\matcalcbox}",
     "\\newlength{\\matcalcroom}",
     "\\newlength{\\matcalctall}",
@@ -36,18 +36,22 @@ const char* const kPreamble[] = {
     "  \\setlength{\\matcalctall}{\\textheight}\\addtolength{\\matcalctall}{-8\\baselineskip}%",
     "  \\ifdim\\dimexpr\\ht\\matcalcbox+\\dp\\matcalcbox\\relax>\\matcalctall"
     "\\sbox{\\matcalcbox}{\\resizebox*{!}{\\matcalctall}{\\usebox{\\matcalcbox}}}\\fi",
-    "  \\par\\begin{center}#1{\\usebox{\\matcalcbox}}\\end{center}}",
+    "  \\par{\\centering#1{\\usebox{\\matcalcbox}}\\par}}",
     "\\newenvironment{matcalcunit}{\\par\\noindent\\begin{minipage}{\\linewidth}%",
     "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}\\par}",
-    // Stretch that a break before it fills and that cancels where there is
-    // no break, then a break all but forbidden: where less than #1 is left
-    // on the page, the page breaks before what follows.
+    // Where less than #1 is left on the page, the page ends here. The room
+    // left is measured (the penalty brings the page up to date first), not
+    // left to the page builder: stretch offered at this point only would
+    // make it the one good break on the page, and every page on which the
+    // text then overflowed would end here, half empty. Right after a
+    // heading nothing is done, so that no break parts the two.
     "\\makeatletter",
-    "\\newcommand{\\matcalcneed}[1]{\\par\\begingroup\\setlength{\\dimen@}{#1}%",
-    "  \\vskip\\z@\\@plus\\dimen@\\penalty-100\\vskip\\z@\\@plus-\\dimen@"
-    "\\vskip\\dimen@\\penalty9999\\vskip-\\dimen@\\vskip\\z@skip\\endgroup}",
+    "\\newcommand{\\matcalcneed}[1]{\\par\\if@nobreak\\else\\penalty\\z@\\begingroup",
+    "  \\setlength{\\dimen@}{#1}\\dimen@ii\\pagegoal",
+    "  \\advance\\dimen@ii-\\pagetotal\\advance\\dimen@ii-\\pagedepth",
+    "  \\ifdim\\dimen@>\\dimen@ii\\ifdim\\dimen@ii>\\z@\\vfill\\fi\\break\\fi\\endgroup\\fi}",
     "\\makeatother",
-    "\\newenvironment{matcalchalf}{\\begin{minipage}[t]{0.48\\linewidth}%",
+    "\\newenvironment{matcalcpart}[1]{\\begin{minipage}[t]{#1}%",
     "  \\setlength{\\parskip}{0.5\\baselineskip}}{\\end{minipage}}",
     "\\newcommand{\\matcalcbegin}[2]{\\begin{lrbox}{\\matcalcbox}\\fontsize{#2}{#2}\\selectfont"
     "$\\displaystyle\\left(\\begin{array}{#1}}",
@@ -198,7 +202,8 @@ Markup piece_of(const Markup& document) {
   piece.begin_step_line = nullptr;
   piece.between_steps = nullptr;
   piece.end_step_line = nullptr;
-  piece.begin_part_unit = nullptr;
+  piece.begin_half_unit = nullptr;
+  piece.begin_third_unit = nullptr;
   piece.end_part_unit = nullptr;
   piece.keep_room = nullptr;
   piece.append_inline_math = append_piece_math;
@@ -229,8 +234,9 @@ const Markup kLatexMarkup = {
     .begin_step_line = "\\par\\noindent",
     .between_steps = "\\hfill",
     .end_step_line = "\\par",
-    .begin_part_unit = "\\begin{matcalchalf}",
-    .end_part_unit = "\\end{matcalchalf}",
+    .begin_half_unit = "\\begin{matcalcpart}{0.48\\linewidth}",
+    .begin_third_unit = "\\begin{matcalcpart}{0.32\\linewidth}",
+    .end_part_unit = "\\end{matcalcpart}",
     .keep_room = keep_room,
     .append_inline_math = append_inline_math,
     .write_display = write_display,

@@ -56,14 +56,15 @@ struct Markup {
   // after it); null where the markup has no pages.
   const char* begin_unit;
   const char* end_unit;
-  // Steps whose matrices are narrow are set two to a line, read left to
-  // right: the lines that start and end such a line, go between its two
-  // steps, and begin and end a step at half the width. Null where the
-  // markup has no pages.
+  // Steps whose matrices are narrow are set two or three to a line, read
+  // left to right: the lines that start and end such a line, go between its
+  // steps, begin a step at half or at a third of the width, and end it.
+  // Null where the markup has no pages.
   const char* begin_step_line;
   const char* between_steps;
   const char* end_step_line;
-  const char* begin_part_unit;
+  const char* begin_half_unit;
+  const char* begin_third_unit;
   const char* end_part_unit;
   // Writes what breaks the page before what follows unless the page has
   // room for that many lines of text; null where the markup has no pages.

@@ -27,10 +27,10 @@ std::size_t append_tex_field_row(std::string& text, const QuadraticRow& row) {
 }
 
 bool has_tex_fraction(std::string_view row_text) {
-  return row_text.find("\\dfrac") != std::string_view::npos;
+  return row_text.find("frac{") != std::string_view::npos;
 }
 
-const char kFractionRowBreak[] = " \\\\[3ex]";
+const char kFractionRowBreak[] = " \\\\[1ex]";
 
 void append_tex_text(std::string& out, std::string_view text) {
   constexpr std::string_view kDagger = "†";

@@ -71,7 +71,7 @@ const Notation kTexMath = {
     .separator = ",\\ \\allowbreak ",
     .augmented = "A\\,|\\,b",
     .plus_minus = " \\pm ",
-    .fraction = "\\dfrac",
+    .fraction = "\\frac",
 };
 
 const Notation kTexTextMath = [] {
@@ -453,7 +453,7 @@ void append_quadratic_formula(std::string& out, const Rational& a, const Rationa
                               const QuadraticRoots& roots, const Notation& n) {
   const bool tex = n.form == Notation::Form::kTex;
   out += "t = ";
-  out += tex ? "\\dfrac{" : "(";
+  out += tex ? "\\frac{" : "(";
   append_number(out, rational_negate(b), n);
   out += n.plus_minus;
   append_radical(out, roots.square_root, roots.radicand, n);

@@ -44,11 +44,14 @@ struct Notation {
   const char* separator;   // between a vector's entries: ", ", ",\ \allowbreak "
   const char* augmented;   // the augmented matrix: "A|b", "A\,|\,b"
   const char* plus_minus;  // " +- ", " ± ", " \pm "
-  const char* fraction;    // TeX's fraction: "\dfrac", "\tfrac" in a line of text
+  const char* fraction;    // TeX's fraction: "\frac", "\tfrac" in a line of text
 };
 
 extern const Notation kPlainText;
 extern const Notation kUnicodeText;
+// TeX for mathematics: a fraction is set at the size of where it stands,
+// small in a matrix's entry and in a line, large in a displayed formula, as
+// books set them.
 extern const Notation kTexMath;
 // TeX for a number within a sentence: fractions as high as the text.
 extern const Notation kTexTextMath;
@@ -75,8 +78,8 @@ inline RowOperation combination(const RowForm& form) {
 }
 
 // Appends r as stored: plain "-3/4", "3/-4", "7"; Unicode with U+2212 for a
-// leading minus, "−3/4"; TeX "-\dfrac{3}{4}" (a negative numerator's sign in
-// front), "\dfrac{3}{-4}". Returns its width in digits as TeX sets it: the
+// leading minus, "−3/4"; TeX "-\frac{3}{4}" (a negative numerator's sign in
+// front), "\frac{3}{-4}". Returns its width in digits as TeX sets it: the
 // longer of numerator and denominator, and one for a sign in front; the
 // number of bytes appended in the other forms.
 std::size_t append_number(std::string& out, const Rational& r, const Notation& n);
@@ -106,7 +109,7 @@ void append_factors(std::string& out, const RootSplit& split, const Notation& n)
 
 // Appends b*sqrt(d) with its sign in front: "2*sqrt(2)", "-sqrt(2)",
 // "1/2*i*sqrt(3)", "-i"; "2·√2", "½"-free Unicode "1/2·i·√3";
-// TeX "2\sqrt{2}", "\dfrac{1}{2}i\sqrt{3}".
+// TeX "2\sqrt{2}", "\frac{1}{2}i\sqrt{3}".
 // REQUIRES: b is not 0.
 void append_radical(std::string& out, const Rational& b, const Integer& d, const Notation& n);
 

@@ -8,6 +8,7 @@
 # visual order (pdftotext -layout), accents taken off; a page ends with such
 # a line when it is the last line with letters on it and fewer than five
 # lines (the pieces of a fraction in the notation, the page number) follow.
+# Where CASE.pages exists, the document may have at most that many pages.
 #
 #   check_latex_pages.sh PROGRAM CASE.in
 set -u
@@ -45,6 +46,11 @@ for page in $(seq 1 "$pages"); do
       }' >"$work/ending"
   if [ -s "$work/ending" ]; then ending="$ending $page"; fi
 done
+most="${input%.in}.pages"
+if [ -f "$most" ] && [ "$pages" -gt "$(cat "$most")" ]; then
+  echo "$pages pages, at most $(cat "$most") expected"
+  status=1
+fi
 if [ -n "$ending" ]; then
   echo "pages ending with a step's label or a line parted from what it introduces:$ending (of $pages)"
   status=1

@@ -405,8 +405,8 @@ check(latexNames.step === 'LaTeX (lépés)' && latexNames.document === 'LaTeX-do
 'the two LaTeX buttons are named apart, and a cell\'s minus is the text\'s: ' + JSON.stringify(latexNames));
 const secondStep = await copyLatexOf(page, testid('step'), 1);
 check(secondStep.text === '\\textbf{Sor szorzása:} a 2. sort szorzom $\\tfrac{3}{2}$-del: ' +
-  '$S_{2} \\leftarrow \\dfrac{3}{2}\\cdot S_{2}$\\par\n' +
-  '\\[\\left(\\begin{array}{rr|rr}\n1 & 2 & 1 & 0 \\\\[3ex]\n0 & 1 & \\dfrac{3}{2} & -\\dfrac{1}{2}\n' +
+  '$S_{2} \\leftarrow \\frac{3}{2}\\cdot S_{2}$\\par\n' +
+  '\\[\\left(\\begin{array}{rr|rr}\n1 & 2 & 1 & 0 \\\\[1ex]\n0 & 1 & \\frac{3}{2} & -\\frac{1}{2}\n' +
   '\\end{array}\\right)\\]\n', 'a step copies as the LaTeX download writes it: ' + JSON.stringify(secondStep.text));
 check(secondStep.status === 'A LaTeX-kód a vágólapon van: Sor szorzása: a 2. sort szorzom 3/2-del',
   'the status line says what was copied: ' + secondStep.status);

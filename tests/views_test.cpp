@@ -539,11 +539,13 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
 
 // Steps of narrow matrices stand three or two to a line, in boxes of a third
 // or half the width, a line's boxes all of one width and never more than it
-// has room for; a step of a wide matrix takes the whole line (the reduced
-// form of a wide one, the identity, is narrow again).
+// has room for, a line of thirds filled with empty places; a step of a wide
+// matrix takes the whole line (the reduced form of a wide one, the identity,
+// is narrow again).
 TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
   const std::string third = "\\begin{matcalcpart}{0.32\\linewidth}";
   const std::string half = "\\begin{matcalcpart}{0.48\\linewidth}";
+  const std::string empty = "\\hspace*{0.32\\linewidth}";
   struct Case {
     const char* input;
     bool thirds, halves, units;  // whether steps of each kind are set
@@ -561,6 +563,7 @@ TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
     std::istringstream lines(latex);
     std::string line, width;
     int open_line = -1;  // steps on the line of steps open; -1 for none
+    int places = 0;      // of those and of empty places
     int thirds = 0, halves = 0, units = 0;
     while (std::getline(lines, line)) {
       if (line == "\\par\\noindent") {
@@ -571,11 +574,17 @@ TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
         if (open_line == 0) width = line;
         EXPECT_EQ(line, width) << c.input;
         ++open_line;
+        ++places;
         ++(line == third ? thirds : halves);
         EXPECT_LE(open_line, line == third ? 3 : 2) << c.input;
+      } else if (line == empty) {
+        EXPECT_EQ(width, third) << c.input;
+        ++places;
       } else if (line == "\\par" && open_line >= 0) {
         EXPECT_GE(open_line, 1) << c.input;
+        if (width == third) EXPECT_EQ(places, 3) << c.input;
         open_line = -1;
+        places = 0;
       } else if (line == "\\begin{matcalcunit}") {
         EXPECT_EQ(open_line, -1) << c.input;
         ++units;

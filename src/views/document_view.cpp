@@ -941,6 +941,12 @@ void DocumentView::close_unit() {
 
 void DocumentView::end_step_line() {
   if (line_steps_ == 0) return;
+  // Empty places fill a line of thirds, so that its steps stand where those
+  // of a full line do rather than spread over the line.
+  for (; line_parts_ == 3 && line_steps_ < 3; ++line_steps_) {
+    write_line(markup_.between_steps);
+    write_line(markup_.empty_third_unit);
+  }
   write_line(markup_.end_step_line);
   line_steps_ = 0;
 }

@@ -205,6 +205,7 @@ Markup piece_of(const Markup& document) {
   piece.begin_half_unit = nullptr;
   piece.begin_third_unit = nullptr;
   piece.end_part_unit = nullptr;
+  piece.empty_third_unit = nullptr;
   piece.keep_room = nullptr;
   piece.append_inline_math = append_piece_math;
   piece.write_display = write_piece_display;
@@ -237,6 +238,7 @@ const Markup kLatexMarkup = {
     .begin_half_unit = "\\begin{matcalcpart}{0.48\\linewidth}",
     .begin_third_unit = "\\begin{matcalcpart}{0.32\\linewidth}",
     .end_part_unit = "\\end{matcalcpart}",
+    .empty_third_unit = "\\hspace*{0.32\\linewidth}",
     .keep_room = keep_room,
     .append_inline_math = append_inline_math,
     .write_display = write_display,

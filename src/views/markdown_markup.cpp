@@ -64,6 +64,7 @@ const Markup kMarkdownMarkup = {
     .begin_half_unit = nullptr,
     .begin_third_unit = nullptr,
     .end_part_unit = nullptr,
+    .empty_third_unit = nullptr,
     .keep_room = nullptr,
     .append_inline_math = append_inline_math,
     .write_display = write_display,

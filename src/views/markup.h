@@ -58,7 +58,8 @@ struct Markup {
   const char* end_unit;
   // Steps whose matrices are narrow are set two or three to a line, read
   // left to right: the lines that start and end such a line, go between its
-  // steps, begin a step at half or at a third of the width, and end it.
+  // steps, begin a step at half or at a third of the width, and end it,
+  // and what keeps the place of a third where a line has fewer steps.
   // Null where the markup has no pages.
   const char* begin_step_line;
   const char* between_steps;
@@ -66,6 +67,7 @@ struct Markup {
   const char* begin_half_unit;
   const char* begin_third_unit;
   const char* end_part_unit;
+  const char* empty_third_unit;
   // Writes what breaks the page before what follows unless the page has
   // room for that many lines of text; null where the markup has no pages.
   void (*keep_room)(DocumentLines& lines, std::size_t lines_of_text);

@@ -542,11 +542,17 @@ void DocumentView::on(const RootsSplit& e) {
   end_paragraph();
 }
 
-void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity) {
+void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity,
+                                      bool worked) {
   in_eigenvalue_ = true;
   // The heading, its two lines, the phase's heading (nine lines' height
-  // with their spaces) and A - l*I.
-  keep_room(9, characteristic_rows_, matrix_row(characteristic_fractions_));
+  // with their spaces) and A - l*I; for a conjugate, the heading, its line,
+  // the line that says so and a vector (eight lines).
+  if (worked) {
+    keep_room(9, characteristic_rows_, matrix_row(characteristic_fractions_));
+  } else {
+    keep_room(8, 0, 0);
+  }
   begin_heading(1);
   line_ += "$\\lambda = ";
   line_ += value;
@@ -564,7 +570,7 @@ void DocumentView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   std::string value;
   append_number(value, root.value, kTexMath);
-  eigenvalue_heading(value, root.multiplicity);
+  eigenvalue_heading(value, root.multiplicity, true);
   begin_paragraph();
   line_ += '$';
   append_shifted_matrix(line_, root.value, kTexMath);
@@ -576,7 +582,7 @@ void DocumentView::on(const FieldEigenvalueFound& e) {
   const auto& [value, multiplicity, conjugate] = e;
   std::string math;
   append_quadratic(math, value, kTexMath);
-  eigenvalue_heading(math, multiplicity);
+  eigenvalue_heading(math, multiplicity, !conjugate);
   if (conjugate) return;
   begin_paragraph();
   line_ += '$';

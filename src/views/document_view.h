@@ -78,7 +78,8 @@ class DocumentView : public DocumentBase<DocumentView> {
   template <typename M>
   void show_step(const RowOperation& op, bool console, const M& m);
   // The eigenvalue's heading and its multiplicity; its math set already.
-  void eigenvalue_heading(const std::string& value, std::size_t multiplicity);
+  // worked: A - l*I and its elimination follow (not for a conjugate's).
+  void eigenvalue_heading(const std::string& value, std::size_t multiplicity, bool worked);
   // The eigenvectors' lines after their heading, each written by
   // append(k), and the geometric multiplicity.
   template <typename Each>

@@ -556,7 +556,7 @@ TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
       {"Gauss-Jordan\n12345 1 1\n1 12345 1\n1 1 12345\nend\n", true, true, false},
       {"Gauss-Jordan\n12345678901234567890 1 1\n4 34567890123456789012 3\n"
        "8 7 56789012345678901234\nend\n",
-       false, true, true},
+       true, true, true},
   };
   for (const Case& c : cases) {
     const std::string latex = document_of(Format::kLatex, c.input);

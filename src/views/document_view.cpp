@@ -908,9 +908,9 @@ void DocumentView::open_unit(std::size_t width, std::size_t columns) {
   constexpr std::size_t kThirdLine = 26;
   const std::size_t digits = width + 2 * columns;
   if (digits > kHalfLine) return open_unit();
-  // A line of halves takes a narrower step too, so that a line's steps
-  // stand at one width.
-  const bool halves = line_steps_ > 0 && line_parts_ == 2;
+  // A line of halves with room left takes a narrower step too, so that a
+  // line's steps stand at one width.
+  const bool halves = line_steps_ == 1 && line_parts_ == 2;
   const std::size_t parts = digits <= kThirdLine && !halves ? 3 : 2;
   close_unit();
   if (line_steps_ == line_parts_ || parts != line_parts_) end_step_line();

@@ -582,7 +582,9 @@ TEST(DocumentTest, NarrowStepsStandSideBySideAndWideOnesAlone) {
         ++places;
       } else if (line == "\\par" && open_line >= 0) {
         EXPECT_GE(open_line, 1) << c.input;
-        if (width == third) EXPECT_EQ(places, 3) << c.input;
+        if (width == third) {
+          EXPECT_EQ(places, 3) << c.input;
+        }
         open_line = -1;
         places = 0;
       } else if (line == "\\begin{matcalcunit}") {

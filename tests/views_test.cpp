@@ -161,7 +161,9 @@ class Recorder : public Report {
               });
             },
             [this](const RootsSplit& e) {
-              add([split = e.split](Report& r) { r.take(RootsSplit{split}); });
+              add([split = e.split, console = e.console](Report& r) {
+                r.take(RootsSplit{split, console});
+              });
             },
             [this](const EigenvalueFound& e) {
               add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
@@ -457,6 +459,45 @@ std::string document_of(Format format, const std::string& input) {
   std::istringstream in(input);
   run_session(in, *view);
   return out.str();
+}
+
+// Where p has a rational root the JSON has its factorization, also where
+// the console and the documents leave the line out because the last Horner
+// scheme's product reads so; "console" tells the two apart.
+TEST(JsonTest, AFactorizationComesWhereverPHasARationalRoot) {
+  struct Case {
+    const char* rows;
+    const char* text;  // the factorization's; null for none
+    bool console;
+    std::size_t latex_products;  // the scheme's and the factorization's lines
+  };
+  const Case cases[] = {
+      {"2 0\n0 3\n", "p(t) = (t - 2)*(t - 3)", false, 1},
+      {"2 1\n0 2\n", "p(t) = (t - 2)^2", true, 2},
+      {"0 2\n1 0\n", nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string input = std::string("sajatertekek\n") + c.rows + "end\n";
+    const std::vector<std::string> json =
+        lines_starting_with(document_of(Format::kJson, input), {"{\"event\":\"factorization\""});
+    const std::vector<std::string> latex =
+        lines_starting_with(document_of(Format::kLatex, input), {"$p(t) = \\left(", "$p(t) = ("});
+    EXPECT_EQ(latex.size(), c.latex_products) << c.rows;
+    if (!c.text) {
+      EXPECT_TRUE(json.empty()) << c.rows;
+      continue;
+    }
+    ASSERT_EQ(json.size(), 1u) << c.rows;
+    const std::string expected = std::string("{\"event\":\"factorization\",\"text\":\"") + c.text +
+                                 "\",\"console\":" + (c.console ? "true" : "false") + ",";
+    EXPECT_EQ(json[0].substr(0, expected.size()), expected);
+    // The console reads the factors once: in the scheme's product, or on
+    // the line of their own.
+    std::istringstream console(document_of(Format::kText, input));
+    std::size_t said = 0;
+    for (std::string line; std::getline(console, line);) said += line == c.text;
+    EXPECT_EQ(said, 1u) << c.rows;
+  }
 }
 
 // The matrices of a LaTeX document, each as its lines between the

@@ -534,7 +534,8 @@ void DocumentView::on(const FreeUnknowns& e) {
 }
 
 void DocumentView::on(const RootsSplit& e) {
-  const auto& [split] = e;
+  const auto& [split, console] = e;
+  if (!console) return;
   begin_paragraph();
   line_ += '$';
   append_factors(line_, split, kTexMath);

@@ -578,6 +578,32 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
   EXPECT_EQ(document_of(Format::kMarkdown, fractions).find("matcalcneed"), std::string::npos);
 }
 
+// A number of the characteristic polynomial or of its factors too long to
+// break across a line is set as a long number in a line of text is, in a
+// box scaled to fit, so that the rest of the line still breaks after its
+// signs; Markdown writes it as it is.
+TEST(DocumentTest, ALongCoefficientIsSetInABoxWhereThePolynomialBreaks) {
+  const std::string big = "1" + std::string(45, '0');
+  const std::string input = "sajatertekek\n" + big + " 0\n0 " + big + "\nend\n";
+  const std::string twice = "2" + std::string(45, '0');
+  const std::string square = "1" + std::string(90, '0');
+  const auto boxed = [](const std::string& digits) {
+    return "\\matcalcfactor{10.0000pt}{" + digits + "}";
+  };
+  const std::vector<std::string> latex =
+      lines_starting_with(document_of(Format::kLatex, input), {"$p(t) = \\det", "$p(t) = ("});
+  const std::vector<std::string> expected_latex = {
+      "$p(t) = \\det(tI - A) = t^{2} - " + boxed(twice) + "t + " + boxed(square) + "$\\par",
+      "$p(t) = (t - " + boxed(big) + ")^{2}$\\par"};
+  EXPECT_EQ(latex, expected_latex);
+  const std::vector<std::string> markdown =
+      lines_starting_with(document_of(Format::kMarkdown, input), {"$p(t) = \\det", "$p(t) = ("});
+  const std::vector<std::string> expected_markdown = {
+      "$p(t) = \\det(tI - A) = t^{2} - " + twice + "t + " + square + "$",
+      "$p(t) = (t - " + big + ")^{2}$"};
+  EXPECT_EQ(markdown, expected_markdown);
+}
+
 // Steps of narrow matrices stand three or two to a line, in boxes of a third
 // or half the width, a line's boxes all of one width and never more than it
 // has room for, a line of thirds filled with empty places; a step of a wide

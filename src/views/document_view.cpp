@@ -368,16 +368,35 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
   end_paragraph();
 }
 
+void DocumentView::breaking_formula(std::string_view math) {
+  // Inline math breaks after a sign; only a run of digits cannot break.
+  begin_paragraph();
+  line_ += '$';
+  if (!markup_.append_long_number) {
+    line_ += math;
+  } else {
+    for (std::size_t k = 0; k < math.size();) {
+      std::size_t end = k;
+      while (end < math.size() && is_ascii_digit(math[end])) ++end;
+      if (end == k) {
+        line_ += math[k++];
+        continue;
+      }
+      markup_.append_long_number(line_, math.substr(k, end - k), end - k);
+      k = end;
+    }
+  }
+  line_ += '$';
+  end_paragraph();
+}
+
 void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
 
 void DocumentView::on(const PolynomialFound& e) {
   if (!e.derived) paragraph(Markup::Style::kEmphasis, kDocumentWithoutExpansion);
-  // Inline math, so that a long polynomial breaks after a sign.
-  begin_paragraph();
-  line_ += '$';
-  append_characteristic(line_, e.p, kTexMath);
-  line_ += '$';
-  end_paragraph();
+  body_.clear();
+  append_characteristic(body_, e.p, kTexMath);
+  breaking_formula(body_);
   const Rational at_zero =
       e.p.coefficients.empty() ? Rational{0, 1, true} : e.p.coefficients.front();
   if (e.n > 1) {
@@ -536,11 +555,9 @@ void DocumentView::on(const FreeUnknowns& e) {
 void DocumentView::on(const RootsSplit& e) {
   const auto& [split, console] = e;
   if (!console) return;
-  begin_paragraph();
-  line_ += '$';
-  append_factors(line_, split, kTexMath);
-  line_ += '$';
-  end_paragraph();
+  body_.clear();
+  append_factors(body_, split, kTexMath);
+  breaking_formula(body_);
 }
 
 void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity,

@@ -157,7 +157,8 @@ TEST(LatexPieceTest, EveryPieceOfEveryTranscriptIsTheDocumentsAndCompiles) {
     for (std::string line; std::getline(document_lines, line);) document += line;
     for (std::size_t at; (at = document.find(kSilentMark)) != std::string::npos;)
       document.erase(at, kSilentMark.size());
-    static const std::regex kLongNumber(R"(\\matcalcfactor\{[0-9.]+pt\}\{([0-9]+)\})");
+    static const std::regex kLongNumber(
+        R"(\\matcalcfactor\{[0-9.]+pt\}\{([0-9]+|\\frac\{[^{}]*\}\{[^{}]*\})\})");
     document = std::regex_replace(document, kLongNumber, "$1");
     const LineCount count = count_lines(input);
     for (const bool step : {true, false}) {

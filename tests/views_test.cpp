@@ -602,6 +602,13 @@ TEST(DocumentTest, ALongCoefficientIsSetInABoxWhereThePolynomialBreaks) {
       "$p(t) = \\det(tI - A) = t^{2} - " + twice + "t + " + square + "$",
       "$p(t) = (t - " + big + ")^{2}$"};
   EXPECT_EQ(markdown, expected_markdown);
+  // A fraction cannot break either, and its parts stand at the size of the
+  // fractions around it.
+  const std::string seventh = "\\frac{" + big + "}{7}";
+  EXPECT_EQ(
+      lines_starting_with(document_of(Format::kLatex, "sajatertekek\n" + big + "/7 0\n0 1\nend\n"),
+                          {"$p(t) = ("}),
+      std::vector<std::string>{"$p(t) = (t - 1)\\allowbreak (t - " + boxed(seventh) + ")$\\par"});
 }
 
 // Steps of narrow matrices stand three or two to a line, in boxes of a third

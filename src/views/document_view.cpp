@@ -6,6 +6,7 @@
 #include "words/eigen_words.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "commands/catalogue.h"
@@ -368,21 +369,47 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
   end_paragraph();
 }
 
+namespace {
+
+// Where the number that starts at `at` in TeX math ends, and its width in
+// digits: a run of digits, or a fraction as the notation writes one, whose
+// two parts stand over each other. `at` itself where none starts there.
+std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width) {
+  constexpr std::string_view kFraction = "\\frac{";
+  width = 0;
+  if (math.substr(at, kFraction.size()) == kFraction) {
+    std::size_t end = at + kFraction.size() - 1;
+    for (int part = 0; part < 2; ++part) {
+      const std::size_t close = math.find('}', end);
+      assert(math[end] == '{' && close != std::string_view::npos);
+      width = std::max(width, close - end - 1);
+      end = close + 1;
+    }
+    return end;
+  }
+  std::size_t end = at;
+  while (end < math.size() && is_ascii_digit(math[end])) ++end;
+  width = end - at;
+  return end;
+}
+
+}  // namespace
+
 void DocumentView::breaking_formula(std::string_view math) {
-  // Inline math breaks after a sign; only a run of digits cannot break.
+  // Inline math breaks after a sign; only a number cannot break.
   begin_paragraph();
   line_ += '$';
   if (!markup_.append_long_number) {
     line_ += math;
   } else {
     for (std::size_t k = 0; k < math.size();) {
-      std::size_t end = k;
-      while (end < math.size() && is_ascii_digit(math[end])) ++end;
+      std::size_t width = 0;
+      const std::size_t end = number_end(math, k, width);
       if (end == k) {
         line_ += math[k++];
         continue;
       }
-      markup_.append_long_number(line_, math.substr(k, end - k), end - k);
+      markup_.append_long_number(line_, math.substr(k, end - k), width);
       k = end;
     }
   }

@@ -138,13 +138,13 @@ void append_inline_math(DocumentLines& lines, std::string_view body, std::size_t
   lines.line += '}';
 }
 
-void append_long_number(std::string& math, std::string_view digits, std::size_t width) {
+void append_long_number(std::string& math, std::string_view number, std::size_t width) {
   if (width <= kNarrowMath) {
-    math += digits;
+    math += number;
     return;
   }
   math += "\\matcalcfactor{" + font_size(width) + "}{";
-  math += digits;
+  math += number;
   math += '}';
 }
 

@@ -237,6 +237,17 @@ TEST(EigenWorkTest, TheVerdictSaysWhyAndOverWhichField) {
         "0 0 0 0 1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",
         "a komplex szamok felett sem diagonalizalhato"}},
+      // A root worked out with too few eigenvectors is named beside a cubic
+      // whose roots are not: A is diagonalisable over no field.
+      {{"1 1 0 0 0", "0 1 0 0 0", "0 0 0 0 2", "0 0 1 0 0", "0 0 0 1 0"},
+       {"nem diagonalizalhato: az 1 sajatertek geometriai multiplicitasa 1, algebrai "
+        "multiplicitasa 2"}},
+      {{"0 0 0 -4 0 0 0", "1 0 0 0 0 0 0", "0 1 0 4 0 0 0", "0 0 1 0 0 0 0", "0 0 0 0 0 0 2",
+        "0 0 0 0 1 0 0", "0 0 0 0 0 1 0"},
+       {"nem diagonalizalhato: a sqrt(2) sajatertek geometriai multiplicitasa 1, algebrai "
+        "multiplicitasa 2",
+        "nem diagonalizalhato: a -sqrt(2) sajatertek geometriai multiplicitasa 1, algebrai "
+        "multiplicitasa 2"}},
       // A rational eigenvalue beside a cubic with one real root.
       {{"3 0 0 0", "0 0 0 2", "0 1 0 0", "0 0 1 0"},
        {"a racionalis szamok felett nem diagonalizalhato: nem minden sajaterteke racionalis",

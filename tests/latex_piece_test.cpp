@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,12 +149,17 @@ TEST(LatexPieceTest, EveryPieceOfEveryTranscriptIsTheDocumentsAndCompiles) {
     if (entry.path().extension() != ".in") continue;
     const std::string name = entry.path().stem().string();
     const std::string input = slurp(entry.path());
-    // The document as one line, without the silent steps' mark.
+    // The document as one line, without the silent steps' mark, and each
+    // long number of a polynomial out of the box that scales it, which a
+    // piece, never scaled, does not have.
     std::string document;
     std::istringstream document_lines(written(input, Format::kLatex));
     for (std::string line; std::getline(document_lines, line);) document += line;
     for (std::size_t at; (at = document.find(kSilentMark)) != std::string::npos;)
       document.erase(at, kSilentMark.size());
+    static const std::regex kLongNumber(
+        R"(\\matcalcfactor\{[0-9.]+pt\}\{([0-9]+|\\frac\{[^{}]*\}\{[^{}]*\})\})");
+    document = std::regex_replace(document, kLongNumber, "$1");
     const LineCount count = count_lines(input);
     for (const bool step : {true, false}) {
       for (std::size_t k = 1; k <= (step ? count.steps : count.others); ++k) {

@@ -161,7 +161,9 @@ class Recorder : public Report {
               });
             },
             [this](const RootsSplit& e) {
-              add([split = e.split](Report& r) { r.take(RootsSplit{split}); });
+              add([split = e.split, console = e.console](Report& r) {
+                r.take(RootsSplit{split, console});
+              });
             },
             [this](const EigenvalueFound& e) {
               add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
@@ -459,6 +461,45 @@ std::string document_of(Format format, const std::string& input) {
   return out.str();
 }
 
+// Where p has a rational root the JSON has its factorization, also where
+// the console and the documents leave the line out because the last Horner
+// scheme's product reads so; "console" tells the two apart.
+TEST(JsonTest, AFactorizationComesWhereverPHasARationalRoot) {
+  struct Case {
+    const char* rows;
+    const char* text;  // the factorization's; null for none
+    bool console;
+    std::size_t latex_products;  // the scheme's and the factorization's lines
+  };
+  const Case cases[] = {
+      {"2 0\n0 3\n", "p(t) = (t - 2)*(t - 3)", false, 1},
+      {"2 1\n0 2\n", "p(t) = (t - 2)^2", true, 2},
+      {"0 2\n1 0\n", nullptr, false, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string input = std::string("sajatertekek\n") + c.rows + "end\n";
+    const std::vector<std::string> json =
+        lines_starting_with(document_of(Format::kJson, input), {"{\"event\":\"factorization\""});
+    const std::vector<std::string> latex =
+        lines_starting_with(document_of(Format::kLatex, input), {"$p(t) = \\left(", "$p(t) = ("});
+    EXPECT_EQ(latex.size(), c.latex_products) << c.rows;
+    if (!c.text) {
+      EXPECT_TRUE(json.empty()) << c.rows;
+      continue;
+    }
+    ASSERT_EQ(json.size(), 1u) << c.rows;
+    const std::string expected = std::string("{\"event\":\"factorization\",\"text\":\"") + c.text +
+                                 "\",\"console\":" + (c.console ? "true" : "false") + ",";
+    EXPECT_EQ(json[0].substr(0, expected.size()), expected);
+    // The console reads the factors once: in the scheme's product, or on
+    // the line of their own.
+    std::istringstream console(document_of(Format::kText, input));
+    std::size_t said = 0;
+    for (std::string line; std::getline(console, line);) said += line == c.text;
+    EXPECT_EQ(said, 1u) << c.rows;
+  }
+}
+
 // The matrices of a LaTeX document, each as its lines between the
 // environment's opening and closing, in the order they stand.
 std::vector<std::string> latex_matrices(const std::string& document) {
@@ -535,6 +576,39 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
     EXPECT_EQ(before, c.room) << c.line;
   }
   EXPECT_EQ(document_of(Format::kMarkdown, fractions).find("matcalcneed"), std::string::npos);
+}
+
+// A number of the characteristic polynomial or of its factors too long to
+// break across a line is set as a long number in a line of text is, in a
+// box scaled to fit, so that the rest of the line still breaks after its
+// signs; Markdown writes it as it is.
+TEST(DocumentTest, ALongCoefficientIsSetInABoxWhereThePolynomialBreaks) {
+  const std::string big = "1" + std::string(45, '0');
+  const std::string input = "sajatertekek\n" + big + " 0\n0 " + big + "\nend\n";
+  const std::string twice = "2" + std::string(45, '0');
+  const std::string square = "1" + std::string(90, '0');
+  const auto boxed = [](const std::string& digits) {
+    return "\\matcalcfactor{10.0000pt}{" + digits + "}";
+  };
+  const std::vector<std::string> latex =
+      lines_starting_with(document_of(Format::kLatex, input), {"$p(t) = \\det", "$p(t) = ("});
+  const std::vector<std::string> expected_latex = {
+      "$p(t) = \\det(tI - A) = t^{2} - " + boxed(twice) + "t + " + boxed(square) + "$\\par",
+      "$p(t) = (t - " + boxed(big) + ")^{2}$\\par"};
+  EXPECT_EQ(latex, expected_latex);
+  const std::vector<std::string> markdown =
+      lines_starting_with(document_of(Format::kMarkdown, input), {"$p(t) = \\det", "$p(t) = ("});
+  const std::vector<std::string> expected_markdown = {
+      "$p(t) = \\det(tI - A) = t^{2} - " + twice + "t + " + square + "$",
+      "$p(t) = (t - " + big + ")^{2}$"};
+  EXPECT_EQ(markdown, expected_markdown);
+  // A fraction cannot break either, and its parts stand at the size of the
+  // fractions around it.
+  const std::string seventh = "\\frac{" + big + "}{7}";
+  EXPECT_EQ(
+      lines_starting_with(document_of(Format::kLatex, "sajatertekek\n" + big + "/7 0\n0 1\nend\n"),
+                          {"$p(t) = ("}),
+      std::vector<std::string>{"$p(t) = (t - 1)\\allowbreak (t - " + boxed(seventh) + ")$\\par"});
 }
 
 // Steps of narrow matrices stand three or two to a line, in boxes of a third

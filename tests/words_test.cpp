@@ -111,6 +111,99 @@ TEST(WordsTest, TheInstrumentalSuffixFollowsTheLastWordRead) {
   EXPECT_STREQ(instrumental_suffix(Quadratic{value_of("0"), value_of("-1"), -1}), "vel");
 }
 
+// Both suffixes a number takes in the sentences, by how a Hungarian reads
+// it aloud: each last digit, the tens, száz, ezer and the powers of a
+// million, whole and as the denominator of a fraction, whose word (ketted,
+// tizenegyed, század) decides the vowels and the sound -val/-vel takes.
+TEST(WordsTest, EverySuffixFollowsTheNumberAsItIsRead) {
+  struct Case {
+    const char* number;
+    const char* with;      // -val/-vel
+    const char* multiple;  // -szorosát/-szeresét/-szörösét
+  };
+  const Case cases[] = {
+      {"0", "val", "szorosát"},  // nulla
+      {"1", "gyel", "szeresét"},
+      {"2", "vel", "szeresét"},  // kettő, kétszeres
+      {"3", "mal", "szorosát"},
+      {"4", "gyel", "szeresét"},
+      {"5", "tel", "szörösét"},
+      {"6", "tal", "szorosát"},
+      {"7", "tel", "szeresét"},
+      {"8", "cal", "szorosát"},
+      {"9", "cel", "szeresét"},
+      {"11", "gyel", "szeresét"},  // tizenegy
+      {"21", "gyel", "szeresét"},
+      {"15", "tel", "szörösét"},
+      {"101", "gyel", "szeresét"},
+      {"10", "zel", "szeresét"},
+      {"20", "szal", "szorosát"},
+      {"30", "cal", "szorosát"},
+      {"40", "nel", "szeresét"},
+      {"50", "nel", "szeresét"},
+      {"60", "nal", "szorosát"},
+      {"70", "nel", "szeresét"},
+      {"80", "nal", "szorosát"},
+      {"90", "nel", "szeresét"},
+      {"100", "zal", "szorosát"},
+      {"500", "zal", "szorosát"},  // ötszáz
+      {"1000", "rel", "szeresét"},
+      {"5000", "rel", "szeresét"},
+      {"1100", "zal", "szorosát"},  // ezeregyszáz
+      {"1000000", "val", "szorosát"},
+      {"1000000000", "dal", "szorosát"},     // milliárd
+      {"1000000000000", "val", "szorosát"},  // billió
+      {"1000000000000000", "dal", "szorosát"},
+      {"-7", "tel", "szeresét"},
+      {"1/2", "del", "szeresét"},  // ketted
+      {"1/3", "dal", "szorosát"},  // harmad
+      {"1/4", "del", "szeresét"},
+      {"1/5", "del", "szörösét"},  // ötöd
+      {"1/6", "dal", "szorosát"},
+      {"1/7", "del", "szeresét"},
+      {"1/8", "dal", "szorosát"},
+      {"1/9", "del", "szeresét"},
+      {"1/11", "del", "szeresét"},  // tizenegyed
+      {"2/21", "del", "szeresét"},  // huszonegyed
+      {"1/31", "del", "szeresét"},
+      {"1/101", "del", "szeresét"},  // százegyed
+      {"-5/438188727931", "del", "szeresét"},
+      {"1/15", "del", "szörösét"},  // tizenötöd
+      {"1/10", "del", "szeresét"},
+      {"1/20", "dal", "szorosát"},  // huszad
+      {"1/30", "dal", "szorosát"},
+      {"1/40", "del", "szeresét"},
+      {"1/50", "del", "szeresét"},  // ötvened
+      {"1/60", "dal", "szorosát"},
+      {"1/70", "del", "szeresét"},
+      {"1/80", "dal", "szorosát"},
+      {"1/90", "del", "szeresét"},
+      {"1/100", "dal", "szorosát"},         // század
+      {"1/1000", "del", "szeresét"},        // ezred
+      {"3/1000000", "dal", "szorosát"},     // milliomod
+      {"1/1000000000", "dal", "szorosát"},  // milliárdod
+  };
+  for (const Case& c : cases) {
+    const Rational n = value_of(c.number);
+    EXPECT_STREQ(instrumental_suffix(n), c.with) << c.number;
+    EXPECT_STREQ(multiple_suffix(n, true), c.multiple) << c.number;
+  }
+}
+
+// A fraction whose denominator ends in 1 is read by its -egyed word.
+TEST(WordsTest, ADenominatorEndingInOneTakesItsSuffix) {
+  const Rational eleventh = value_of("1/11");
+  const RowOperation scaling{RowOperation::Kind::kScaling, 0, 0, &eleventh};
+  EXPECT_EQ(document_step_sentence(scaling), "az 1. sort szorzom 1/11-del");
+  const Rational own = value_of("5/438188727931");
+  const std::vector<RowTerm> terms{{0, value_of("-2")}};
+  const RowOperation combination{RowOperation::Kind::kCombination, 1, 1, &own, &terms};
+  EXPECT_EQ(joined(route_step_sentence(combination, true), kUnicodeText),
+            "a 2. sort szorzom 5/438188727931-del, majd kivonom belőle az 1. sor 2-szeresét");
+  EXPECT_EQ(joined(route_step_sentence(combination, false), kPlainText),
+            "a 2. sort szorzom 5/438188727931-del, majd kivonom belole az 1. sor 2-szereset");
+}
+
 }  // namespace
 
 namespace {

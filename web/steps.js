@@ -185,6 +185,9 @@
         return element;
       }
       case 'factorization':
+        // Where the last Horner scheme's product already writes the
+        // factors, the page shows them once, as the console does.
+        if (!event.console) return null;
         return block('note', [line(['p(t) = ', page.productMath(event.text.slice(event.text.indexOf(' = ') + 3))],
           'math')]);
       case 'eigenvalue': {

@@ -266,8 +266,8 @@ void run_eigen(std::istream& in, Report& report, Route) {
     report.take(RootDivided{search.name, division});
   const RootSplit& split = search.split;
   if (split.roots.empty()) report.take(MessageShown{Message::kNoRationalEigenvalue});
-  if ((!split.roots.empty() && !last_division_shows_split(search)) || !split.rest_factors.empty())
-    report.take(RootsSplit{split});
+  if (!split.roots.empty() || !split.rest_factors.empty())
+    report.take(RootsSplit{split, !last_division_shows_split(search)});
   for (const LeftoverFactor& leftover : search.leftovers) report.take(LeftoverLooked{leftover});
   DiagonalVerdict verdict;
   std::vector<Row> eigenvectors;

@@ -240,9 +240,13 @@ struct RootDivided {
   char name;
   const RootDivision& division;
 };
-// That polynomial split over its rational roots, which it has.
+// That polynomial split over its rational roots, which it has, or its rest
+// split into quadratic factors. `console` is false where the product of
+// the last Horner scheme already writes these factors, and the console
+// and the documents leave the line out.
 struct RootsSplit {
   const RootSplit& split;
+  bool console;
 };
 // A factor of p without a rational root: its discriminant or its number
 // of real roots.

@@ -6,6 +6,7 @@
 #include "words/eigen_words.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "commands/catalogue.h"
@@ -368,16 +369,61 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
   end_paragraph();
 }
 
+namespace {
+
+// Where the number that starts at `at` in TeX math ends, and its width in
+// digits: a run of digits, or a fraction as the notation writes one, whose
+// two parts stand over each other. `at` itself where none starts there.
+std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width) {
+  constexpr std::string_view kFraction = "\\frac{";
+  width = 0;
+  if (math.substr(at, kFraction.size()) == kFraction) {
+    std::size_t end = at + kFraction.size() - 1;
+    for (int part = 0; part < 2; ++part) {
+      const std::size_t close = math.find('}', end);
+      assert(math[end] == '{' && close != std::string_view::npos);
+      width = std::max(width, close - end - 1);
+      end = close + 1;
+    }
+    return end;
+  }
+  std::size_t end = at;
+  while (end < math.size() && is_ascii_digit(math[end])) ++end;
+  width = end - at;
+  return end;
+}
+
+}  // namespace
+
+void DocumentView::breaking_formula(std::string_view math) {
+  // Inline math breaks after a sign; only a number cannot break.
+  begin_paragraph();
+  line_ += '$';
+  if (!markup_.append_long_number) {
+    line_ += math;
+  } else {
+    for (std::size_t k = 0; k < math.size();) {
+      std::size_t width = 0;
+      const std::size_t end = number_end(math, k, width);
+      if (end == k) {
+        line_ += math[k++];
+        continue;
+      }
+      markup_.append_long_number(line_, math.substr(k, end - k), width);
+      k = end;
+    }
+  }
+  line_ += '$';
+  end_paragraph();
+}
+
 void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
 
 void DocumentView::on(const PolynomialFound& e) {
   if (!e.derived) paragraph(Markup::Style::kEmphasis, kDocumentWithoutExpansion);
-  // Inline math, so that a long polynomial breaks after a sign.
-  begin_paragraph();
-  line_ += '$';
-  append_characteristic(line_, e.p, kTexMath);
-  line_ += '$';
-  end_paragraph();
+  body_.clear();
+  append_characteristic(body_, e.p, kTexMath);
+  breaking_formula(body_);
   const Rational at_zero =
       e.p.coefficients.empty() ? Rational{0, 1, true} : e.p.coefficients.front();
   if (e.n > 1) {
@@ -534,12 +580,11 @@ void DocumentView::on(const FreeUnknowns& e) {
 }
 
 void DocumentView::on(const RootsSplit& e) {
-  const auto& [split] = e;
-  begin_paragraph();
-  line_ += '$';
-  append_factors(line_, split, kTexMath);
-  line_ += '$';
-  end_paragraph();
+  const auto& [split, console] = e;
+  if (!console) return;
+  body_.clear();
+  append_factors(body_, split, kTexMath);
+  breaking_formula(body_);
 }
 
 void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity,

@@ -128,6 +128,10 @@ class DocumentView : public DocumentBase<DocumentView> {
   // A paragraph of one formula; width is that of its widest part that
   // cannot break.
   void write_formula(const std::string& math, std::size_t width);
+  // A paragraph of one formula that breaks after its signs (a polynomial,
+  // its factors), each number in it too long for a line set as the markup
+  // sets such a number alone.
+  void breaking_formula(std::string_view math);
 
   // A blank line between two blocks where the markup wants one, never before
   // the first.

@@ -433,9 +433,10 @@ void JsonView::on(const FreeUnknowns& e) {
 }
 
 void JsonView::on(const RootsSplit& e) {
-  const auto& [split] = e;
+  const auto& [split, console] = e;
   line_ += "{\"event\":\"factorization\",";
   append_field("text", factors_sentence(split));
+  line_ += console ? ",\"console\":true" : ",\"console\":false";
   line_ += ",\"roots\":[";
   for (std::size_t k = 0; k < split.roots.size(); ++k) {
     if (k > 0) line_ += ',';

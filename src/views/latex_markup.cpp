@@ -120,10 +120,13 @@ void end_line(DocumentLines& lines) {
   lines.line.clear();
 }
 
+// The widest math that a line of text takes as it is, some 40 digits.
+constexpr std::size_t kNarrowMath = 40;
+
 void append_inline_math(DocumentLines& lines, std::string_view body, std::size_t width) {
   // A long number cannot break across lines; it is set in a box that is
   // scaled down to half the line.
-  if (width <= 40) {
+  if (width <= kNarrowMath) {
     lines.line += '$';
     lines.line += body;
     lines.line += '$';
@@ -133,6 +136,16 @@ void append_inline_math(DocumentLines& lines, std::string_view body, std::size_t
   lines.flush();
   write_lines(lines, body);
   lines.line += '}';
+}
+
+void append_long_number(std::string& math, std::string_view number, std::size_t width) {
+  if (width <= kNarrowMath) {
+    math += number;
+    return;
+  }
+  math += "\\matcalcfactor{" + font_size(width) + "}{";
+  math += number;
+  math += '}';
 }
 
 void write_display(DocumentLines& lines, std::string_view content, std::size_t width) {
@@ -208,6 +221,7 @@ Markup piece_of(const Markup& document) {
   piece.empty_third_unit = nullptr;
   piece.keep_room = nullptr;
   piece.append_inline_math = append_piece_math;
+  piece.append_long_number = nullptr;
   piece.write_display = write_piece_display;
   piece.write_matrix = write_piece_matrix;
   piece.piece = true;
@@ -241,6 +255,7 @@ const Markup kLatexMarkup = {
     .empty_third_unit = "\\hspace*{0.32\\linewidth}",
     .keep_room = keep_room,
     .append_inline_math = append_inline_math,
+    .append_long_number = append_long_number,
     .write_display = write_display,
     .write_matrix = write_matrix,
     .end_line = end_line,

@@ -67,6 +67,7 @@ const Markup kMarkdownMarkup = {
     .empty_third_unit = nullptr,
     .keep_room = nullptr,
     .append_inline_math = append_inline_math,
+    .append_long_number = nullptr,
     .write_display = write_display,
     .write_matrix = write_matrix,
     .end_line = end_line,

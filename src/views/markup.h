@@ -75,6 +75,11 @@ struct Markup {
   // a wide one (width digits) in a scaled box over lines of its own, ending
   // the line, and appends what closes the box to the line.
   void (*append_inline_math)(DocumentLines& lines, std::string_view body, std::size_t width);
+  // Appends to math a number that cannot break across lines (digits, or a
+  // fraction in TeX), as append_inline_math would set it alone: a long one
+  // (width digits) in a scaled box, so that the formula around it still
+  // breaks after its signs. Null where the number is written as it is.
+  void (*append_long_number)(std::string& math, std::string_view number, std::size_t width);
   // Writes a framed formula on lines of its own; content may hold line ends.
   void (*write_display)(DocumentLines& lines, std::string_view content, std::size_t width);
   // Writes a matrix in parentheses, with its rule, on lines of its own.

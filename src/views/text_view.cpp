@@ -216,8 +216,8 @@ void TextView::on(const FreeUnknowns& e) {
 }
 
 void TextView::on(const RootsSplit& e) {
-  const auto& [split] = e;
-  if (!steps_shown()) return;
+  const auto& [split, console] = e;
+  if (!steps_shown() || !console) return;
   out_ << factors_sentence(split) << std::endl;
 }
 

@@ -597,7 +597,9 @@ const char* whole_suffix(const std::string& digits, bool fraction) {
                                        "tel", "tal",  "tel", "cal", "cel"};
   static const char* const kTens[] = {"",    "zel", "szal", "cal", "nel",
                                       "nel", "nal", "nel",  "nal", "nel"};
-  static const char* const kUnitFractions[] = {"",    "",    "del", "dal", "del",
+  // The fraction words end in -egyed (tizenegyed, huszonegyed), ketted,
+  // harmad, negyed, ötöd, hatod, heted, nyolcad, kilenced.
+  static const char* const kUnitFractions[] = {"",    "del", "del", "dal", "del",
                                                "del", "dal", "del", "dal", "del"};
   static const char* const kTenFractions[] = {"",    "del", "dal", "dal", "del",
                                               "del", "dal", "del", "dal", "del"};

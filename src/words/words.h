@@ -228,9 +228,9 @@ const char* document_label(RowOperation::Kind kind);
 // assimilated to its last sound: "gyel" (egy), "vel" (kettő), "mal"
 // (három), "tel" (öt), "zel" (tíz), "szal" (húsz), "zal" (száz), "rel"
 // (ezer), "val" (millió), and for a fraction its denominator's: "del"
-// (ketted), "dal" (harmad), read as stored (2/6 is két hatod). A number of
-// a quadratic field takes its last
-// word's: the radicand's ("gyök kettő"), or "vel" for i.
+// (ketted, tizenegyed), "dal" (harmad), read as stored (2/6 is két
+// hatod). A number of a quadratic field takes its last word's: the
+// radicand's ("gyök kettő"), or "vel" for i.
 const char* instrumental_suffix(const Rational& r);
 const char* instrumental_suffix(const Quadratic& x);
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Writes one dialogue as a LaTeX document, compiles it and reads the PDF
 # back: no page may be overfull in height (a matrix taller than the page
-# would be, and run off its foot), and no page may end with a step's label
-# while its matrix starts the next one, nor with a line that introduces what
-# follows (one ending in a colon: "A - I:", a minor's line, "P:") or an
-# eigenvalue's heading and its multiplicity. A page's text is read in its
+# would be, and run off its foot), no line may run past the margin (a long
+# number that cannot break, which the PDF would cut), and no page may end
+# with a step's label while its matrix starts the next one, nor with a line
+# that introduces what follows (one ending in a colon: "A - I:", a minor's
+# line, "P:") or an eigenvalue's heading and its multiplicity. A page's text is read in its
 # visual order (pdftotext -layout), accents taken off; a page ends with such
 # a line when it is the last line with letters on it and fewer than five
 # lines (the pieces of a fraction in the notation, the page number) follow.
@@ -26,6 +27,12 @@ status=0
 overfull=$(grep -c 'Overfull \\vbox' "$work/steps.log")
 if [ "$overfull" -ne 0 ]; then
   echo "$overfull overfull vertical boxes"
+  status=1
+fi
+wide=$(grep -c 'Overfull \\hbox' "$work/steps.log")
+if [ "$wide" -ne 0 ]; then
+  echo "$wide lines past the margin:"
+  grep -A1 'Overfull \\hbox' "$work/steps.log" | head -12
   status=1
 fi
 pages=$(pdfinfo "$work/steps.pdf" 2>/dev/null | awk '/^Pages:/{print $2}')

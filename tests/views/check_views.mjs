@@ -4,7 +4,9 @@
 //   format line and closed by the end line; every number of a matrix is a
 //   string; every step and matrix the console shows is in the JSON, in the
 //   same order, with the same sentence and the same entries: the steps marked
-//   "console": true without --all-steps, every step with it;
+//   "console": true without --all-steps, every step with it; where p has a
+//   rational root, a factorization event, its line at the console unless
+//   the last Horner scheme's product reads so;
 // - replay: every step's matrix is the matrix before it with the stated
 //   operation applied, and a heading or result right after a step shows that
 //   step's matrix (the inverse and T^-1 its right half);
@@ -358,10 +360,38 @@ function replay(events) {
   return steps;
 }
 
+// Where p has a rational root, one factorization event names every such
+// eigenvalue with its multiplicity; its "console" says whether the console
+// writes its line, which it leaves out exactly where the last Horner
+// scheme's product already reads so.
+function checkFactorization(events, consoleText) {
+  const rational = events.filter((e) => e.event === 'eigenvalue' && !e.field);
+  const splits = events.filter((e) => e.event === 'factorization');
+  if (rational.length > 0 && splits.length !== 1) {
+    fail(`json: ${splits.length} factorization events where p has a rational root`);
+  }
+  const lines = consoleText.split('\n');
+  const horner = events.filter((e) => e.event === 'horner').at(-1);
+  const product = horner ? horner.lines.at(-1) : null;
+  for (const e of splits) {
+    if (typeof e.console !== 'boolean') fail('json: a factorization without "console"');
+    const roots = e.roots.map((r) => `${r.value}^${r.multiplicity}`).join(', ');
+    const named = rational.map((r) => `${r.value}^${r.multiplicity}`).join(', ');
+    if (roots !== named) fail(`json factorization roots ${roots}, the eigenvalues ${named}`);
+    if (!e.console && e.text !== product) {
+      fail(`json factorization "${e.text}" left out of the console, whose scheme reads "${product}"`);
+    }
+    if (e.console && (e.text === product || !lines.includes(e.text))) {
+      fail(`json factorization "${e.text}" is not a line of its own at the console`);
+    }
+  }
+}
+
 function checkCase() {
   const consoleText = run([]).stdout;
   const events = readJson();
   if (!events) return;
+  checkFactorization(events, consoleText);
   checkJson(events, consoleText, false);
   checkJson(events, run(['--all-steps']).stdout, true);
   replay(events);

@@ -583,10 +583,12 @@ TEST(DocumentTest, ALineThatIntroducesAMatrixAsksForRoomForIt) {
 // box scaled to fit, so that the rest of the line still breaks after its
 // signs; Markdown writes it as it is.
 TEST(DocumentTest, ALongCoefficientIsSetInABoxWhereThePolynomialBreaks) {
-  const std::string big = "1" + std::string(45, '0');
+  // append, where "1" + std::string(...) makes g++ 12 warn of a memcpy's
+  // overlap that cannot happen (-Wrestrict).
+  const std::string big = std::string("1").append(45, '0');
   const std::string input = "sajatertekek\n" + big + " 0\n0 " + big + "\nend\n";
-  const std::string twice = "2" + std::string(45, '0');
-  const std::string square = "1" + std::string(90, '0');
+  const std::string twice = std::string("2").append(45, '0');
+  const std::string square = std::string("1").append(90, '0');
   const auto boxed = [](const std::string& digits) {
     return "\\matcalcfactor{10.0000pt}{" + digits + "}";
   };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,8 +147,12 @@ std::size_t variations_in_unit_interval(const IntegerPolynomial& p) {
 
 // The real roots of a square-free q, each as an interval that holds it
 // alone: (a, b) with q(a), q(b) != 0, or a = b where the root is a itself.
+// A cluster is an interval (a, b) narrower than the search's `closest`
+// that Descartes' bound did not settle: it holds none, one or several
+// roots, which Sturm's chain counts; a or b may be a root found exactly.
 struct Isolated {
   Rational a, b;
+  bool cluster = false;
 };
 
 // p(x + c), by n(n + 1)/2 multiplications by c.
@@ -193,9 +196,10 @@ struct Part {
 // The roots of p in (a, b), where p is the polynomial that on_interval
 // made for it, by halving (0, 1) until Descartes' bound says 0 or 1 for
 // each part (Vincent, Collins and Akritas). Its coefficients grow by n bits
-// a halving, where a remainder sequence's grow with the degree. False where
-// two roots lie closer than `closest`.
-bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
+// a halving, where a remainder sequence's grow with the degree. A part
+// narrower than `closest` that the bound does not settle is left as a
+// cluster: roots 10^-1500 apart would take 5000 halvings to part.
+void isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
                         const Rational& closest, std::vector<Isolated>& found) {
   const Rational width = rational_sub(b, a);
   const auto point = [&](const Integer& c, std::size_t k) {
@@ -211,7 +215,10 @@ bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& 
       found.push_back({point(part.c, part.k), point(part.c + 1, part.k)});
       continue;
     }
-    if (less(rational_div(width, Rational{power_of_two(part.k), 1, true}), closest)) return false;
+    if (less(rational_div(width, Rational{power_of_two(part.k), 1, true}), closest)) {
+      found.push_back({point(part.c, part.k), point(part.c + 1, part.k), true});
+      continue;
+    }
     // 2^n p(x / 2) for the left half, and that at x + 1 for the right one.
     const std::size_t n = part.p.size() - 1;
     IntegerPolynomial left = std::move(part.p);
@@ -227,7 +234,6 @@ bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& 
     open.push_back({std::move(right), c + 1, part.k + 1});
     open.push_back({std::move(left), c, part.k + 1});
   }
-  return true;
 }
 
 Rational two_to(std::int64_t e) {
@@ -249,7 +255,7 @@ constexpr std::int64_t kHalvedExponents = 16;
 // halvings apart (a companion matrix of long entries has roots near 1 and
 // near 10^1000): the exponents are halved first, and only a part (2^j,
 // 2^(j+16)) that Descartes' bound does not settle is halved in (0, 1).
-bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
+void isolate_positive(const IntegerPolynomial& q, const Rational& closest,
                       std::vector<Isolated>& found) {
   const std::int64_t hi = exponent_of(root_bound(q));
   const std::int64_t lo = -exponent_of(root_bound(IntegerPolynomial(q.rbegin(), q.rend())));
@@ -265,7 +271,7 @@ bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
     if (bound == 1) {
       found.push_back({a, b});
     } else if (to - from <= kHalvedExponents) {
-      if (!isolate_by_halving(std::move(p), a, b, closest, found)) return false;
+      isolate_by_halving(std::move(p), a, b, closest, found);
     } else {
       const std::int64_t middle = from + (to - from) / 2;
       const Rational m = two_to(middle);
@@ -274,13 +280,11 @@ bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
       open.push_back({from, middle});
     }
   }
-  return true;
 }
 
-// The number of distinct real roots of the square-free q by Sturm's
-// theorem: the sign changes of q, q', -rem(q, q'), ... at -infinity less
-// those at +infinity. Each member is kept up to a positive factor.
-std::size_t sturm_count(const IntegerPolynomial& q) {
+// Sturm's chain of the square-free q: q, q', -rem(q, q'), ..., each
+// member kept up to a positive factor.
+std::vector<IntegerPolynomial> sturm_chain(const IntegerPolynomial& q) {
   std::vector<IntegerPolynomial> chain{q, derivative(q)};
   while (true) {
     IntegerPolynomial r = pseudo_remainder(chain[chain.size() - 2], chain.back());
@@ -288,38 +292,47 @@ std::size_t sturm_count(const IntegerPolynomial& q) {
     for (Integer& c : r) c = -c;
     chain.push_back(std::move(r));
   }
-  // The leading coefficients' signs, at -infinity with the degree's parity.
-  const auto changes = [&](bool at_minus_infinity) {
-    std::size_t count = 0;
-    int last = 0;
-    for (const IntegerPolynomial& a : chain) {
-      const int lead = sign(a.back());
-      const int s = (at_minus_infinity && a.size() % 2 == 0) ? -lead : lead;
-      if (last != 0 && s != last) ++count;
-      last = s;
-    }
-    return count;
-  };
-  return changes(true) - changes(false);
+  return chain;
 }
 
-// Every real root of the square-free q isolated, ascending; nothing where
-// two lie closer than `closest`.
-std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
-                                                        const Rational& closest) {
+// The chain's sign changes at x, zeros passed over. By Sturm's theorem the
+// difference at a < b is the number of roots in (a, b], whether or not a
+// or b is a root: just after a simple root q and q' agree in sign.
+std::size_t sturm_changes(const std::vector<IntegerPolynomial>& chain, const Rational& x) {
+  std::size_t count = 0;
+  int last = 0;
+  for (const IntegerPolynomial& member : chain) {
+    const int s = sign_at(member, x);
+    if (s == 0) continue;
+    if (last != 0 && s != last) ++count;
+    last = s;
+  }
+  return count;
+}
+
+// The roots of q in the open (a, b), a < b.
+std::size_t sturm_count_between(const std::vector<IntegerPolynomial>& chain, const Rational& a,
+                                const Rational& b) {
+  const std::size_t at_b = sign_at(chain.front(), b) == 0 ? 1 : 0;
+  return sturm_changes(chain, a) - sturm_changes(chain, b) - at_b;
+}
+
+// Every real root of the square-free q isolated, ascending, or left in a
+// cluster narrower than `closest`.
+std::vector<Isolated> isolate_real_roots(IntegerPolynomial q, const Rational& closest) {
   std::vector<Isolated> found;
   if (is_zero(q.front())) {
     found.push_back({Rational{0, 1, true}, Rational{0, 1, true}});
     q.erase(q.begin());
   }
   if (q.size() > 1) {
-    if (!isolate_positive(q, closest, found)) return std::nullopt;
+    isolate_positive(q, closest, found);
     // The negative roots are those of q(-x), negated.
     std::vector<Isolated> negative;
     for (std::size_t i = 1; i < q.size(); i += 2) q[i] = -q[i];
-    if (!isolate_positive(q, closest, negative)) return std::nullopt;
+    isolate_positive(q, closest, negative);
     for (const Isolated& i : negative)
-      found.push_back({rational_negate(i.b), rational_negate(i.a)});
+      found.push_back({rational_negate(i.b), rational_negate(i.a), i.cluster});
   }
   // A root found exactly may be the left end of the next interval: it
   // comes first.
@@ -398,33 +411,55 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
   return rounded(midpoint(a, b), scale);
 }
 
+// The roots in a cluster (a, b), narrower than one place, each rounded at
+// scale: at most one point where the rounding turns lies inside, and on
+// either side of it every point rounds alike, so the roots need only be
+// counted there, not parted. The chain is made when first needed.
+void round_cluster(const IntegerPolynomial& q, std::vector<IntegerPolynomial>& chain,
+                   const Rational& a, const Rational& b, const Integer& scale,
+                   std::vector<Integer>& rounded_roots) {
+  if (chain.empty()) chain = sturm_chain(q);
+  const auto add = [&](const Rational& from, const Rational& to) {
+    const std::size_t count = sturm_count_between(chain, from, to);
+    rounded_roots.insert(rounded_roots.end(), count, rounded(midpoint(from, to), scale));
+  };
+  const Rational turn = normalize(rounded(a, scale) * 2 + 1, scale * 2);
+  if (!less(turn, b)) {
+    add(a, b);
+    return;
+  }
+  add(a, turn);
+  if (sign_at(q, turn) == 0) rounded_roots.push_back(rounded(turn, scale));
+  add(turn, b);
+}
+
+// Clusters are left where Descartes' bound has not settled a part 2^32
+// times narrower than the last place: to part their roots costs a halving
+// each bit, while Sturm's chain, which counts them without parting them,
+// costs remainders of the degree's square of long coefficients.
+constexpr std::size_t kHalvingsBelowPlaces = 32;
+
 }  // namespace
 
 RealRoots real_roots(const Polynomial& p, std::size_t places) {
   assert(!p.coefficients.empty());
   RealRoots found;
-  if (p.coefficients.size() < 2) {
-    found.rounded.emplace();
-    return found;
-  }
+  if (p.coefficients.size() < 2) return found;
   const IntegerPolynomial q = square_free(to_integers(p));
   found.counts.distinct = q.size() - 1;
   const Integer scale = power_of_ten(places);
-  // Roots closer than a tenth of the last place are not told apart: the
-  // places could not show the difference, and isolating two 10^-50 apart
-  // took half a minute at degree 60. Sturm's chain counts them without
-  // telling them apart.
-  const std::optional<std::vector<Isolated>> isolated =
-      isolate_real_roots(q, Rational{1, scale * 10, true});
-  if (!isolated) {
-    found.counts.real = sturm_count(q);
-    return found;
-  }
-  found.counts.real = isolated->size();
+  const std::vector<Isolated> isolated =
+      isolate_real_roots(q, Rational{1, scale * power_of_two(kHalvingsBelowPlaces), true});
   const IntegerPolynomial dq = derivative(q);
-  found.rounded.emplace();
-  for (const Isolated& i : *isolated)
-    found.rounded->push_back(round_isolated(q, dq, i.a, i.b, scale));
+  std::vector<IntegerPolynomial> chain;
+  for (const Isolated& i : isolated) {
+    if (i.cluster) {
+      round_cluster(q, chain, i.a, i.b, scale, found.rounded);
+    } else {
+      found.rounded.push_back(round_isolated(q, dq, i.a, i.b, scale));
+    }
+  }
+  found.counts.real = found.rounded.size();
   return found;
 }
 
@@ -433,6 +468,19 @@ RootCounts count_roots(const Polynomial& p) {
   return real_roots(p, 6).counts;
 }
 
-std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {
+std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places) {
   return real_roots(p, places).rounded;
+}
+
+std::vector<AlikeRun> alike_runs(const std::vector<Integer>& rounded) {
+  assert(std::is_sorted(rounded.begin(), rounded.end(),
+                        [](const Integer& x, const Integer& y) { return sign(x - y) < 0; }));
+  std::vector<AlikeRun> runs;
+  for (std::size_t k = 0; k < rounded.size();) {
+    std::size_t end = k + 1;
+    while (end < rounded.size() && rounded[end] == rounded[k]) ++end;
+    if (end - k > 1) runs.push_back({k, end - k});
+    k = end;
+  }
+  return runs;
 }

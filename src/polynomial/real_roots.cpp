@@ -163,10 +163,11 @@ void shift_by(IntegerPolynomial& p, const Integer& c) {
   }
 }
 
-// A polynomial whose roots in (0, 1) are those of p in (a, b), a < b
-// dyadic: D^n p((alpha + omega*t) / D), D the larger denominator.
+// A polynomial whose roots in (0, 1) are those of p in (a, b), a < b:
+// D^n p((alpha + omega*t) / D), D the denominators' least common multiple
+// (for dyadic ends the larger one).
 IntegerPolynomial on_interval(const IntegerPolynomial& p, const Rational& a, const Rational& b) {
-  const Integer d = sign(a.denominator - b.denominator) > 0 ? a.denominator : b.denominator;
+  const Integer d = divide_exact(a.denominator * b.denominator, gcd(a.denominator, b.denominator));
   const Integer alpha = divide_exact(a.numerator * d, a.denominator);
   const Integer omega = divide_exact(b.numerator * d, b.denominator) - alpha;
   IntegerPolynomial q = p;
@@ -342,18 +343,23 @@ std::vector<Isolated> isolate_real_roots(IntegerPolynomial q, const Rational& cl
   return found;
 }
 
-// The one root of q in the isolating (a, b), rounded at scale. An end may
-// be another root, found exactly where a halving met it; q's sign just
-// inside that end is then q''s there (q is square-free, so its roots are
-// simple). Each round tries Newton's step from the middle: the interval is
-// cut into `parts` pieces and the piece where the step lands is kept when q
-// changes sign across it, and then the pieces are squared (the step's
-// error is about the square of the interval's width). Where it does not,
-// the interval is halved and the pieces start again at 4. Every decision
-// is a sign of q at a rational point: the step only guesses where to look.
-Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a,
-                       Rational b, const Integer& scale) {
-  if (!less(a, b)) return rounded(a, scale);
+// The one root of q in the isolating (a, b) narrowed to an interval
+// narrower than `width`, or to the root itself (a = b). An end may be
+// another root, found exactly where a halving met it; q's sign just inside
+// that end is then q''s there (q is square-free, so its roots are simple).
+// Each round tries Newton's step from the middle: the interval is cut into
+// `parts` pieces and the piece where the step lands is kept when q changes
+// sign across it, and then the pieces are squared (the step's error is
+// about the square of the interval's width). Where it does not, the
+// interval is halved and the pieces start again at 4. Every decision is a
+// sign of q at a rational point: the step only guesses where to look.
+struct Narrowed {
+  Rational a, b;
+  int at_a = 0;  // q's sign just inside a
+};
+Narrowed narrow(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a, Rational b,
+                const Rational& width) {
+  if (!less(a, b)) return {a, b, 0};
   // q's sign just inside a and just inside b, which differ.
   int at_a = sign_at(q, a);
   if (at_a == 0) at_a = sign_at(dq, a);
@@ -371,25 +377,24 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
     }
     return false;
   };
-  const Rational step{1, scale, true};
   Integer parts = 4;
-  while (!less(rational_sub(b, a), step)) {
+  while (!less(rational_sub(b, a), width)) {
     const Rational m = midpoint(a, b);
     const Integer slope = scaled_value(dq, m);
     bool kept = false;
     if (!is_zero(slope)) {
       // m - q(m)/q'(m), with q(m)/q'(m) = value / (slope * m's denominator).
       const Rational newton = rational_sub(m, normalize(scaled_value(q, m), slope * m.denominator));
-      const Rational width = rational_sub(b, a);
-      const Rational offset = rational_div(rational_sub(newton, a), width);
+      const Rational span = rational_sub(b, a);
+      const Rational offset = rational_div(rational_sub(newton, a), span);
       const Integer piece = divide_floor(offset.numerator * parts, offset.denominator);
       if (sign(piece) >= 0 && sign(piece - parts) < 0) {
-        const Rational low = rational_add(a, rational_mul(width, normalize(piece, parts)));
-        const Rational high = rational_add(a, rational_mul(width, normalize(piece + 1, parts)));
+        const Rational low = rational_add(a, rational_mul(span, normalize(piece, parts)));
+        const Rational high = rational_add(a, rational_mul(span, normalize(piece + 1, parts)));
         const int at_low = is_zero(piece) ? at_a : sign_at(q, low);
         const int at_high = piece + 1 == parts ? at_b : sign_at(q, high);
-        if (at_low == 0) return rounded(low, scale);
-        if (at_high == 0) return rounded(high, scale);
+        if (at_low == 0) return {low, low, 0};
+        if (at_high == 0) return {high, high, 0};
         if (at_low != at_high) {
           a = low;
           b = high;
@@ -400,27 +405,113 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
     }
     if (!kept) {
       parts = 4;
-      if (halve(m)) return rounded(m, scale);
+      if (halve(m)) return {m, m, 0};
     }
   }
+  return {a, b, at_a};
+}
+
+// The one root of q in the isolating (a, b), rounded at scale.
+Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, const Rational& a,
+                       const Rational& b, const Integer& scale) {
+  const Narrowed n = narrow(q, dq, a, b, Rational{1, scale, true});
+  if (!less(n.a, n.b)) return rounded(n.a, scale);
   // At most one point where the rounding turns lies inside; on either side
   // of it every point rounds alike, the root as the interval's middle.
-  const Integer k = rounded(a, scale);
-  const Rational turn = normalize(k * 2 + 1, scale * 2);
-  if (less(a, turn) && less(turn, b) && halve(turn)) return rounded(turn, scale);
-  return rounded(midpoint(a, b), scale);
+  const Rational turn = normalize(rounded(n.a, scale) * 2 + 1, scale * 2);
+  if (less(n.a, turn) && less(turn, n.b)) {
+    const int s = sign_at(q, turn);
+    if (s == 0) return rounded(turn, scale);
+    return rounded(s == n.at_a ? midpoint(turn, n.b) : midpoint(n.a, turn), scale);
+  }
+  return rounded(midpoint(n.a, n.b), scale);
+}
+
+Rational magnitude(const Rational& x) {
+  return Rational{absolute(x.numerator), x.denominator, true};
+}
+
+// p(x) = b^n p(a/b) / b^n.
+Rational value_at(const IntegerPolynomial& p, const Rational& x) {
+  Integer power = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) power = power * x.denominator;
+  return normalize(scaled_value(p, x), power);
+}
+
+// Descartes' bound for the roots of p in (a, b), a < b.
+std::size_t variations_between(const IntegerPolynomial& p, const Rational& a, const Rational& b) {
+  return variations_in_unit_interval(on_interval(p, a, b));
+}
+
+// sum |p_k| k (k - 1) / 2 r^(k - 2): above |p''(x)| / 2 wherever |x| <= r.
+Rational half_second_derivative_bound(const IntegerPolynomial& p, const Rational& r) {
+  Rational bound{0, 1, true};
+  Rational power{1, 1, true};
+  for (std::size_t k = 2; k < p.size(); ++k) {
+    const Integer weight = absolute(p[k]) * static_cast<std::int64_t>(k * (k - 1) / 2);
+    bound = rational_add(bound, rational_mul(Rational{weight, 1, true}, power));
+    power = rational_mul(power, r);
+  }
+  return bound;
+}
+
+// The sign of q at the one root c of q' in (a, b), q(c) != 0 as q is
+// square-free. Around a rational m within w of c, q(c) = q(m) +
+// q'(m)(c - m) + q''(x)/2 (c - m)^2 for some x between: q(m)'s sign is
+// q(c)'s once |q(m)| exceeds what the other two terms can reach. c's
+// bracket is narrowed by Newton's steps on q', its width squared each
+// round (b - a < 1), so the rounds are few: two roots 10^-1550 apart need
+// c to 1550 digits, some ten rounds. q'(a) and q'(b) are not 0.
+int sign_at_critical_point(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a,
+                           Rational b) {
+  const IntegerPolynomial ddq = derivative(dq);
+  Rational width = rational_sub(b, a);
+  while (true) {
+    width = rational_mul(width, width);
+    const Narrowed n = narrow(dq, ddq, a, b, width);
+    if (!less(n.a, n.b)) return sign_at(q, n.a);
+    a = n.a;
+    b = n.b;
+    const Rational m = midpoint(a, b);
+    const Rational w = rational_sub(b, a);
+    const Rational far = less(magnitude(a), magnitude(b)) ? magnitude(b) : magnitude(a);
+    const Rational reach =
+        rational_add(rational_mul(magnitude(value_at(dq, m)), w),
+                     rational_mul(half_second_derivative_bound(q, far), rational_mul(w, w)));
+    const Rational at_m = value_at(q, m);
+    if (less(reach, magnitude(at_m))) return sign(at_m.numerator);
+  }
+}
+
+// The roots of q in (a, b), a < b, the interval narrower than one place.
+// Descartes' bound settles most; a pair is 0 or 2 roots around the one
+// root c of q' there, 2 where q(c) has the sign opposite to q's just inside
+// a. Only what neither settles needs Sturm's chain, made when first
+// needed: its remainders cost the degree's square of long coefficients.
+std::size_t count_between(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                          std::vector<IntegerPolynomial>& chain, const Rational& a,
+                          const Rational& b) {
+  const std::size_t bound = variations_between(q, a, b);
+  if (bound <= 1) return bound;
+  if (bound == 2 && sign_at(dq, a) != 0 && sign_at(dq, b) != 0 &&
+      variations_between(dq, a, b) == 1) {
+    int inside_a = sign_at(q, a);
+    if (inside_a == 0) inside_a = sign_at(dq, a);
+    return sign_at_critical_point(q, dq, a, b) == -inside_a ? 2 : 0;
+  }
+  if (chain.empty()) chain = sturm_chain(q);
+  return sturm_count_between(chain, a, b);
 }
 
 // The roots in a cluster (a, b), narrower than one place, each rounded at
 // scale: at most one point where the rounding turns lies inside, and on
 // either side of it every point rounds alike, so the roots need only be
-// counted there, not parted. The chain is made when first needed.
-void round_cluster(const IntegerPolynomial& q, std::vector<IntegerPolynomial>& chain,
-                   const Rational& a, const Rational& b, const Integer& scale,
-                   std::vector<Integer>& rounded_roots) {
-  if (chain.empty()) chain = sturm_chain(q);
+// counted there, not parted.
+void round_cluster(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                   std::vector<IntegerPolynomial>& chain, const Rational& a, const Rational& b,
+                   const Integer& scale, std::vector<Integer>& rounded_roots) {
   const auto add = [&](const Rational& from, const Rational& to) {
-    const std::size_t count = sturm_count_between(chain, from, to);
+    const std::size_t count = count_between(q, dq, chain, from, to);
     rounded_roots.insert(rounded_roots.end(), count, rounded(midpoint(from, to), scale));
   };
   const Rational turn = normalize(rounded(a, scale) * 2 + 1, scale * 2);
@@ -435,8 +526,7 @@ void round_cluster(const IntegerPolynomial& q, std::vector<IntegerPolynomial>& c
 
 // Clusters are left where Descartes' bound has not settled a part 2^32
 // times narrower than the last place: to part their roots costs a halving
-// each bit, while Sturm's chain, which counts them without parting them,
-// costs remainders of the degree's square of long coefficients.
+// each bit, where counting them costs a few Newton steps for a pair.
 constexpr std::size_t kHalvingsBelowPlaces = 32;
 
 }  // namespace
@@ -454,7 +544,7 @@ RealRoots real_roots(const Polynomial& p, std::size_t places) {
   std::vector<IntegerPolynomial> chain;
   for (const Isolated& i : isolated) {
     if (i.cluster) {
-      round_cluster(q, chain, i.a, i.b, scale, found.rounded);
+      round_cluster(q, dq, chain, i.a, i.b, scale, found.rounded);
     } else {
       found.rounded.push_back(round_isolated(q, dq, i.a, i.b, scale));
     }

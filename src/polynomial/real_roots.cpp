@@ -443,50 +443,74 @@ std::size_t variations_between(const IntegerPolynomial& p, const Rational& a, co
   return variations_in_unit_interval(on_interval(p, a, b));
 }
 
-// sum |p_k| k (k - 1) / 2 r^(k - 2): above |p''(x)| / 2 wherever |x| <= r.
-Rational half_second_derivative_bound(const IntegerPolynomial& p, const Rational& r) {
+// sum |p_k| C(k, 3) r^(k - 3): above |p'''(x)| / 6 wherever |x| <= r.
+Rational third_derivative_bound(const IntegerPolynomial& p, const Rational& r) {
   Rational bound{0, 1, true};
   Rational power{1, 1, true};
-  for (std::size_t k = 2; k < p.size(); ++k) {
-    const Integer weight = absolute(p[k]) * static_cast<std::int64_t>(k * (k - 1) / 2);
-    bound = rational_add(bound, rational_mul(Rational{weight, 1, true}, power));
+  for (std::size_t k = 3; k < p.size(); ++k) {
+    const auto weight = static_cast<std::int64_t>(k * (k - 1) * (k - 2) / 6);
+    bound = rational_add(bound, rational_mul(Rational{absolute(p[k]) * weight, 1, true}, power));
     power = rational_mul(power, r);
   }
   return bound;
 }
 
-// The sign of q at the one root c of q' in (a, b), q(c) != 0 as q is
-// square-free. Around a rational m within w of c, q(c) = q(m) +
-// q'(m)(c - m) + q''(x)/2 (c - m)^2 for some x between: q(m)'s sign is
-// q(c)'s once |q(m)| exceeds what the other two terms can reach. c's
-// bracket is narrowed by Newton's steps on q', its width squared each
-// round (b - a < 1), so the rounds are few: two roots 10^-1550 apart need
-// c to 1550 digits, some ten rounds. q'(a) and q'(b) are not 0.
-int sign_at_critical_point(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a,
-                           Rational b) {
+// The least value of c0 + c1 y + c2 y^2 for |y| <= w.
+Rational least_on(const Rational& c0, const Rational& c1, const Rational& c2, const Rational& w) {
+  const auto at = [&](const Rational& y) {
+    return rational_add(c0, rational_mul(y, rational_add(c1, rational_mul(c2, y))));
+  };
+  Rational least = at(rational_negate(w));
+  const Rational right = at(w);
+  if (less(right, least)) least = right;
+  if (sign(c2.numerator) > 0) {
+    const Rational vertex = rational_negate(rational_div(c1, rational_add(c2, c2)));
+    if (!less(w, magnitude(vertex))) {
+      const Rational bottom = at(vertex);
+      if (less(bottom, least)) least = bottom;
+    }
+  }
+  return least;
+}
+
+// How many roots q has in (a, b), 0 or 2, where Descartes' bound is 2 and
+// q' has one root c there: q falls or rises to q(c) and back, so there are
+// 2 where s*q, s its sign just inside a, is below 0 somewhere, and its
+// least value on a bracket of c is that on the whole. Around the bracket's
+// middle m, q(m + y) is its quadratic Taylor part within T |y|^3, T
+// bounding |q'''| / 6 on (a, b): where the quadratic part's least value
+// for |y| <= w, w half the bracket, is farther from 0 than T w^3, its sign
+// decides. Only the cubic term is bounded, so c is needed to about the
+// cube root of q(c), not its square root; its bracket is narrowed by
+// Newton's steps on q', the width squared each round (b - a < 1).
+// q'(a) and q'(b) are not 0.
+std::size_t roots_around_critical_point(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                                        Rational a, Rational b, int inside_a) {
   const IntegerPolynomial ddq = derivative(dq);
+  const Rational s{inside_a, 1, true};
+  const Rational tail =
+      third_derivative_bound(q, less(magnitude(a), magnitude(b)) ? magnitude(b) : magnitude(a));
   Rational width = rational_sub(b, a);
   while (true) {
     width = rational_mul(width, width);
     const Narrowed n = narrow(dq, ddq, a, b, width);
-    if (!less(n.a, n.b)) return sign_at(q, n.a);
+    if (!less(n.a, n.b)) return sign_at(q, n.a) == -inside_a ? 2 : 0;
     a = n.a;
     b = n.b;
     const Rational m = midpoint(a, b);
-    const Rational w = rational_sub(b, a);
-    const Rational far = less(magnitude(a), magnitude(b)) ? magnitude(b) : magnitude(a);
-    const Rational reach =
-        rational_add(rational_mul(magnitude(value_at(dq, m)), w),
-                     rational_mul(half_second_derivative_bound(q, far), rational_mul(w, w)));
-    const Rational at_m = value_at(q, m);
-    if (less(reach, magnitude(at_m))) return sign(at_m.numerator);
+    const Rational w = rational_div(rational_sub(b, a), Rational{2, 1, true});
+    const Rational least =
+        least_on(rational_mul(s, value_at(q, m)), rational_mul(s, value_at(dq, m)),
+                 rational_div(rational_mul(s, value_at(ddq, m)), Rational{2, 1, true}), w);
+    const Rational error = rational_mul(tail, rational_mul(w, rational_mul(w, w)));
+    if (less(error, least)) return 0;
+    if (less(least, rational_negate(error))) return 2;
   }
 }
 
 // The roots of q in (a, b), a < b, the interval narrower than one place.
-// Descartes' bound settles most; a pair is 0 or 2 roots around the one
-// root c of q' there, 2 where q(c) has the sign opposite to q's just inside
-// a. Only what neither settles needs Sturm's chain, made when first
+// Descartes' bound settles most, and a pair the one root of q' between
+// them. Only what neither settles needs Sturm's chain, made when first
 // needed: its remainders cost the degree's square of long coefficients.
 std::size_t count_between(const IntegerPolynomial& q, const IntegerPolynomial& dq,
                           std::vector<IntegerPolynomial>& chain, const Rational& a,
@@ -497,7 +521,7 @@ std::size_t count_between(const IntegerPolynomial& q, const IntegerPolynomial& d
       variations_between(dq, a, b) == 1) {
     int inside_a = sign_at(q, a);
     if (inside_a == 0) inside_a = sign_at(dq, a);
-    return sign_at_critical_point(q, dq, a, b) == -inside_a ? 2 : 0;
+    return roots_around_critical_point(q, dq, a, b, inside_a);
   }
   if (chain.empty()) chain = sturm_chain(q);
   return sturm_count_between(chain, a, b);

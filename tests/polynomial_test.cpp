@@ -11,6 +11,7 @@
 #include "polynomial/polynomial.h"
 #include "polynomial/rational_roots.h"
 #include "polynomial/real_roots.h"
+#include "rational/factorization.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
 
@@ -457,6 +458,61 @@ TEST(RealRootsTest, RoundsRootsAtTheTrapsOfSixPlacesAsFiftyDigitsDo) {
     for (const Integer& r : rounded_real_roots(p, 6)) got.push_back(decimal_text(r, 6));
     EXPECT_EQ(got, places) << name;
     EXPECT_EQ(count_roots(p).real, places.size()) << name;
+  }
+}
+
+// Pairs (t - r)^2 - e with r near a point where the rounding turns and e a
+// non-square from 10^-6 down to 10^-60, or the complex (t - r)^2 + e, times
+// t^2 - 3: each real root r +- sqrt(e) rounds to floor((A +- sqrt(B)) / C)
+// for integers A, B, C, and as sqrt(B) is irrational that is
+// floor((A + floor(sqrt(B))) / C) or floor((A - floor(sqrt(B)) - 1) / C),
+// found without the program's search.
+TEST(RealRootsTest, RoundsClosePairsAsTheirSquareRootsDo) {
+  std::mt19937 random(2027);
+  std::uniform_int_distribution<int> turn(-2000000, 2000000);
+  std::uniform_int_distribution<int> offset(-3, 3);
+  std::uniform_int_distribution<int> places(8, 40);
+  std::uniform_int_distribution<int> halves(3, 30);
+  std::uniform_int_distribution<int> radicand(0, 4);
+  std::uniform_int_distribution<int> complex(0, 3);
+  const int radicands[] = {2, 3, 5, 6, 7};
+  const Integer scale = 1000000;
+  const auto ten_to = [](int k) {
+    Integer p = 1;
+    while (k-- > 0) p = p * 10;
+    return p;
+  };
+  // The roots u/v +- sqrt(p/q) times scale, rounded.
+  const auto rounded_pair = [&](const Rational& r, const Rational& e) {
+    const Integer& u = r.numerator;
+    const Integer& v = r.denominator;
+    const Integer a = (scale * u * 2 + v) * e.denominator;
+    const Integer b = v * v * scale * scale * 4 * e.numerator * e.denominator;
+    const Integer c = v * e.denominator * 2;
+    const Integer root = floor_root(b, 2);
+    return std::vector<Integer>{divide_floor(a - root - 1, c), divide_floor(a + root, c)};
+  };
+  for (int trial = 0; trial < 60; ++trial) {
+    const Rational r = rational_add(normalize(Integer(turn(random)) * 2 + 1, scale * 2),
+                                    normalize(offset(random), ten_to(places(random))));
+    const Rational e = normalize(radicands[radicand(random)], ten_to(2 * halves(random)));
+    const bool real = complex(random) != 0;
+    Polynomial pair;
+    pair.coefficients = {rational_add(rational_mul(r, r), real ? rational_negate(e) : e),
+                         rational_mul(r, value_of("-2")), value_of("1")};
+    const Polynomial p = polynomial_mul(pair, rising({"-3", "0", "1"}));
+    std::vector<Integer> expected = rounded_pair(Rational{0, 1, true}, value_of("3"));
+    if (real) {
+      const std::vector<Integer> both = rounded_pair(r, e);
+      expected.insert(expected.end(), both.begin(), both.end());
+    }
+    std::sort(expected.begin(), expected.end(),
+              [](const Integer& x, const Integer& y) { return sign(x - y) < 0; });
+    std::vector<std::string> want;
+    for (const Integer& x : expected) want.push_back(decimal_text(x, 6));
+    std::vector<std::string> got;
+    for (const Integer& x : rounded_real_roots(p, 6)) got.push_back(decimal_text(x, 6));
+    EXPECT_EQ(got, want) << polynomial_text(p);
   }
 }
 

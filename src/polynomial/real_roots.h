@@ -8,8 +8,9 @@
 #include "rational/integer.h"
 
 // The real roots of a rational polynomial, counted and located exactly by
-// Descartes' rule of signs, and those too close to part by Sturm's chain:
-// no floating point decides anything.
+// Descartes' rule of signs, and those too close to part counted without
+// parting them (a pair by p's sign where p' is 0 between them, more by
+// Sturm's chain): no floating point decides anything.
 
 // How many distinct complex roots p has, and how many of them are real;
 // none for a constant.

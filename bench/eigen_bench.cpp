@@ -11,6 +11,8 @@
 
 #include "commands/commands.h"
 #include "matrix/product.h"
+#include "polynomial/polynomial.h"
+#include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "sink.h"
 #include "views/text_view.h"
@@ -87,6 +89,21 @@ class EigenCount : public ReportTee {
   }
   int eigenvalues = 0;
   bool diagonalized = false;
+};
+
+// Passes the events on to a view, counting the runs of real roots that
+// round alike where every real root of a factor has its places.
+class AlikeCount : public ReportTee {
+ public:
+  explicit AlikeCount(Report& view) : ReportTee({&view}) {}
+  void take(const Event& event) override {
+    if (const auto* e = std::get_if<LeftoverLooked>(&event)) {
+      const std::vector<Integer>& values = e->leftover.approximations;
+      if (values.size() == e->leftover.real_roots) alike += alike_runs(values).size();
+    }
+    ReportTee::take(event);
+  }
+  std::size_t alike = 0;
 };
 
 // Runs the command on input; expected_eigenvalues >= 0 asks for that many
@@ -226,6 +243,48 @@ void BM_EigenCompanionOfLongCoefficients(benchmark::State& state) {
   run(state, typed(m), -1);
 }
 
+// The companion matrix of r(t)(3t - 1)^2 - s made monic, r of degree n - 2
+// with random coefficients of e digits and s the sign of r(1/3): two real
+// roots some 10^(-e/2) apart around 1/3, which six places cannot part, among
+// those of a long polynomial. Checked to give every real root its places,
+// the two said to round alike.
+void BM_EigenCompanionWithClosePair(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::mt19937 random(20270104);
+  std::uniform_int_distribution<int> digit(0, 9);
+  Polynomial r;
+  for (int k = 0; k + 2 < n; ++k) {
+    std::string digits(static_cast<std::size_t>(state.range(1)), '0');
+    for (char& c : digits) c = static_cast<char>('0' + digit(random));
+    const Integer value = Integer::from_decimal(digits);
+    r.coefficients.push_back(Rational{digit(random) % 2 == 0 ? value : -value, 1, true});
+  }
+  r.coefficients.push_back(Rational{1, 1, true});
+  const int s = sign(evaluate(r, Rational{1, 3, true}).numerator);
+  Polynomial square;
+  square.coefficients = {Rational{1, 1, true}, Rational{-6, 1, true}, Rational{9, 1, true}};
+  Polynomial p = polynomial_mul(r, square);
+  p.coefficients.front() = rational_sub(p.coefficients.front(), Rational{s, 1, true});
+  Matrix m;
+  m.rows.assign(n, Row(n, Rational{0, 1, true}));
+  for (int i = 0; i < n; ++i) {
+    if (i > 0) m.rows[i][i - 1] = Rational{1, 1, true};
+    m.rows[i][n - 1] = rational_negate(rational_div(p.coefficients[i], Rational{9, 1, true}));
+  }
+  const std::string input = typed(m);
+  Sink sink(false);
+  TextView view(sink.out(), TextView::Part::kDialogueOnly);
+  for (auto _ : state) {
+    AlikeCount count(view);
+    std::istringstream in(input);
+    run_eigen(in, count, Route::kScaled);
+    if (count.alike != 1) {
+      state.SkipWithError("the close pair is not given its places");
+      break;
+    }
+  }
+}
+
 // Similar to a block diagonal matrix of n/2 companion blocks of
 // t^2 - b*t - c with b and c random numbers of e digits, c > 0 in every
 // other block and c < -b^2/4 in the rest: a polynomial of degree n with
@@ -286,6 +345,10 @@ BENCHMARK(BM_EigenRandomLongEntries)
     ->Args({40, 1000})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenCompanionOfLongCoefficients)
+    ->ArgNames({"n", "digits"})
+    ->Args({110, 1000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EigenCompanionWithClosePair)
     ->ArgNames({"n", "digits"})
     ->Args({110, 1000})
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/expansion.h"
 #include "polynomial/rational_roots.h"
+#include "polynomial/real_roots.h"
 #include "polynomial/root_search.h"
 #include "rational/factorization.h"
 #include "rational/rational_text.h"
@@ -320,6 +321,45 @@ TEST(EigenWordsTest, CandidatesAreListedUpToThirtyTwoAndCountedBeyond) {
     const std::vector<std::string> lines = root_search_lines(search);
     ASSERT_EQ(lines.size(), 1u) << c.line;
     EXPECT_EQ(lines[0], c.line);
+  }
+}
+
+// A higher factor's values, with distinct roots that round alike said so
+// after the last of them, at the console and in the documents.
+TEST(EigenWordsTest, RootsThatRoundAlikeAreSaidSoAfterTheLastOfThem) {
+  struct Case {
+    std::vector<int> millionths;
+    const char* values;    // the console line after "kozelitoleg: "
+    const char* document;  // document_alike_roots of the first run
+  };
+  const Case cases[] = {
+      {{303426, 4834602}, "0.303426, 4.834602", nullptr},
+      {{0, 0, 1414214},
+       "0.000000, 0.000000 (2 kulonbozo gyok ugyanazzal a hat tizedesjegyes ertekkel), 1.414214",
+       "2 különböző gyök ugyanazzal a hat tizedesjegyes értékkel"},
+      {{-1414214, -1414214, 333333, 333333, 333333},
+       "-1.414214, -1.414214 (2 kulonbozo gyok ugyanazzal a hat tizedesjegyes ertekkel), "
+       "0.333333, 0.333333, 0.333333 (3 kulonbozo gyok ugyanazzal a hat tizedesjegyes ertekkel)",
+       "2 különböző gyök ugyanazzal a hat tizedesjegyes értékkel"},
+      {{123456, 123457}, "0.123456, 0.123457", nullptr},
+  };
+  for (const Case& c : cases) {
+    LeftoverFactor leftover;
+    leftover.factor = polynomial_of({"-1", "0", "0", "1", "1"});
+    for (int m : c.millionths) leftover.approximations.push_back(m);
+    leftover.real_roots = c.millionths.size();
+    leftover.distinct_roots = 4;
+    const std::vector<std::string> lines = leftover_lines(leftover);
+    ASSERT_EQ(lines.size(), 2u) << c.values;
+    EXPECT_EQ(lines[1],
+              std::string("a t^4 + t^3 - 1 tenyezo valos gyokei kozelitoleg: ") + c.values);
+    const std::vector<AlikeRun> runs = alike_runs(leftover.approximations);
+    if (c.document == nullptr) {
+      EXPECT_TRUE(runs.empty()) << c.values;
+    } else {
+      ASSERT_FALSE(runs.empty()) << c.values;
+      EXPECT_EQ(document_alike_roots(runs.front().count), c.document);
+    }
   }
 }
 

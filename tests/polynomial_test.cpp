@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "polynomial/characteristic_polynomial.h"
@@ -11,6 +11,7 @@
 #include "polynomial/polynomial.h"
 #include "polynomial/rational_roots.h"
 #include "polynomial/real_roots.h"
+#include "rational/factorization.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
 
@@ -233,7 +234,7 @@ TEST(RealRootsTest, RoundsEveryRealRootToSixPlaces) {
   };
   for (const Case& c : cases) {
     const Polynomial p = rising(c.rising);
-    const std::vector<Integer> roots = rounded_real_roots(p, 6).value();
+    const std::vector<Integer> roots = rounded_real_roots(p, 6);
     const Polynomial simple = square_free_part(p);
     std::vector<std::string> texts;
     for (const Integer& r : roots) {
@@ -297,8 +298,7 @@ TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
     const RootCounts counts = count_roots(p);
     EXPECT_EQ(counts.distinct, roots.size() + 2 * quadratics) << name;
     EXPECT_EQ(counts.real, roots.size()) << name;
-    const std::optional<std::vector<Integer>> rounded = rounded_real_roots(p, 6);
-    ASSERT_TRUE(rounded.has_value()) << name;
+    const std::vector<Integer> rounded = rounded_real_roots(p, 6);
     std::vector<std::string> expected;
     for (const Rational& r : roots) {
       // r * 10^6 + 1/2, rounded down.
@@ -307,7 +307,7 @@ TEST(RealRootsTest, CountsAndRoundsTheKnownRootsOfRandomProducts) {
       expected.push_back(decimal_text(millionths, 6));
     }
     std::vector<std::string> got;
-    for (const Integer& r : *rounded) got.push_back(decimal_text(r, 6));
+    for (const Integer& r : rounded) got.push_back(decimal_text(r, 6));
     EXPECT_EQ(got, expected) << name;
   }
 }
@@ -333,31 +333,211 @@ TEST(RealRootsTest, FindsRootsAtThePowersOfTwoWhereTheSearchSplits) {
   for (auto r = expected.rbegin(); r != expected.rend(); ++r) all.push_back("-" + *r);
   all.insert(all.end(), expected.begin(), expected.end());
   EXPECT_EQ(count_roots(p).real, all.size());
-  const std::vector<Integer> rounded = rounded_real_roots(p, 6).value();
+  const std::vector<Integer> rounded = rounded_real_roots(p, 6);
   std::vector<std::string> got;
   for (const Integer& r : rounded) got.push_back(decimal_text(r, 6));
   EXPECT_EQ(got, all);
 }
 
-// Two real roots within 10^-50 of each other (t^5 - 2*(10^50*t - 1)^2) are
-// not told apart: no values rather than a long search or two equal ones.
-TEST(RealRootsTest, GivesNothingForRootsCloserThanItsPlaces) {
-  Polynomial p;
-  // Built in place: g++ 12 at -O3 mistakes a literal joined to a string for
-  // an overlapping copy.
-  std::string digits(51, '0');
-  digits[0] = '1';
-  const Rational big{Integer::from_decimal(digits), 1, true};
-  p.coefficients = {value_of("-2"),
-                    rational_mul(big, value_of("4")),
-                    rational_negate(rational_mul(rational_mul(big, big), value_of("2"))),
-                    value_of("0"),
-                    value_of("0"),
-                    value_of("1")};
-  EXPECT_FALSE(rounded_real_roots(p, 6).has_value());
-  // Counted all the same: the two, and one near 1.26 * 10^33.
-  EXPECT_EQ(count_roots(p).real, 3u);
-  EXPECT_EQ(count_roots(p).distinct, 5u);
+// Roots where six places are easily got wrong: next to the point where the
+// rounding turns, pairs and a triple closer than the last place (some on
+// either side of a turn, so that they differ by far less than 10^-6 and
+// round differently), a complex pair just off the real line, long
+// coefficients and roots far out. The references are each real root to 50
+// significant digits, from mpmath's polyroots at 400 digits on the exact
+// coefficients, written out with mpmath.nstr(root, 50); the six places
+// are the reference rounded exactly, which the test checks too.
+TEST(RealRootsTest, RoundsRootsAtTheTrapsOfSixPlacesAsFiftyDigitsDo) {
+  struct Case {
+    std::vector<const char*> rising;
+    std::vector<const char*> references;
+    std::vector<const char*> places;
+  };
+  const Case cases[] = {
+      // (t - 0.1234565)^2 - 2*10^-40: 2.8*10^-20 apart, on either side of where the rounding turns
+      {{"76207536961249999999999999999999999999/5000000000000000000000000000000000000000",
+        "-246913/1000000", "1"},
+       {"0.12345649999999999998585786437626904951198311275790",
+        "0.12345650000000000001414213562373095048801688724210"},
+       {"0.123456", "0.123457"}},
+      // the same mirrored: a half rounds upwards, towards zero
+      {{"76207536961249999999999999999999999999/5000000000000000000000000000000000000000",
+        "246913/1000000", "1"},
+       {"-0.12345650000000000001414213562373095048801688724210",
+        "-0.12345649999999999998585786437626904951198311275790"},
+       {"-0.123457", "-0.123456"}},
+      // (t - 0.1234565)(t^2 + 1) + 10^-30: 10^-30 below the turn
+      {{"-123456499999999999999999999999/1000000000000000000000000000000", "1", "-246913/2000000",
+        "1"},
+       {"0.12345649999999999999999999999901501269134612053624"},
+       {"0.123456"}},
+      // (t - 0.1234565)(t^2 + 1) - 10^-30: 10^-30 above it
+      {{"-123456500000000000000000000001/1000000000000000000000000000000", "1", "-246913/2000000",
+        "1"},
+       {"0.12345650000000000000000000000098498730865387946376"},
+       {"0.123457"}},
+      // (t^2 - 3)((t - 1/3)^2 - 2*10^-30): a pair 2.8*10^-15 apart, parted by halving
+      {{"-499999999999999999999999999991/1500000000000000000000000000000", "2",
+        "-13000000000000000000000000000009/4500000000000000000000000000000", "-2/3", "1"},
+       {"-1.7320508075688772935274463415058723669428052538104",
+        "0.33333333333333191911977096023828453164460912363525",
+        "0.33333333333333474754689570642838213502205754303141",
+        "1.7320508075688772935274463415058723669428052538104"},
+       {"-1.732051", "0.333333", "0.333333", "1.732051"}},
+      // (t - 2/7)^2 - 2*10^-18: 2.8*10^-9 apart
+      {{"1999999999999999951/24500000000000000000", "-4/7", "1"},
+       {"0.28571428430007215191261923691259699007601620714461",
+        "0.28571428712849927665880933451597443849541236428396"},
+       {"0.285714", "0.285714"}},
+      // (t - 1/3)^3 - 2*10^-60 (t - 1/3) - 10^-95: three roots within 3*10^-30
+      {{"-99999999999999999999999999999999999999999999999999999999998200000000000000000000000000000"
+        "000027/"
+        "270000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "0000000",
+        "499999999999999999999999999999999999999999999999999999999997/"
+        "1500000000000000000000000000000000000000000000000000000000000",
+        "-1", "1"},
+       {"0.33333333333333333333333333333191912227096686744186",
+        "0.33333333333333333333333333333333332833333333327083",
+        "0.33333333333333333333333333333474754939569979928731"},
+       {"0.333333", "0.333333", "0.333333"}},
+      // (t^2 - 2)((t - 1/3)^2 + 2*10^-40): a complex pair 1.4*10^-20 off the real line
+      {{"-5000000000000000000000000000000000000009/22500000000000000000000000000000000000000",
+        "4/3",
+        "-84999999999999999999999999999999999999991/45000000000000000000000000000000000000000",
+        "-2/3", "1"},
+       {"-1.4142135623730950488016887242096980785696718753769",
+        "1.4142135623730950488016887242096980785696718753769"},
+       {"-1.414214", "1.414214"}},
+      // (t^2 - 2)(10^20 t^2 - 2*10^20 - 1): two pairs 3.5*10^-21 apart
+      {{"400000000000000000002", "0", "-400000000000000000001", "0", "100000000000000000000"},
+       {"-1.4142135623730950488052242581156308161916716777701",
+        "-1.4142135623730950488016887242096980785696718753769",
+        "1.4142135623730950488016887242096980785696718753769",
+        "1.4142135623730950488052242581156308161916716777701"},
+       {"-1.414214", "-1.414214", "1.414214", "1.414214"}},
+      // (t - 10^15 - 0.0000005)^2 - 3*10^-40: a pair far out on either side of a turn
+      {{"10000000000000000000010000000000000000000002499999999999999999999999997/"
+        "10000000000000000000000000000000000000000",
+        "-2000000000000000000001/1000000", "1"},
+       {"1000000000000000.0000004999999999999826794919243112",
+        "1000000000000000.0000005000000000000173205080756888"},
+       {"1000000000000000.000000", "1000000000000000.000001"}},
+      // t^5 - 2(10^50 t - 1)^2: two roots 10^-1550 apart, and one near 2.7*10^33
+      {{"-2", "400000000000000000000000000000000000000000000000000",
+        "-20000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000",
+        "0", "0", "1"},
+       {"0."
+        "000000000000000000000000000000000000000000000000010000000000000000000000000000000000000000"
+        "000000000",
+        "0."
+        "000000000000000000000000000000000000000000000000010000000000000000000000000000000000000000"
+        "000000000",
+        "2714417616594906571518089469679489.2048051077694891"},
+       {"0.000000", "0.000000", "2714417616594906571518089469679489.204805"}},
+      // t(t - 10^15)^2 - 1: two roots 6.3*10^-8 apart near 10^15, and one near 10^-30
+      {{"-1", "1000000000000000000000000000000", "-2000000000000000", "1"},
+       {"0.0000000000000000000000000000010000000000000000000000000000000000000000000020000",
+        "999999999999999.99999996837722339831620668001056456",
+        "1000000000000000.0000000316227766016837933199884354"},
+       {"0.000000", "1000000000000000.000000", "1000000000000000.000000"}},
+  };
+  for (const Case& c : cases) {
+    const Polynomial p = rising(c.rising);
+    const std::string name = polynomial_text(p);
+    std::vector<std::string> from_references;
+    for (const char* r : c.references) {
+      const Rational x = value_of(r);
+      from_references.push_back(
+          decimal_text(divide_floor(x.numerator * 2000000 + x.denominator, x.denominator * 2), 6));
+    }
+    const std::vector<std::string> places(c.places.begin(), c.places.end());
+    EXPECT_EQ(from_references, places) << name;
+    std::vector<std::string> got;
+    for (const Integer& r : rounded_real_roots(p, 6)) got.push_back(decimal_text(r, 6));
+    EXPECT_EQ(got, places) << name;
+    EXPECT_EQ(count_roots(p).real, places.size()) << name;
+  }
+}
+
+// Pairs (t - r)^2 - e with r near a point where the rounding turns and e a
+// non-square from 10^-6 down to 10^-60, or the complex (t - r)^2 + e, times
+// t^2 - 3: each real root r +- sqrt(e) rounds to floor((A +- sqrt(B)) / C)
+// for integers A, B, C, and as sqrt(B) is irrational that is
+// floor((A + floor(sqrt(B))) / C) or floor((A - floor(sqrt(B)) - 1) / C),
+// found without the program's search.
+TEST(RealRootsTest, RoundsClosePairsAsTheirSquareRootsDo) {
+  std::mt19937 random(2027);
+  std::uniform_int_distribution<int> turn(-2000000, 2000000);
+  std::uniform_int_distribution<int> offset(-3, 3);
+  std::uniform_int_distribution<int> places(8, 40);
+  std::uniform_int_distribution<int> halves(3, 30);
+  std::uniform_int_distribution<int> radicand(0, 4);
+  std::uniform_int_distribution<int> complex(0, 3);
+  const int radicands[] = {2, 3, 5, 6, 7};
+  const Integer scale = 1000000;
+  const auto ten_to = [](int k) {
+    Integer p = 1;
+    while (k-- > 0) p = p * 10;
+    return p;
+  };
+  // The roots u/v +- sqrt(p/q) times scale, rounded.
+  const auto rounded_pair = [&](const Rational& r, const Rational& e) {
+    const Integer& u = r.numerator;
+    const Integer& v = r.denominator;
+    const Integer a = (scale * u * 2 + v) * e.denominator;
+    const Integer b = v * v * scale * scale * 4 * e.numerator * e.denominator;
+    const Integer c = v * e.denominator * 2;
+    const Integer root = floor_root(b, 2);
+    return std::vector<Integer>{divide_floor(a - root - 1, c), divide_floor(a + root, c)};
+  };
+  for (int trial = 0; trial < 60; ++trial) {
+    const Rational r = rational_add(normalize(Integer(turn(random)) * 2 + 1, scale * 2),
+                                    normalize(offset(random), ten_to(places(random))));
+    const Rational e = normalize(radicands[radicand(random)], ten_to(2 * halves(random)));
+    const bool real = complex(random) != 0;
+    Polynomial pair;
+    pair.coefficients = {rational_add(rational_mul(r, r), real ? rational_negate(e) : e),
+                         rational_mul(r, value_of("-2")), value_of("1")};
+    const Polynomial p = polynomial_mul(pair, rising({"-3", "0", "1"}));
+    std::vector<Integer> expected = rounded_pair(Rational{0, 1, true}, value_of("3"));
+    if (real) {
+      const std::vector<Integer> both = rounded_pair(r, e);
+      expected.insert(expected.end(), both.begin(), both.end());
+    }
+    std::sort(expected.begin(), expected.end(),
+              [](const Integer& x, const Integer& y) { return sign(x - y) < 0; });
+    std::vector<std::string> want;
+    for (const Integer& x : expected) want.push_back(decimal_text(x, 6));
+    std::vector<std::string> got;
+    for (const Integer& x : rounded_real_roots(p, 6)) got.push_back(decimal_text(x, 6));
+    EXPECT_EQ(got, want) << polynomial_text(p);
+  }
+}
+
+// Runs of equal values among the rounded roots, which are distinct roots
+// that round alike.
+TEST(RealRootsTest, FindsTheRunsOfRootsThatRoundAlike) {
+  struct Case {
+    std::vector<int> rounded;
+    std::vector<std::pair<std::size_t, std::size_t>> runs;  // first, count
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{5}, {}},
+      {{1, 2, 3}, {}},
+      {{1, 1}, {{0, 2}}},
+      {{-4, -4, 0, 7, 7, 7}, {{0, 2}, {3, 3}}},
+      {{0, 3, 3, 9}, {{1, 2}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Integer> rounded;
+    for (int r : c.rounded) rounded.push_back(r);
+    std::vector<std::pair<std::size_t, std::size_t>> got;
+    for (const AlikeRun& run : alike_runs(rounded)) got.emplace_back(run.first, run.count);
+    EXPECT_EQ(got, c.runs) << c.rounded.size();
+  }
 }
 
 }  // namespace

@@ -215,6 +215,8 @@
       if (event.approximations) {
         // A decimal comma, as Hungarian writes it, and so semicolons between.
         const values = event.approximations.map((v) => v.replace('-', '\u2212').replace('.', ','));
+        // Distinct roots that round alike are said so after the last of them.
+        for (const run of event.alike || []) values[run.first + run.count - 1] += ' (' + run.words + ')';
         const about = event.approximations.length === 1 ? words().real_root_about : words().real_roots_about;
         lines.push(line(name().concat([' ' + about + ': ' + values.join('; ')])));
       }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,8 +147,12 @@ std::size_t variations_in_unit_interval(const IntegerPolynomial& p) {
 
 // The real roots of a square-free q, each as an interval that holds it
 // alone: (a, b) with q(a), q(b) != 0, or a = b where the root is a itself.
+// A cluster is an interval (a, b) narrower than the search's `closest`
+// that Descartes' bound did not settle: it holds none, one or several
+// roots, which Sturm's chain counts; a or b may be a root found exactly.
 struct Isolated {
   Rational a, b;
+  bool cluster = false;
 };
 
 // p(x + c), by n(n + 1)/2 multiplications by c.
@@ -160,10 +163,11 @@ void shift_by(IntegerPolynomial& p, const Integer& c) {
   }
 }
 
-// A polynomial whose roots in (0, 1) are those of p in (a, b), a < b
-// dyadic: D^n p((alpha + omega*t) / D), D the larger denominator.
+// A polynomial whose roots in (0, 1) are those of p in (a, b), a < b:
+// D^n p((alpha + omega*t) / D), D the denominators' least common multiple
+// (for dyadic ends the larger one).
 IntegerPolynomial on_interval(const IntegerPolynomial& p, const Rational& a, const Rational& b) {
-  const Integer d = sign(a.denominator - b.denominator) > 0 ? a.denominator : b.denominator;
+  const Integer d = divide_exact(a.denominator * b.denominator, gcd(a.denominator, b.denominator));
   const Integer alpha = divide_exact(a.numerator * d, a.denominator);
   const Integer omega = divide_exact(b.numerator * d, b.denominator) - alpha;
   IntegerPolynomial q = p;
@@ -193,9 +197,10 @@ struct Part {
 // The roots of p in (a, b), where p is the polynomial that on_interval
 // made for it, by halving (0, 1) until Descartes' bound says 0 or 1 for
 // each part (Vincent, Collins and Akritas). Its coefficients grow by n bits
-// a halving, where a remainder sequence's grow with the degree. False where
-// two roots lie closer than `closest`.
-bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
+// a halving, where a remainder sequence's grow with the degree. A part
+// narrower than `closest` that the bound does not settle is left as a
+// cluster: roots 10^-1500 apart would take 5000 halvings to part.
+void isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& b,
                         const Rational& closest, std::vector<Isolated>& found) {
   const Rational width = rational_sub(b, a);
   const auto point = [&](const Integer& c, std::size_t k) {
@@ -211,7 +216,10 @@ bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& 
       found.push_back({point(part.c, part.k), point(part.c + 1, part.k)});
       continue;
     }
-    if (less(rational_div(width, Rational{power_of_two(part.k), 1, true}), closest)) return false;
+    if (less(rational_div(width, Rational{power_of_two(part.k), 1, true}), closest)) {
+      found.push_back({point(part.c, part.k), point(part.c + 1, part.k), true});
+      continue;
+    }
     // 2^n p(x / 2) for the left half, and that at x + 1 for the right one.
     const std::size_t n = part.p.size() - 1;
     IntegerPolynomial left = std::move(part.p);
@@ -227,7 +235,6 @@ bool isolate_by_halving(IntegerPolynomial p, const Rational& a, const Rational& 
     open.push_back({std::move(right), c + 1, part.k + 1});
     open.push_back({std::move(left), c, part.k + 1});
   }
-  return true;
 }
 
 Rational two_to(std::int64_t e) {
@@ -249,7 +256,7 @@ constexpr std::int64_t kHalvedExponents = 16;
 // halvings apart (a companion matrix of long entries has roots near 1 and
 // near 10^1000): the exponents are halved first, and only a part (2^j,
 // 2^(j+16)) that Descartes' bound does not settle is halved in (0, 1).
-bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
+void isolate_positive(const IntegerPolynomial& q, const Rational& closest,
                       std::vector<Isolated>& found) {
   const std::int64_t hi = exponent_of(root_bound(q));
   const std::int64_t lo = -exponent_of(root_bound(IntegerPolynomial(q.rbegin(), q.rend())));
@@ -265,7 +272,7 @@ bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
     if (bound == 1) {
       found.push_back({a, b});
     } else if (to - from <= kHalvedExponents) {
-      if (!isolate_by_halving(std::move(p), a, b, closest, found)) return false;
+      isolate_by_halving(std::move(p), a, b, closest, found);
     } else {
       const std::int64_t middle = from + (to - from) / 2;
       const Rational m = two_to(middle);
@@ -274,13 +281,11 @@ bool isolate_positive(const IntegerPolynomial& q, const Rational& closest,
       open.push_back({from, middle});
     }
   }
-  return true;
 }
 
-// The number of distinct real roots of the square-free q by Sturm's
-// theorem: the sign changes of q, q', -rem(q, q'), ... at -infinity less
-// those at +infinity. Each member is kept up to a positive factor.
-std::size_t sturm_count(const IntegerPolynomial& q) {
+// Sturm's chain of the square-free q: q, q', -rem(q, q'), ..., each
+// member kept up to a positive factor.
+std::vector<IntegerPolynomial> sturm_chain(const IntegerPolynomial& q) {
   std::vector<IntegerPolynomial> chain{q, derivative(q)};
   while (true) {
     IntegerPolynomial r = pseudo_remainder(chain[chain.size() - 2], chain.back());
@@ -288,38 +293,47 @@ std::size_t sturm_count(const IntegerPolynomial& q) {
     for (Integer& c : r) c = -c;
     chain.push_back(std::move(r));
   }
-  // The leading coefficients' signs, at -infinity with the degree's parity.
-  const auto changes = [&](bool at_minus_infinity) {
-    std::size_t count = 0;
-    int last = 0;
-    for (const IntegerPolynomial& a : chain) {
-      const int lead = sign(a.back());
-      const int s = (at_minus_infinity && a.size() % 2 == 0) ? -lead : lead;
-      if (last != 0 && s != last) ++count;
-      last = s;
-    }
-    return count;
-  };
-  return changes(true) - changes(false);
+  return chain;
 }
 
-// Every real root of the square-free q isolated, ascending; nothing where
-// two lie closer than `closest`.
-std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
-                                                        const Rational& closest) {
+// The chain's sign changes at x, zeros passed over. By Sturm's theorem the
+// difference at a < b is the number of roots in (a, b], whether or not a
+// or b is a root: just after a simple root q and q' agree in sign.
+std::size_t sturm_changes(const std::vector<IntegerPolynomial>& chain, const Rational& x) {
+  std::size_t count = 0;
+  int last = 0;
+  for (const IntegerPolynomial& member : chain) {
+    const int s = sign_at(member, x);
+    if (s == 0) continue;
+    if (last != 0 && s != last) ++count;
+    last = s;
+  }
+  return count;
+}
+
+// The roots of q in the open (a, b), a < b.
+std::size_t sturm_count_between(const std::vector<IntegerPolynomial>& chain, const Rational& a,
+                                const Rational& b) {
+  const std::size_t at_b = sign_at(chain.front(), b) == 0 ? 1 : 0;
+  return sturm_changes(chain, a) - sturm_changes(chain, b) - at_b;
+}
+
+// Every real root of the square-free q isolated, ascending, or left in a
+// cluster narrower than `closest`.
+std::vector<Isolated> isolate_real_roots(IntegerPolynomial q, const Rational& closest) {
   std::vector<Isolated> found;
   if (is_zero(q.front())) {
     found.push_back({Rational{0, 1, true}, Rational{0, 1, true}});
     q.erase(q.begin());
   }
   if (q.size() > 1) {
-    if (!isolate_positive(q, closest, found)) return std::nullopt;
+    isolate_positive(q, closest, found);
     // The negative roots are those of q(-x), negated.
     std::vector<Isolated> negative;
     for (std::size_t i = 1; i < q.size(); i += 2) q[i] = -q[i];
-    if (!isolate_positive(q, closest, negative)) return std::nullopt;
+    isolate_positive(q, closest, negative);
     for (const Isolated& i : negative)
-      found.push_back({rational_negate(i.b), rational_negate(i.a)});
+      found.push_back({rational_negate(i.b), rational_negate(i.a), i.cluster});
   }
   // A root found exactly may be the left end of the next interval: it
   // comes first.
@@ -329,18 +343,23 @@ std::optional<std::vector<Isolated>> isolate_real_roots(IntegerPolynomial q,
   return found;
 }
 
-// The one root of q in the isolating (a, b), rounded at scale. An end may
-// be another root, found exactly where a halving met it; q's sign just
-// inside that end is then q''s there (q is square-free, so its roots are
-// simple). Each round tries Newton's step from the middle: the interval is
-// cut into `parts` pieces and the piece where the step lands is kept when q
-// changes sign across it, and then the pieces are squared (the step's
-// error is about the square of the interval's width). Where it does not,
-// the interval is halved and the pieces start again at 4. Every decision
-// is a sign of q at a rational point: the step only guesses where to look.
-Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a,
-                       Rational b, const Integer& scale) {
-  if (!less(a, b)) return rounded(a, scale);
+// The one root of q in the isolating (a, b) narrowed to an interval
+// narrower than `width`, or to the root itself (a = b). An end may be
+// another root, found exactly where a halving met it; q's sign just inside
+// that end is then q''s there (q is square-free, so its roots are simple).
+// Each round tries Newton's step from the middle: the interval is cut into
+// `parts` pieces and the piece where the step lands is kept when q changes
+// sign across it, and then the pieces are squared (the step's error is
+// about the square of the interval's width). Where it does not, the
+// interval is halved and the pieces start again at 4. Every decision is a
+// sign of q at a rational point: the step only guesses where to look.
+struct Narrowed {
+  Rational a, b;
+  int at_a = 0;  // q's sign just inside a
+};
+Narrowed narrow(const IntegerPolynomial& q, const IntegerPolynomial& dq, Rational a, Rational b,
+                const Rational& width) {
+  if (!less(a, b)) return {a, b, 0};
   // q's sign just inside a and just inside b, which differ.
   int at_a = sign_at(q, a);
   if (at_a == 0) at_a = sign_at(dq, a);
@@ -358,25 +377,24 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
     }
     return false;
   };
-  const Rational step{1, scale, true};
   Integer parts = 4;
-  while (!less(rational_sub(b, a), step)) {
+  while (!less(rational_sub(b, a), width)) {
     const Rational m = midpoint(a, b);
     const Integer slope = scaled_value(dq, m);
     bool kept = false;
     if (!is_zero(slope)) {
       // m - q(m)/q'(m), with q(m)/q'(m) = value / (slope * m's denominator).
       const Rational newton = rational_sub(m, normalize(scaled_value(q, m), slope * m.denominator));
-      const Rational width = rational_sub(b, a);
-      const Rational offset = rational_div(rational_sub(newton, a), width);
+      const Rational span = rational_sub(b, a);
+      const Rational offset = rational_div(rational_sub(newton, a), span);
       const Integer piece = divide_floor(offset.numerator * parts, offset.denominator);
       if (sign(piece) >= 0 && sign(piece - parts) < 0) {
-        const Rational low = rational_add(a, rational_mul(width, normalize(piece, parts)));
-        const Rational high = rational_add(a, rational_mul(width, normalize(piece + 1, parts)));
+        const Rational low = rational_add(a, rational_mul(span, normalize(piece, parts)));
+        const Rational high = rational_add(a, rational_mul(span, normalize(piece + 1, parts)));
         const int at_low = is_zero(piece) ? at_a : sign_at(q, low);
         const int at_high = piece + 1 == parts ? at_b : sign_at(q, high);
-        if (at_low == 0) return rounded(low, scale);
-        if (at_high == 0) return rounded(high, scale);
+        if (at_low == 0) return {low, low, 0};
+        if (at_high == 0) return {high, high, 0};
         if (at_low != at_high) {
           a = low;
           b = high;
@@ -387,44 +405,175 @@ Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, 
     }
     if (!kept) {
       parts = 4;
-      if (halve(m)) return rounded(m, scale);
+      if (halve(m)) return {m, m, 0};
     }
   }
+  return {a, b, at_a};
+}
+
+// The one root of q in the isolating (a, b), rounded at scale.
+Integer round_isolated(const IntegerPolynomial& q, const IntegerPolynomial& dq, const Rational& a,
+                       const Rational& b, const Integer& scale) {
+  const Narrowed n = narrow(q, dq, a, b, Rational{1, scale, true});
+  if (!less(n.a, n.b)) return rounded(n.a, scale);
   // At most one point where the rounding turns lies inside; on either side
   // of it every point rounds alike, the root as the interval's middle.
-  const Integer k = rounded(a, scale);
-  const Rational turn = normalize(k * 2 + 1, scale * 2);
-  if (less(a, turn) && less(turn, b) && halve(turn)) return rounded(turn, scale);
-  return rounded(midpoint(a, b), scale);
+  const Rational turn = normalize(rounded(n.a, scale) * 2 + 1, scale * 2);
+  if (less(n.a, turn) && less(turn, n.b)) {
+    const int s = sign_at(q, turn);
+    if (s == 0) return rounded(turn, scale);
+    return rounded(s == n.at_a ? midpoint(turn, n.b) : midpoint(n.a, turn), scale);
+  }
+  return rounded(midpoint(n.a, n.b), scale);
 }
+
+Rational magnitude(const Rational& x) {
+  return Rational{absolute(x.numerator), x.denominator, true};
+}
+
+// p(x) = b^n p(a/b) / b^n.
+Rational value_at(const IntegerPolynomial& p, const Rational& x) {
+  Integer power = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) power = power * x.denominator;
+  return normalize(scaled_value(p, x), power);
+}
+
+// Descartes' bound for the roots of p in (a, b), a < b.
+std::size_t variations_between(const IntegerPolynomial& p, const Rational& a, const Rational& b) {
+  return variations_in_unit_interval(on_interval(p, a, b));
+}
+
+// sum |p_k| C(k, 3) r^(k - 3): above |p'''(x)| / 6 wherever |x| <= r.
+Rational third_derivative_bound(const IntegerPolynomial& p, const Rational& r) {
+  Rational bound{0, 1, true};
+  Rational power{1, 1, true};
+  for (std::size_t k = 3; k < p.size(); ++k) {
+    const auto weight = static_cast<std::int64_t>(k * (k - 1) * (k - 2) / 6);
+    bound = rational_add(bound, rational_mul(Rational{absolute(p[k]) * weight, 1, true}, power));
+    power = rational_mul(power, r);
+  }
+  return bound;
+}
+
+// The least value of c0 + c1 y + c2 y^2 for |y| <= w.
+Rational least_on(const Rational& c0, const Rational& c1, const Rational& c2, const Rational& w) {
+  const auto at = [&](const Rational& y) {
+    return rational_add(c0, rational_mul(y, rational_add(c1, rational_mul(c2, y))));
+  };
+  Rational least = at(rational_negate(w));
+  const Rational right = at(w);
+  if (less(right, least)) least = right;
+  if (sign(c2.numerator) > 0) {
+    const Rational vertex = rational_negate(rational_div(c1, rational_add(c2, c2)));
+    if (!less(w, magnitude(vertex))) {
+      const Rational bottom = at(vertex);
+      if (less(bottom, least)) least = bottom;
+    }
+  }
+  return least;
+}
+
+// How many roots q has in (a, b), 0 or 2, where Descartes' bound is 2 and
+// q' has one root c there: q falls or rises to q(c) and back, so there are
+// 2 where s*q, s its sign just inside a, is below 0 somewhere, and its
+// least value on a bracket of c is that on the whole. Around the bracket's
+// middle m, q(m + y) is its quadratic Taylor part within T |y|^3, T
+// bounding |q'''| / 6 on (a, b): where the quadratic part's least value
+// for |y| <= w, w half the bracket, is farther from 0 than T w^3, its sign
+// decides. Only the cubic term is bounded, so c is needed to about the
+// cube root of q(c), not its square root; its bracket is narrowed by
+// Newton's steps on q', the width squared each round (b - a < 1).
+// q'(a) and q'(b) are not 0.
+std::size_t roots_around_critical_point(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                                        Rational a, Rational b, int inside_a) {
+  const IntegerPolynomial ddq = derivative(dq);
+  const Rational s{inside_a, 1, true};
+  const Rational tail =
+      third_derivative_bound(q, less(magnitude(a), magnitude(b)) ? magnitude(b) : magnitude(a));
+  Rational width = rational_sub(b, a);
+  while (true) {
+    width = rational_mul(width, width);
+    const Narrowed n = narrow(dq, ddq, a, b, width);
+    if (!less(n.a, n.b)) return sign_at(q, n.a) == -inside_a ? 2 : 0;
+    a = n.a;
+    b = n.b;
+    const Rational m = midpoint(a, b);
+    const Rational w = rational_div(rational_sub(b, a), Rational{2, 1, true});
+    const Rational least =
+        least_on(rational_mul(s, value_at(q, m)), rational_mul(s, value_at(dq, m)),
+                 rational_div(rational_mul(s, value_at(ddq, m)), Rational{2, 1, true}), w);
+    const Rational error = rational_mul(tail, rational_mul(w, rational_mul(w, w)));
+    if (less(error, least)) return 0;
+    if (less(least, rational_negate(error))) return 2;
+  }
+}
+
+// The roots of q in (a, b), a < b, the interval narrower than one place.
+// Descartes' bound settles most, and a pair the one root of q' between
+// them. Only what neither settles needs Sturm's chain, made when first
+// needed: its remainders cost the degree's square of long coefficients.
+std::size_t count_between(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                          std::vector<IntegerPolynomial>& chain, const Rational& a,
+                          const Rational& b) {
+  const std::size_t bound = variations_between(q, a, b);
+  if (bound <= 1) return bound;
+  if (bound == 2 && sign_at(dq, a) != 0 && sign_at(dq, b) != 0 &&
+      variations_between(dq, a, b) == 1) {
+    int inside_a = sign_at(q, a);
+    if (inside_a == 0) inside_a = sign_at(dq, a);
+    return roots_around_critical_point(q, dq, a, b, inside_a);
+  }
+  if (chain.empty()) chain = sturm_chain(q);
+  return sturm_count_between(chain, a, b);
+}
+
+// The roots in a cluster (a, b), narrower than one place, each rounded at
+// scale: at most one point where the rounding turns lies inside, and on
+// either side of it every point rounds alike, so the roots need only be
+// counted there, not parted.
+void round_cluster(const IntegerPolynomial& q, const IntegerPolynomial& dq,
+                   std::vector<IntegerPolynomial>& chain, const Rational& a, const Rational& b,
+                   const Integer& scale, std::vector<Integer>& rounded_roots) {
+  const auto add = [&](const Rational& from, const Rational& to) {
+    const std::size_t count = count_between(q, dq, chain, from, to);
+    rounded_roots.insert(rounded_roots.end(), count, rounded(midpoint(from, to), scale));
+  };
+  const Rational turn = normalize(rounded(a, scale) * 2 + 1, scale * 2);
+  if (!less(turn, b)) {
+    add(a, b);
+    return;
+  }
+  add(a, turn);
+  if (sign_at(q, turn) == 0) rounded_roots.push_back(rounded(turn, scale));
+  add(turn, b);
+}
+
+// Clusters are left where Descartes' bound has not settled a part 2^32
+// times narrower than the last place: to part their roots costs a halving
+// each bit, where counting them costs a few Newton steps for a pair.
+constexpr std::size_t kHalvingsBelowPlaces = 32;
 
 }  // namespace
 
 RealRoots real_roots(const Polynomial& p, std::size_t places) {
   assert(!p.coefficients.empty());
   RealRoots found;
-  if (p.coefficients.size() < 2) {
-    found.rounded.emplace();
-    return found;
-  }
+  if (p.coefficients.size() < 2) return found;
   const IntegerPolynomial q = square_free(to_integers(p));
   found.counts.distinct = q.size() - 1;
   const Integer scale = power_of_ten(places);
-  // Roots closer than a tenth of the last place are not told apart: the
-  // places could not show the difference, and isolating two 10^-50 apart
-  // took half a minute at degree 60. Sturm's chain counts them without
-  // telling them apart.
-  const std::optional<std::vector<Isolated>> isolated =
-      isolate_real_roots(q, Rational{1, scale * 10, true});
-  if (!isolated) {
-    found.counts.real = sturm_count(q);
-    return found;
-  }
-  found.counts.real = isolated->size();
+  const std::vector<Isolated> isolated =
+      isolate_real_roots(q, Rational{1, scale * power_of_two(kHalvingsBelowPlaces), true});
   const IntegerPolynomial dq = derivative(q);
-  found.rounded.emplace();
-  for (const Isolated& i : *isolated)
-    found.rounded->push_back(round_isolated(q, dq, i.a, i.b, scale));
+  std::vector<IntegerPolynomial> chain;
+  for (const Isolated& i : isolated) {
+    if (i.cluster) {
+      round_cluster(q, dq, chain, i.a, i.b, scale, found.rounded);
+    } else {
+      found.rounded.push_back(round_isolated(q, dq, i.a, i.b, scale));
+    }
+  }
+  found.counts.real = found.rounded.size();
   return found;
 }
 
@@ -433,6 +582,19 @@ RootCounts count_roots(const Polynomial& p) {
   return real_roots(p, 6).counts;
 }
 
-std::optional<std::vector<Integer>> rounded_real_roots(const Polynomial& p, std::size_t places) {
+std::vector<Integer> rounded_real_roots(const Polynomial& p, std::size_t places) {
   return real_roots(p, places).rounded;
+}
+
+std::vector<AlikeRun> alike_runs(const std::vector<Integer>& rounded) {
+  assert(std::is_sorted(rounded.begin(), rounded.end(),
+                        [](const Integer& x, const Integer& y) { return sign(x - y) < 0; }));
+  std::vector<AlikeRun> runs;
+  for (std::size_t k = 0; k < rounded.size();) {
+    std::size_t end = k + 1;
+    while (end < rounded.size() && rounded[end] == rounded[k]) ++end;
+    if (end - k > 1) runs.push_back({k, end - k});
+    k = end;
+  }
+  return runs;
 }

@@ -121,7 +121,7 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
     RealRoots found = real_roots(f, kRootPlaces);
     leftover.real_roots = found.counts.real;
     leftover.distinct_roots = found.counts.distinct;
-    if (found.counts.real > 0 && found.rounded) leftover.approximations = std::move(*found.rounded);
+    leftover.approximations = std::move(found.rounded);
   }
   return leftover;
 }

@@ -68,7 +68,7 @@ struct LeftoverFactor {
   std::optional<Rational> discriminant;
   std::optional<QuadraticRoots> quadratic;  // with the discriminant
   // The distinct real roots, ascending, each times 10^kRootPlaces, rounded;
-  // none where two of them lie too close together to be told apart there.
+  // two distinct roots that round alike have the same value, side by side.
   std::vector<Integer> approximations;
   std::size_t real_roots = 0;
   std::size_t distinct_roots = 0;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "words/eigen_words.h"
 
@@ -196,9 +197,8 @@ void DocumentView::on(const BasisFound& e) {
     line_ += '$';
     if (basis.of != Basis::Of::kImage && !is_whole_row(v)) {
       const WholeMultiple multiple = whole_multiple(v);
-      append_whole(multiple.factor, [&] {
-        append_vector(line_, e.basis.of, k, multiple.vector, kTexMath);
-      });
+      append_whole(multiple.factor,
+                   [&] { append_vector(line_, e.basis.of, k, multiple.vector, kTexMath); });
     }
     end_group_line(false);
   }
@@ -530,11 +530,17 @@ void DocumentView::on(const LeftoverLooked& e) {
                                    (leftover.approximations.size() == 1 ? kDocumentRealRootAbout
                                                                         : kDocumentRealRootsAbout) +
                                    ": ");
+    const std::vector<AlikeRun> runs = alike_runs(leftover.approximations);
+    auto run = runs.begin();
     for (std::size_t k = 0; k < leftover.approximations.size(); ++k) {
       if (k > 0) markup_.append_text(line_, "; ");
       std::string value = decimal_text(leftover.approximations[k], kRootPlaces);
       value.replace(value.find('.'), 1, "{,}");
       append_math(value);
+      if (run != runs.end() && k + 1 == run->first + run->count) {
+        markup_.append_text(line_, " (" + document_alike_roots(run->count) + ')');
+        ++run;
+      }
     }
     end_paragraph();
     return;

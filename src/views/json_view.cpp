@@ -4,6 +4,7 @@
 
 #include "commands/catalogue.h"
 #include "elimination/linear_system.h"
+#include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "words/eigen_words.h"
 
@@ -411,6 +412,20 @@ void JsonView::on(const LeftoverLooked& e) {
     for (const Integer& a : leftover.approximations) values.push_back(decimal_text(a, kRootPlaces));
     line_ += ",\"approximations\":";
     append_strings(values);
+    const std::vector<AlikeRun> runs = alike_runs(leftover.approximations);
+    if (!runs.empty()) {
+      line_ += ",\"alike\":[";
+      for (std::size_t k = 0; k < runs.size(); ++k) {
+        if (k > 0) line_ += ',';
+        line_ += '{';
+        append_field("value", values[runs[k].first]);
+        line_ += ",\"first\":" + std::to_string(runs[k].first) +
+                 ",\"count\":" + std::to_string(runs[k].count) + ',';
+        append_field("words", document_alike_roots(runs[k].count));
+        line_ += '}';
+      }
+      line_ += ']';
+    }
   }
   line_ += ",\"real_roots\":" + std::to_string(leftover.real_roots) + ",\"lines\":";
   append_strings(leftover_lines(leftover));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "words/words.h"
 
@@ -130,7 +131,8 @@ std::vector<std::string> determinant_work_lines(const DeterminantWork& work) {
 std::vector<std::string> polynomial_lines(const Polynomial& p, std::size_t n,
                                           const Rational& minus_trace, bool derived) {
   std::vector<std::string> lines;
-  if (!derived) lines.push_back("(n > 4: a polinomot kifejtes nelkul, primek szerinti maradekokbol szamoltam)");
+  if (!derived)
+    lines.push_back("(n > 4: a polinomot kifejtes nelkul, primek szerinti maradekokbol szamoltam)");
   lines.push_back(characteristic_sentence(p));
   if (n > 1) {
     const std::string power = n == 2 ? std::string("t") : "t^" + std::to_string(n - 1);
@@ -193,6 +195,14 @@ std::vector<std::string> root_division_lines(char name, const RootDivision& divi
   return lines;
 }
 
+// The words say "hat" for the places.
+static_assert(kRootPlaces == 6);
+
+std::string alike_roots_words(std::size_t count) {
+  assert(count >= 2);
+  return std::to_string(count) + " kulonbozo gyok ugyanazzal a hat tizedesjegyes ertekkel";
+}
+
 std::vector<std::string> leftover_lines(const LeftoverFactor& leftover) {
   const std::string f = polynomial_text(leftover.factor);
   const std::string art = article(f);
@@ -204,9 +214,15 @@ std::vector<std::string> leftover_lines(const LeftoverFactor& leftover) {
     std::string line = art + ' ' + f + " tenyezo valos " +
                        (leftover.approximations.size() == 1 ? "gyoke" : "gyokei") +
                        " kozelitoleg: ";
+    const std::vector<AlikeRun> runs = alike_runs(leftover.approximations);
+    auto run = runs.begin();
     for (std::size_t k = 0; k < leftover.approximations.size(); ++k) {
       if (k > 0) line += ", ";
       line += decimal_text(leftover.approximations[k], kRootPlaces);
+      if (run != runs.end() && k + 1 == run->first + run->count) {
+        line += " (" + alike_roots_words(run->count) + ')';
+        ++run;
+      }
     }
     lines.push_back(std::move(line));
     return lines;
@@ -300,7 +316,8 @@ std::vector<std::string> field_basis_lines(const Quadratic& value,
                                             : std::string(basis_heading(Basis::Of::kEigenvectors))};
   for (std::size_t k = 0; k < vectors.size(); ++k) {
     append_vector(lines.emplace_back(), k, vectors[k], kPlainText);
-    if (!is_whole_row(vectors[k])) lines.push_back(whole_vector_sentence(k, whole_multiple(vectors[k])));
+    if (!is_whole_row(vectors[k]))
+      lines.push_back(whole_vector_sentence(k, whole_multiple(vectors[k])));
   }
   lines.push_back(dimension_sentence(Basis::Of::kEigenvectors, vectors.size()));
   return lines;
@@ -343,6 +360,11 @@ const char kDocumentTwoRealRoots[] = "Két valós, nem racionális gyök";
 const char kDocumentTwoComplexRoots[] = "Két nem valós komplex gyök";
 const char kDocumentRealRootAbout[] = "tényező valós gyöke közelítőleg";
 const char kDocumentRealRootsAbout[] = "tényező valós gyökei közelítőleg";
+
+std::string document_alike_roots(std::size_t count) {
+  assert(count >= 2);
+  return std::to_string(count) + " különböző gyök ugyanazzal a hat tizedesjegyes értékkel";
+}
 
 std::string document_not_simplest(const Integer& unsplit) {
   const std::string number = to_string(unsplit);

@@ -49,8 +49,14 @@ std::vector<std::string> root_search_lines(const RootSearch& search);
 // roots divided out so far times the quotient.
 std::vector<std::string> root_division_lines(char name, const RootDivision& division);
 
+// "2 kulonbozo gyok ugyanazzal a hat tizedesjegyes ertekkel": said after
+// the last of `count` distinct roots that round alike.
+// REQUIRES: count >= 2.
+std::string alike_roots_words(std::size_t count);
+
 // The discriminant of a quadratic factor and its roots, or a higher one's
-// number of distinct real roots.
+// number of distinct real roots and their values, runs of roots that round
+// alike said so.
 std::vector<std::string> leftover_lines(const LeftoverFactor& leftover);
 
 // "az A*x = 0 szabad ismeretlenei: x2, x3", "az (A - 2*I)*x = 0 ...", or
@@ -110,6 +116,10 @@ extern const char kDocumentTwoRealRoots[];
 extern const char kDocumentTwoComplexRoots[];
 extern const char kDocumentRealRootAbout[];   // "tényező valós gyöke közelítőleg"
 extern const char kDocumentRealRootsAbout[];  // "tényező valós gyökei közelítőleg"
+// "2 különböző gyök ugyanazzal a hat tizedesjegyes értékkel", the
+// documents' alike_roots_words.
+// REQUIRES: count >= 2.
+std::string document_alike_roots(std::size_t count);
 // "A gyök alatt négyzetes tényező maradhatott: az 1000000000000000000000007…
 // számot nem tudtam tényezőkre bontani.": why a root may not be in simplest
 // form.

@@ -224,6 +224,11 @@ check(rotation.lines[1] === 'Két nem valós komplex gyök: t = 0 ± 2i2 = ±i' 
 const cubic = await leftover('0 0 13\n1 0 -47\n0 1 14');
 check(cubic.lines[1] === 'A t3 − 14t2 + 47t − 13 tényező valós gyökei közelítőleg: 0,303426; 4,834602; 8,861973',
   'a cubic\'s real roots are given to six places: ' + JSON.stringify(cubic));
+const close = await leftover('1000000000000000 1 0\n0 1000000000000000 1\n1 0 0');
+check(close.lines[1] === 'A t3 − 2000000000000000t2 + 1000000000000000000000000000000t − 1 tényező valós gyökei ' +
+  'közelítőleg: 0,000000; 1000000000000000,000000; 1000000000000000,000000 ' +
+  '(2 különböző gyök ugyanazzal a hat tizedesjegyes értékkel)',
+'two distinct roots that round alike are said so: ' + JSON.stringify(close));
 // Q(t) is defined where the root 0 is divided out.
 await exercise(page, 'eigen', ['1 2\n2 4']);
 await runAndRead(page);

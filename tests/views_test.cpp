@@ -163,6 +163,9 @@ class Recorder : public Report {
             [this](const RootsSplit& e) {
               add([split = e.split](Report& r) { r.take(RootsSplit{split}); });
             },
+            [this](const RestFactored& e) {
+              add([step = e.step](Report& r) { r.take(RestFactored{step}); });
+            },
             [this](const EigenvalueFound& e) {
               add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
             },

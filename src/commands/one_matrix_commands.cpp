@@ -266,8 +266,13 @@ void run_eigen(std::istream& in, Report& report, Route) {
     report.take(RootDivided{search.name, division});
   const RootSplit& split = search.split;
   if (split.roots.empty()) report.take(MessageShown{Message::kNoRationalEigenvalue});
-  if ((!split.roots.empty() && !last_division_shows_split(search)) || !split.rest_factors.empty())
-    report.take(RootsSplit{split});
+  const auto written = [&](const RootSplit& s) {
+    return (!s.roots.empty() && !last_division_shows(search, s)) || !s.rest_factors.empty();
+  };
+  if (search.paired_split && written(*search.paired_split))
+    report.take(RootsSplit{*search.paired_split});
+  if (search.factor_step) report.take(RestFactored{*search.factor_step});
+  if (written(split)) report.take(RootsSplit{split});
   for (const LeftoverFactor& leftover : search.leftovers) report.take(LeftoverLooked{leftover});
   DiagonalVerdict verdict;
   std::vector<Row> eigenvectors;

@@ -195,9 +195,8 @@ void DocumentView::on(const BasisFound& e) {
     line_ += '$';
     if (basis.of != Basis::Of::kImage && !is_whole_row(v)) {
       const WholeMultiple multiple = whole_multiple(v);
-      append_whole(multiple.factor, [&] {
-        append_vector(line_, e.basis.of, k, multiple.vector, kTexMath);
-      });
+      append_whole(multiple.factor,
+                   [&] { append_vector(line_, e.basis.of, k, multiple.vector, kTexMath); });
     }
     end_group_line(false);
   }
@@ -539,6 +538,15 @@ void DocumentView::on(const RootsSplit& e) {
   line_ += '$';
   append_factors(line_, split, kTexMath);
   line_ += '$';
+  end_paragraph();
+}
+
+void DocumentView::on(const RestFactored& e) {
+  begin_paragraph();
+  markup_.append_text(line_, std::string(kDocumentFactorStep) + ": ");
+  std::string step;
+  append_factor_step(step, e.step.polynomial, e.step.factors, kTexMath);
+  append_math(step);
   end_paragraph();
 }
 

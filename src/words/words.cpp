@@ -164,7 +164,8 @@ std::string_view refused_dash(std::string_view token) {
   const std::string_view first = look_alike_minus(token);
   if (!first.empty()) return first;
   const std::size_t slash = token.find('/');
-  return slash == std::string_view::npos ? std::string_view() : look_alike_minus(token.substr(slash + 1));
+  return slash == std::string_view::npos ? std::string_view()
+                                         : look_alike_minus(token.substr(slash + 1));
 }
 
 }  // namespace
@@ -497,6 +498,12 @@ std::string characteristic_sentence(const Polynomial& p) {
 std::string factors_sentence(const RootSplit& split) {
   std::string text;
   append_factors(text, split, kPlainText);
+  return text;
+}
+
+std::string factor_step_sentence(const Polynomial& whole, const std::vector<FactorPower>& factors) {
+  std::string text;
+  append_factor_step(text, whole, factors, kPlainText);
   return text;
 }
 

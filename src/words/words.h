@@ -11,8 +11,8 @@
 #include "events/events.h"
 #include "events/values.h"
 #include "matrix/matrix.h"
-#include "matrix/quadratic_matrix.h"
 #include "matrix/matrix_io.h"
+#include "matrix/quadratic_matrix.h"
 #include "polynomial/polynomial.h"
 #include "words/notation.h"
 
@@ -175,6 +175,10 @@ std::string characteristic_sentence(const Polynomial& p);
 // "p(t) = (t - 1)*(t - 2)^2*(t^2 - 2)": a factor per rational root, then the
 // rest in parentheses unless it is 1.
 std::string factors_sentence(const RootSplit& split);
+
+// "t^5 - 4*t^3 - t^2 - 5*t + 5 = (t^2 - 5)*(t^3 + t - 1)": what the
+// quadratics of paired roots left, as the product of its factors.
+std::string factor_step_sentence(const Polynomial& whole, const std::vector<FactorPower>& factors);
 
 // "sajatertek: 2, algebrai multiplicitas: 1".
 std::string eigenvalue_sentence(const RationalRoot& root);

@@ -86,7 +86,7 @@ function readJson() {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 8) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 9) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   return events;
 }

@@ -1283,7 +1283,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# Gauss-elimináció\n');
-await downloaded('json', '{"format":"matcalc-steps","version":8}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":9}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

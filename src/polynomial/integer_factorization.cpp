@@ -14,8 +14,10 @@ namespace {
 
 // How many primes that keep f square-free are looked at before the lifting
 // starts: each may rule out more degrees, and the one with the fewest
-// factors is lifted.
-constexpr int kPrimesTried = 5;
+// factors is lifted. An image costs little beside a lifting to the bound,
+// and a random polynomial of degree 40 with coefficients of thousands of
+// digits may need nine before it is proven irreducible.
+constexpr int kPrimesTried = 30;
 
 Integer power(const Integer& base, std::size_t exponent) {
   Integer result = 1;
@@ -172,6 +174,19 @@ std::vector<Integer> lifting_moduli(Word prime, std::size_t exponent) {
   return moduli;
 }
 
+// The modular factors lifted to monic factors modulo prime^exponent of f,
+// which is lc(f) times their product there.
+std::vector<IntegerPolynomial> lifted_factors(const IntegerPolynomial& f,
+                                              const std::vector<ModPolynomial>& modular, Word prime,
+                                              std::size_t exponent) {
+  const std::vector<Integer> moduli = lifting_moduli(prime, exponent);
+  const Integer& m = moduli.back();
+  const IntegerPolynomial monic_f = reduce(times(f, {inverse_modulo(f.back(), m)}), m);
+  std::vector<IntegerPolynomial> lifted;
+  lift_factors(monic_f, modular, 0, modular.size(), prime, moduli, lifted);
+  return lifted;
+}
+
 // Twice a bound on the coefficients of c*g/lc(g) for every factor g of f
 // and every divisor c of lc(f) (Mignotte: |g_i| <= binomial(m, i) M(g),
 // and M(g)*|c/lc(g)| <= M(f) <= |f|_2 <= sqrt(n + 1) max |f_i|), plus one.
@@ -204,19 +219,26 @@ struct Image {
   std::size_t factor_count;
 };
 
-// The true factors from the lifted ones u (monic modulo m, f = lc(f) times
-// their product there): for each subset S of those not yet used, the
-// smallest first, lc(f) times the product of S taken symmetrically; where
-// its primitive part divides f it is a factor, irreducible because no
-// smaller subset gave one. The constant term is tried first, as a
-// division's remainder, before any product is made.
-std::vector<IntegerPolynomial> recombined(IntegerPolynomial f,
-                                          const std::vector<IntegerPolynomial>& u, const Integer& m,
-                                          const std::vector<bool>& degrees) {
+// True factors of f put together from the lifted factors u (monic modulo
+// m, f = lc(f) times their product there), and what is left of f.
+struct Recombination {
+  std::vector<IntegerPolynomial> factors;
+  std::vector<std::size_t> sizes;  // of the subset that gave each factor
+  IntegerPolynomial rest;
+};
+
+// For each subset S of u's factors not yet used, the smallest first and at
+// most `largest` of them: lc(f) times the product of S taken symmetrically;
+// where its primitive part divides f it is a factor, and irreducible when
+// every subset up to half of those left is tried, as no smaller subset gave
+// one. The constant term is tried first, as a division's remainder, before
+// any product is made.
+Recombination recombined(IntegerPolynomial f, const std::vector<IntegerPolynomial>& u,
+                         const Integer& m, const std::vector<bool>& degrees, std::size_t largest) {
   std::vector<std::size_t> left(u.size());
   for (std::size_t k = 0; k < u.size(); ++k) left[k] = k;
-  std::vector<IntegerPolynomial> factors;
-  for (std::size_t size = 1; 2 * size <= left.size();) {
+  Recombination out;
+  for (std::size_t size = 1; size <= largest && 2 * size <= left.size();) {
     std::vector<std::size_t> pick(size);
     for (std::size_t k = 0; k < size; ++k) pick[k] = k;
     bool found = false;
@@ -238,7 +260,8 @@ std::vector<IntegerPolynomial> recombined(IntegerPolynomial f,
         make_primitive(g);
         if (std::optional<IntegerPolynomial> q = quotient_if_divisible(f, g)) {
           f = std::move(*q);
-          factors.push_back(std::move(g));
+          out.factors.push_back(std::move(g));
+          out.sizes.push_back(size);
           for (std::size_t k = size; k-- > 0;)
             left.erase(left.begin() + static_cast<long>(pick[k]));
           found = true;
@@ -254,8 +277,8 @@ std::vector<IntegerPolynomial> recombined(IntegerPolynomial f,
     }
     if (!found) ++size;
   }
-  if (f.size() > 1) factors.push_back(std::move(f));
-  return factors;
+  out.rest = std::move(f);
+  return out;
 }
 
 // Whether f is square-free modulo one of the first two primes below 2^31,
@@ -313,15 +336,40 @@ std::vector<IntegerPolynomial> square_free_factors(const IntegerPolynomial& f) {
     if (std::none_of(degrees.begin() + 1, degrees.end() - 1, [](bool b) { return b; })) return {f};
     if (!best || found.size() < best->factor_count) best = Image{prime, image, found.size()};
   }
-  const std::vector<ModPolynomial> modular = irreducible_factors(best->monic_image, best->prime);
+  const Word prime_used = best->prime;
+  const std::vector<ModPolynomial> modular = irreducible_factors(best->monic_image, prime_used);
   // p^k > 2B; the prime exceeds 2^30, so 30 bits to a power.
-  const std::size_t exponent = (bit_length(lifting_bound(f)) + 1 + 29) / 30;
-  const std::vector<Integer> moduli = lifting_moduli(best->prime, exponent);
-  const Integer& m = moduli.back();
-  const IntegerPolynomial monic_f = reduce(times(f, {inverse_modulo(f.back(), m)}), m);
-  std::vector<IntegerPolynomial> lifted;
-  lift_factors(monic_f, modular, 0, modular.size(), best->prime, moduli, lifted);
-  std::vector<IntegerPolynomial> factors = recombined(f, lifted, m, degrees);
+  const std::size_t full = (bit_length(lifting_bound(f)) + 1 + 29) / 30;
+  // The bound holds for any factor, and is far above the coefficients of
+  // most: a product of many short factors has long coefficients. So the
+  // lifting goes first to lower powers, doubling, where the single factors
+  // and pairs are tried; a factor found there is confirmed by division all
+  // the same, and the parts are factored on their own.
+  for (std::size_t exponent = std::max<std::size_t>(2, 2 * full / n); exponent < full;
+       exponent *= 2) {
+    const Recombination early = recombined(f, lifted_factors(f, modular, prime_used, exponent),
+                                           lifting_moduli(prime_used, exponent).back(), degrees, 2);
+    if (early.factors.empty()) continue;
+    std::vector<IntegerPolynomial> factors;
+    for (std::size_t k = 0; k < early.factors.size(); ++k) {
+      // A factor from one irreducible factor modulo the prime is irreducible.
+      if (early.sizes[k] == 1) {
+        factors.push_back(early.factors[k]);
+      } else {
+        for (IntegerPolynomial& g : square_free_factors(early.factors[k]))
+          factors.push_back(std::move(g));
+      }
+    }
+    if (early.rest.size() > 1) {
+      for (IntegerPolynomial& g : square_free_factors(early.rest)) factors.push_back(std::move(g));
+    }
+    std::sort(factors.begin(), factors.end(), before);
+    return factors;
+  }
+  Recombination last = recombined(f, lifted_factors(f, modular, prime_used, full),
+                                  lifting_moduli(prime_used, full).back(), degrees, n);
+  std::vector<IntegerPolynomial> factors = std::move(last.factors);
+  if (last.rest.size() > 1) factors.push_back(std::move(last.rest));
   std::sort(factors.begin(), factors.end(), before);
   return factors;
 }

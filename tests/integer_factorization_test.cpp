@@ -88,6 +88,8 @@ const Case kCases[] = {
     // at least four factors modulo every prime, so only a subset of all of
     // them gives it back.
     {"splits modulo every prime", {{"1 0 -40 0 352 0 -960 0 576", 1}, {"1 0 -10 0 1", 1}}},
+    {"three that split modulo every prime",
+     {{"1 0 -40 0 352 0 -960 0 576", 1}, {"1 0 -10 0 1", 1}, {"1 0 -16 0 4", 1}}},
     {"irreducible of degree 12", {{"1 0 0 0 0 0 0 0 0 0 0 -1 -1", 1}}},
     {"repeated quartic", {{"1 0 -10 0 1", 2}}},
 };

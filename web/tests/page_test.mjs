@@ -224,6 +224,15 @@ check(rotation.lines[1] === 'Két nem valós komplex gyök: t = 0 ± 2i2 = ±i' 
 const cubic = await leftover('0 0 13\n1 0 -47\n0 1 14');
 check(cubic.lines[1] === 'A t3 − 14t2 + 47t − 13 tényező valós gyökei közelítőleg: 0,303426; 4,834602; 8,861973',
   'a cubic\'s real roots are given to six places: ' + JSON.stringify(cubic));
+// What the paired roots leave, split into its factors: the step to
+// multiply out, under a heading of its own.
+await exercise(page, 'eigen', [readFileSync(join(transcripts, 'eigen_factors_of_the_rest.in'), 'latin1')
+  .split('\n').slice(1, 8).join('\n')]);
+await runAndRead(page);
+const factorStep = await page.$eval(testid('factor-step'), (e) => [...e.children].map((c) => c.textContent));
+check(JSON.stringify(factorStep) === JSON.stringify(['Tényezőkre bontás',
+  'Tényezőkre bontva: t5 − 4t3 − t2 − 5t + 5 = (t2 − 5)(t3 + t − 1)']),
+'the factors of what the paired roots leave are drawn: ' + JSON.stringify(factorStep));
 // Q(t) is defined where the root 0 is divided out.
 await exercise(page, 'eigen', ['1 2\n2 4']);
 await runAndRead(page);

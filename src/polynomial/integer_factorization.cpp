@@ -375,7 +375,7 @@ std::vector<IntegerPolynomial> square_free_factors(const IntegerPolynomial& f) {
 }
 
 std::vector<FactorPower> factor_over_rationals(const Polynomial& f) {
-  assert(f.coefficients.size() >= 2);
+  assert(f.coefficients.size() >= 2 && is_exactly_one(f.coefficients.back()));
   const IntegerPolynomial q = to_integers(f);
   IntegerPolynomial part = q;
   if (part.size() > 2 && !square_free_modulo_a_prime(part)) {

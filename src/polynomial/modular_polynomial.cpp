@@ -147,6 +147,7 @@ void drop_leading_zeros(ModPolynomial& a) {
 }
 
 ModPolynomial reduced(const IntegerPolynomial& f, Word prime) {
+  assert(prime > 0 && prime < (Word{1} << 32));
   ModPolynomial a;
   a.reserve(f.size());
   for (const Integer& c : f) a.push_back(word_residue(c, static_cast<std::uint32_t>(prime)));

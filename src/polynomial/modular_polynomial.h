@@ -15,12 +15,14 @@
 // (empty for 0).
 using ModPolynomial = std::vector<Word>;
 
+// Restores the invariant: no zero leading coefficients.
 void drop_leading_zeros(ModPolynomial& a);
 
 // f's coefficients modulo the prime, zero leading ones dropped.
-// REQUIRES: prime < 2^32.
+// REQUIRES: 0 < prime < 2^32.
 ModPolynomial reduced(const IntegerPolynomial& f, Word prime);
 
+// a', zero leading coefficients dropped (the prime may divide some).
 ModPolynomial derivative(const ModPolynomial& a, Word prime);
 
 // a divided by its leading coefficient.

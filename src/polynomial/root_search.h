@@ -13,8 +13,9 @@
 // finds them: the polynomial made integer, t^k divided out, the candidates
 // of the rational root test, each root divided out by Horner's scheme, and
 // what is left without a rational root split into its quadratic factors
-// where it has any, each looked at by its discriminant, the rest by its
-// number of real roots.
+// where pairing its roots finds them, what they leave into its irreducible
+// factors, each quadratic looked at by its discriminant, each higher factor
+// by its number of real roots.
 
 // The candidates +-p/q of the rational root test: p divides the constant
 // term and q the leading coefficient, in lowest terms.

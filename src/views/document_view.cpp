@@ -195,8 +195,9 @@ void DocumentView::on(const BasisFound& e) {
     line_ += '$';
     if (basis.of != Basis::Of::kImage && !is_whole_row(v)) {
       const WholeMultiple multiple = whole_multiple(v);
-      append_whole(multiple.factor,
-                   [&] { append_vector(line_, e.basis.of, k, multiple.vector, kTexMath); });
+      append_whole(multiple.factor, [&] {
+        append_vector(line_, e.basis.of, k, multiple.vector, kTexMath);
+      });
     }
     end_group_line(false);
   }

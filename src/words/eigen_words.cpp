@@ -130,8 +130,7 @@ std::vector<std::string> determinant_work_lines(const DeterminantWork& work) {
 std::vector<std::string> polynomial_lines(const Polynomial& p, std::size_t n,
                                           const Rational& minus_trace, bool derived) {
   std::vector<std::string> lines;
-  if (!derived)
-    lines.push_back("(n > 4: a polinomot kifejtes nelkul, primek szerinti maradekokbol szamoltam)");
+  if (!derived) lines.push_back("(n > 4: a polinomot kifejtes nelkul, primek szerinti maradekokbol szamoltam)");
   lines.push_back(characteristic_sentence(p));
   if (n > 1) {
     const std::string power = n == 2 ? std::string("t") : "t^" + std::to_string(n - 1);
@@ -301,8 +300,7 @@ std::vector<std::string> field_basis_lines(const Quadratic& value,
                                             : std::string(basis_heading(Basis::Of::kEigenvectors))};
   for (std::size_t k = 0; k < vectors.size(); ++k) {
     append_vector(lines.emplace_back(), k, vectors[k], kPlainText);
-    if (!is_whole_row(vectors[k]))
-      lines.push_back(whole_vector_sentence(k, whole_multiple(vectors[k])));
+    if (!is_whole_row(vectors[k])) lines.push_back(whole_vector_sentence(k, whole_multiple(vectors[k])));
   }
   lines.push_back(dimension_sentence(Basis::Of::kEigenvectors, vectors.size()));
   return lines;

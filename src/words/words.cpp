@@ -164,8 +164,7 @@ std::string_view refused_dash(std::string_view token) {
   const std::string_view first = look_alike_minus(token);
   if (!first.empty()) return first;
   const std::size_t slash = token.find('/');
-  return slash == std::string_view::npos ? std::string_view()
-                                         : look_alike_minus(token.substr(slash + 1));
+  return slash == std::string_view::npos ? std::string_view() : look_alike_minus(token.substr(slash + 1));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "events/events.h"
 #include "events/values.h"
 #include "matrix/matrix.h"
-#include "matrix/matrix_io.h"
 #include "matrix/quadratic_matrix.h"
+#include "matrix/matrix_io.h"
 #include "polynomial/polynomial.h"
 #include "words/notation.h"
 

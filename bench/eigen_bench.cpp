@@ -11,6 +11,7 @@
 
 #include "commands/commands.h"
 #include "matrix/product.h"
+#include "polynomial/integer_factorization.h"
 #include "polynomial/polynomial.h"
 #include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
@@ -288,9 +289,11 @@ void BM_EigenCompanionWithClosePair(benchmark::State& state) {
 // Similar to a block diagonal matrix of n/2 companion blocks of
 // t^2 - b*t - c with b and c random numbers of e digits, c > 0 in every
 // other block and c < -b^2/4 in the rest: a polynomial of degree n with
-// n/4 real and n/4 complex quadratic factors and no rational root. With
-// short coefficients the factors are found and each pair of roots is
-// worked over its field.
+// n/4 real and n/4 complex quadratic factors and no rational root. The
+// factors are found and each pair of roots is worked over its field, whose
+// elimination grows steeply with the digits: 16 rows of 100 digits take
+// some 14 s, so 12 rows stand for the long coefficients, and the factoring
+// alone of degree 80 has a benchmark of its own.
 void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int e = static_cast<int>(state.range(1));
@@ -311,6 +314,37 @@ void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
     d.rows[2 * k + 1][2 * k + 1] = Rational{b, 1, true};
   }
   run(state, typed(similar_to(d)), 0);
+}
+
+// The factors over the integers of the product of n/2 monic quadratics
+// t^2 - b*t - c with b and c random numbers of e digits, as in the blocks
+// above: Zassenhaus's method with n/2 true factors among up to n modular
+// ones.
+void BM_FactorProductOfQuadratics(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int e = static_cast<int>(state.range(1));
+  std::mt19937 random(20261219);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const auto random_digits = [&] {
+    std::string text(1, static_cast<char>('1' + digit(random) % 9));
+    for (int k = 1; k < e; ++k) text += static_cast<char>('0' + digit(random));
+    return Integer::from_decimal(text);
+  };
+  Polynomial p{{Rational{1, 1, true}}};
+  for (int k = 0; 2 * k + 1 < n; ++k) {
+    const Integer b = random_digits();
+    const Integer c = k % 2 == 0 ? random_digits() : -(b * b + random_digits());
+    Polynomial q;
+    q.coefficients = {Rational{-c, 1, true}, Rational{-b, 1, true}, Rational{1, 1, true}};
+    p = polynomial_mul(p, q);
+  }
+  std::size_t factors = 0;
+  for (auto _ : state) {
+    const std::vector<FactorPower> found = factor_over_rationals(p);
+    factors = found.size();
+    benchmark::DoNotOptimize(factors);
+  }
+  if (factors != static_cast<std::size_t>(n / 2)) state.SkipWithError("wrong factor count");
 }
 
 // The companion of t^2 + t + N, N = (2^61 - 1)(2^64 - 59) of 125 bits,
@@ -366,7 +400,12 @@ BENCHMARK(BM_EigenSimilarToQuadraticBlocks)
     ->ArgNames({"n", "digits"})
     ->Args({12, 2})
     ->Args({12, 20})
+    ->Args({12, 100})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FactorProductOfQuadratics)
+    ->ArgNames({"n", "digits"})
     ->Args({80, 100})
+    ->Args({110, 1000})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenCompanionOfCloseRoots)->ArgName("n")->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EigenResistingConstant)->Unit(benchmark::kMillisecond);

@@ -219,7 +219,7 @@ TEST(CommandLineTest, DocumentsLeaveTheDialogueToStandardError) {
   const Case cases[] = {
       {"latex", "\\RequirePackage{fix-cm}\n"},
       {"markdown", "# Gauss-elimináció\n"},
-      {"json", "{\"format\":\"matcalc-steps\",\"version\":8}\n"},
+      {"json", "{\"format\":\"matcalc-steps\",\"version\":9}\n"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& arguments :

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -58,6 +59,7 @@ class EigenRecorder : public ReportTee {
                    // The split is written only where the last scheme has
                    // not shown it already; the search always holds it.
                    [this](const RootSearchBegun& e) { split = e.search.split; },
+                   [this](const RestFactored& e) { factor_step = e.step; },
                    [this](const BasisFound& e) { bases.push_back(held(e.basis)); },
                    [this](const FieldEigenvalueFound& e) {
                      field_values.push_back(e.value);
@@ -86,6 +88,7 @@ class EigenRecorder : public ReportTee {
   Matrix read;
   Polynomial polynomial;
   RootSplit split;
+  std::optional<FactorStep> factor_step;
   std::vector<HeldBasis> bases;
   bool diagonalized = false;
   DiagonalVerdict::Over over = DiagonalVerdict::Over::kNone;
@@ -308,6 +311,83 @@ TEST(EigenTest, SplitsMatricesSimilarToQuadraticBlocks) {
         << input;
     expect_field_eigenvectors_hold(r, input);
     EXPECT_EQ(r.field_values.size(), 2 * expected.size()) << input;
+  }
+}
+
+// The companion matrix of the product of the factors, each given from the
+// highest power down.
+Matrix companion_of(const std::vector<std::string>& factors) {
+  Polynomial p{{Rational{1, 1}}};
+  for (const std::string& text : factors) {
+    std::vector<Rational> falling;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) falling.push_back(value_of(token));
+    Polynomial f;
+    f.coefficients.assign(falling.rbegin(), falling.rend());
+    p = polynomial_mul(p, f);
+  }
+  const std::size_t n = degree(p);
+  Matrix m;
+  m.rows.assign(n, Row(n, Rational{0, 1}));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0) m.rows[i][i - 1] = Rational{1, 1};
+    m.rows[i][n - 1] = rational_negate(p.coefficients[i]);
+  }
+  return m;
+}
+
+// Companion matrices of products of irreducible factors, some quadratics
+// among higher factors where pairing roots does not find them: p splits
+// into exactly the factors, the step's product is what it factors, and
+// each quadratic's two roots get eigenvectors with A*v = l*v.
+TEST(EigenTest, SplitsEveryQuadraticFactorOutOfHigherFactors) {
+  struct Case {
+    std::vector<std::string> factors;  // monic, irreducible
+  };
+  const Case cases[] = {
+      {{"1 0 -5", "1 -2 -1", "1 0 1 -1"}},
+      {{"1 6 -9", "1 0 0 -1 -1", "1 0 0 0 0 0 0 -2"}},
+      {{"1 0 -3", "1 0 -3", "1 0 0 0 -2"}},
+      {{"1 123456789012345678901 -5", "1 0 1 -1", "1 0 0 0 -1 -1"}},
+      {{"1 0 1 -1", "1 0 1 -1", "1 -1 -1"}},
+  };
+  for (const Case& c : cases) {
+    const Matrix a = companion_of(c.factors);
+    const std::string input = typed(a);
+    const EigenRecorder r = run_eigen_on(input);
+    std::map<std::string, std::size_t> expected, found;
+    std::size_t quadratics = 0;
+    for (const std::string& text : c.factors) {
+      std::vector<Rational> falling;
+      std::istringstream in(text);
+      for (std::string token; in >> token;) falling.push_back(value_of(token));
+      Polynomial f;
+      f.coefficients.assign(falling.rbegin(), falling.rend());
+      if (++expected[polynomial_text(f)] == 1 && degree(f) == 2) ++quadratics;
+    }
+    for (const FactorPower& f : r.split.rest_factors)
+      found[polynomial_text(f.factor)] += f.multiplicity;
+    EXPECT_EQ(found, expected) << input;
+    // Where pairing roots leaves a part that splits, the step's product is
+    // that part.
+    if (r.factor_step) {
+      Polynomial multiplied{{Rational{1, 1}}};
+      for (const FactorPower& f : r.factor_step->factors) {
+        for (std::size_t k = 0; k < f.multiplicity; ++k)
+          multiplied = polynomial_mul(multiplied, f.factor);
+      }
+      EXPECT_EQ(polynomial_text(multiplied), polynomial_text(r.factor_step->polynomial)) << input;
+    }
+    ASSERT_EQ(r.field_values.size(), 2 * quadratics) << input;
+    ASSERT_EQ(r.field_bases.size(), r.field_values.size()) << input;
+    for (std::size_t k = 0; k < r.field_values.size(); ++k) {
+      EXPECT_FALSE(r.field_bases[k].empty()) << input;
+      for (const QuadraticRow& v : r.field_bases[k]) {
+        const QuadraticRow av = product(a, v);
+        for (std::size_t i = 0; i < v.size(); ++i)
+          EXPECT_TRUE(av[i] == quadratic_mul(r.field_values[k], v[i])) << input << " row " << i;
+      }
+    }
   }
 }
 

@@ -165,6 +165,9 @@ class Recorder : public Report {
                 r.take(RootsSplit{split, console});
               });
             },
+            [this](const RestFactored& e) {
+              add([step = e.step](Report& r) { r.take(RestFactored{step}); });
+            },
             [this](const EigenvalueFound& e) {
               add([root = e.root](Report& r) { r.take(EigenvalueFound{root}); });
             },

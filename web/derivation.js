@@ -1,7 +1,8 @@
 // The eigenvalue work drawn as the documents write it: the determinant's
 // expansion, the characteristic polynomial and its checks, the search for
-// rational roots, the Horner schemes, a factor without rational roots, the
-// shift of A - value*I and the verdict.
+// rational roots, the Horner schemes, the factors of what has no rational
+// root, a factor without rational roots, the shift of A - value*I and the
+// verdict.
 'use strict';
 
 (function (page) {
@@ -204,6 +205,15 @@
       line([product.slice(0, equals) + ' = ', page.productMath(product.slice(equals + 3))], 'math')];
   }
 
+  // What the quadratics of paired roots left, as the product of its
+  // factors: the step a student checks by multiplying out.
+  function drawFactorStep(event) {
+    const equals = event.text.indexOf(' = ');
+    return [heading(page.word('stage-factors')),
+      line([event.words + ': ', page.polynomialMath(event.text.slice(0, equals)), ' = ',
+        page.productMath(event.text.slice(equals + 3))], 'math')];
+  }
+
   // What has no rational root: a quadratic's discriminant and roots, or a
   // higher factor's number of real roots.
   function drawLeftover(event) {
@@ -277,6 +287,6 @@
 
   Object.assign(page, {
     eigenWords: words, verdictSummary, shiftMath, drawWork, power, drawPolynomial, drawRootSearch, drawHorner,
-    drawLeftover, drawVerdict,
+    drawFactorStep, drawLeftover, drawVerdict,
   });
 })(MatcalcPage);

@@ -14,6 +14,7 @@
   const drawRootSearch = (...args) => page.drawRootSearch(...args);
   const drawHorner = (...args) => page.drawHorner(...args);
   const drawLeftover = (...args) => page.drawLeftover(...args);
+  const drawFactorStep = (...args) => page.drawFactorStep(...args);
   const drawVerdict = (...args) => page.drawVerdict(...args);
   const matrixPlace = (...args) => page.matrixPlace(...args);
   const slotFor = (...args) => page.slotFor(...args);
@@ -160,6 +161,11 @@
       case 'horner': {
         const element = block('note', drawHorner(event));
         element.dataset.testid = 'horner';
+        return element;
+      }
+      case 'factor-step': {
+        const element = block('note', drawFactorStep(event));
+        element.dataset.testid = 'factor-step';
         return element;
       }
       case 'leftover-factor': {

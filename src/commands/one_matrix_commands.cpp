@@ -266,8 +266,17 @@ void run_eigen(std::istream& in, Report& report, Route) {
     report.take(RootDivided{search.name, division});
   const RootSplit& split = search.split;
   if (split.roots.empty()) report.take(MessageShown{Message::kNoRationalEigenvalue});
-  if (!split.roots.empty() || !split.rest_factors.empty())
-    report.take(RootsSplit{split, !last_division_shows_split(search)});
+  // The console and the documents leave out a split that the last Horner
+  // product already reads as; the JSON keeps every split, marked so.
+  const auto written = [&](const RootSplit& s) {
+    return (!s.roots.empty() && !last_division_shows(search, s)) || !s.rest_factors.empty();
+  };
+  const auto take_split = [&](const RootSplit& s) {
+    if (!s.roots.empty() || !s.rest_factors.empty()) report.take(RootsSplit{s, written(s)});
+  };
+  if (search.paired_split) take_split(*search.paired_split);
+  if (search.factor_step) report.take(RestFactored{*search.factor_step});
+  take_split(split);
   for (const LeftoverFactor& leftover : search.leftovers) report.take(LeftoverLooked{leftover});
   DiagonalVerdict verdict;
   std::vector<Row> eigenvectors;

@@ -248,6 +248,11 @@ struct RootsSplit {
   const RootSplit& split;
   bool console;
 };
+// What the quadratics of paired roots left of p, split into its
+// irreducible factors.
+struct RestFactored {
+  const FactorStep& step;
+};
 // A factor of p without a rational root: its discriminant or its number
 // of real roots.
 struct LeftoverLooked {
@@ -348,8 +353,8 @@ using Event =
                  InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
                  Combination, DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound,
                  BasisFound, CharacteristicMatrix, DeterminantWorked, PolynomialFound,
-                 RootSearchBegun, RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns,
-                 EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
+                 RootSearchBegun, RootDivided, RootsSplit, RestFactored, LeftoverLooked,
+                 FreeUnknowns, EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
                  FieldResultShown, FieldBasisFound, Diagonalization, MessageShown, ResultShown,
                  RanksFound, SolutionFound, StepChecked, ChainChecked, SignOff>;
 

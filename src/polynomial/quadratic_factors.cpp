@@ -153,3 +153,13 @@ std::vector<FactorPower> quadratic_factors(const Polynomial& f) {
   if (rest.size() > 1) factors.push_back({monic_of(rest), 1});
   return factors;
 }
+
+std::vector<FactorPower> in_written_order(std::vector<FactorPower> factors) {
+  std::stable_sort(factors.begin(), factors.end(), [](const FactorPower& x, const FactorPower& y) {
+    assert(degree(x.factor) >= 2 && degree(y.factor) >= 2);
+    const std::size_t dx = degree(x.factor), dy = degree(y.factor);
+    if (dx == 2 && dy == 2) return before(x, y);
+    return dx < dy;
+  });
+  return factors;
+}

@@ -16,4 +16,10 @@
 // REQUIRES: f has degree at least 1 and no rational root.
 std::vector<FactorPower> quadratic_factors(const Polynomial& f);
 
+// The factors in the order in which they are written: the quadratics as
+// quadratic_factors orders them, then the higher degrees ascending, each
+// degree in the order given.
+// REQUIRES: each factor is monic of degree at least 2.
+std::vector<FactorPower> in_written_order(std::vector<FactorPower> factors);
+
 #endif  // MATCALC_POLYNOMIAL_QUADRATIC_FACTORS_H_

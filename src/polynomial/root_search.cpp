@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include "polynomial/integer_factorization.h"
 #include "polynomial/quadratic_factors.h"
 #include "polynomial/rational_roots.h"
 #include "polynomial/real_roots.h"
@@ -127,11 +128,14 @@ LeftoverFactor look_at_leftover(const Polynomial& f) {
 }
 
 bool last_division_shows_split(const RootSearch& search) {
-  if (search.name != 'p' || search.divisions.empty() || !search.split.rest_factors.empty())
-    return false;
+  return last_division_shows(search, search.split);
+}
+
+bool last_division_shows(const RootSearch& search, const RootSplit& split) {
+  if (search.name != 'p' || search.divisions.empty() || !split.rest_factors.empty()) return false;
   // The running product writes each root once a factor; the split writes a
   // repeated root as a power, and then the two differ.
-  return std::all_of(search.split.roots.begin(), search.split.roots.end(),
+  return std::all_of(split.roots.begin(), split.roots.end(),
                      [](const RationalRoot& r) { return r.multiplicity == 1; });
 }
 
@@ -173,8 +177,20 @@ RootSearch search_roots(const Polynomial& p) {
   const Polynomial& rest = search.split.rest;
   if (rest.coefficients.size() < 3) return search;
   std::vector<FactorPower> factors = quadratic_factors(rest);
-  if (factors.size() > 1 || factors.front().multiplicity > 1)
-    search.split.rest_factors = std::move(factors);
+  if (factors.size() > 1 || factors.front().multiplicity > 1) search.split.rest_factors = factors;
+  // What the paired roots leave may still split: a cubic without a rational
+  // root cannot, a quartic or more can.
+  const FactorPower left = factors.back();
+  if (degree(left.factor) >= 4) {
+    std::vector<FactorPower> pieces = factor_over_rationals(left.factor);
+    if (pieces.size() > 1 || pieces.front().multiplicity > 1) {
+      search.paired_split = search.split;
+      factors.pop_back();
+      factors.insert(factors.end(), pieces.begin(), pieces.end());
+      search.split.rest_factors = in_written_order(std::move(factors));
+      search.factor_step = FactorStep{left.factor, in_written_order(std::move(pieces))};
+    }
+  }
   if (search.split.rest_factors.empty()) {
     search.leftovers.push_back(look_at_leftover(rest));
   } else {

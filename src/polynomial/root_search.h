@@ -13,8 +13,9 @@
 // finds them: the polynomial made integer, t^k divided out, the candidates
 // of the rational root test, each root divided out by Horner's scheme, and
 // what is left without a rational root split into its quadratic factors
-// where it has any, each looked at by its discriminant, the rest by its
-// number of real roots.
+// where pairing its roots finds them, what they leave into its irreducible
+// factors, each quadratic looked at by its discriminant, each higher factor
+// by its number of real roots.
 
 // The candidates +-p/q of the rational root test: p divides the constant
 // term and q the leading coefficient, in lowest terms.
@@ -78,6 +79,15 @@ struct LeftoverFactor {
 // REQUIRES: the discriminant is not the square of a rational, a is not 0.
 QuadraticRoots quadratic_roots(const Rational& a, const Rational& b, const Rational& discriminant);
 
+// What the quadratics of paired roots leave of p's part without a rational
+// root, where it is not irreducible, written as the product of its
+// irreducible factors over the rationals: a step a student checks by
+// multiplying out.
+struct FactorStep {
+  Polynomial polynomial;
+  std::vector<FactorPower> factors;  // as p's factors are written
+};
+
 struct RootSearch {
   // The name of the polynomial searched: 'p', 'P' (an integer multiple of
   // p) or 'Q' (that divided by t^zero_multiplicity).
@@ -87,7 +97,11 @@ struct RootSearch {
   Polynomial searched;
   std::optional<RootCandidates> candidates;  // when searched is not constant
   std::vector<RootDivision> divisions;
-  RootSplit split;  // p over its rational roots
+  RootSplit split;  // p over its rational roots, its rest into irreducible factors
+  // Where factoring what the paired roots leave splits it further: split as
+  // the rational roots and the paired roots alone give it, then that step.
+  std::optional<RootSplit> paired_split;
+  std::optional<FactorStep> factor_step;
   // split.rest looked at: each factor of split.rest_factors in turn, or
   // the rest whole where it does not split; none where it is constant.
   std::vector<LeftoverFactor> leftovers;
@@ -100,6 +114,9 @@ RootSearch search_roots(const Polynomial& p);
 // rational roots as split writes it, so that the split need not be written
 // again.
 bool last_division_shows_split(const RootSearch& search);
+
+// The same for a split of p over the same rational roots.
+bool last_division_shows(const RootSearch& search, const RootSplit& split);
 
 // The candidates of the rational root test for an integer polynomial.
 // REQUIRES: q has integer coefficients, positive degree and q(0) != 0.

@@ -593,6 +593,15 @@ void DocumentView::on(const RootsSplit& e) {
   breaking_formula(body_);
 }
 
+void DocumentView::on(const RestFactored& e) {
+  begin_paragraph();
+  markup_.append_text(line_, std::string(kDocumentFactorStep) + ": ");
+  std::string step;
+  append_factor_step(step, e.step.polynomial, e.step.factors, kTexMath);
+  append_math(step);
+  end_paragraph();
+}
+
 void DocumentView::eigenvalue_heading(const std::string& value, std::size_t multiplicity,
                                       bool worked) {
   in_eigenvalue_ = true;

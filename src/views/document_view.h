@@ -52,6 +52,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   void on(const RootSearchBegun& e);
   void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const RestFactored& e);
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);

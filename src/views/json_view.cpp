@@ -477,6 +477,25 @@ void JsonView::on(const RootsSplit& e) {
   flush_line();
 }
 
+void JsonView::on(const RestFactored& e) {
+  const FactorStep& step = e.step;
+  line_ += "{\"event\":\"factor-step\",\"polynomial\":";
+  append_falling_coefficients(step.polynomial);
+  line_ += ",\"factors\":[";
+  for (std::size_t k = 0; k < step.factors.size(); ++k) {
+    if (k > 0) line_ += ',';
+    line_ += "{\"factor\":";
+    append_falling_coefficients(step.factors[k].factor);
+    line_ += ",\"multiplicity\":" + std::to_string(step.factors[k].multiplicity) + '}';
+  }
+  line_ += "],";
+  append_field("text", factor_step_sentence(step.polynomial, step.factors));
+  line_ += ',';
+  append_field("words", kDocumentFactorStep);
+  line_ += '}';
+  flush_line();
+}
+
 void JsonView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   line_ += "{\"event\":\"eigenvalue\",";

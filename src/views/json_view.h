@@ -21,7 +21,7 @@ void append_json_string(std::string& out, std::string_view text);
 class JsonView : public DocumentBase<JsonView> {
  public:
   // The version of the format; it changes only when a reader would have to.
-  static constexpr int kVersion = 8;
+  static constexpr int kVersion = 9;
 
   explicit JsonView(std::ostream& out) : DocumentBase(out) {}
 
@@ -48,6 +48,7 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const RootSearchBegun& e);
   void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const RestFactored& e);
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);

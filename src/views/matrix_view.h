@@ -64,9 +64,10 @@ class MatrixView : public Report {
   requires one_of<E, Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, InputComplete,
                   DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                   CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
-                  RootDivided, RootsSplit, LeftoverLooked, FreeUnknowns, EigenvalueFound,
-                  FieldEigenvalueFound, FieldHeadingShown, FieldStep, FieldResultShown,
-                  FieldBasisFound, MessageShown, RanksFound, SolutionFound, ChainChecked, SignOff>
+                  RootDivided, RootsSplit, RestFactored, LeftoverLooked, FreeUnknowns,
+                  EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
+                  FieldResultShown, FieldBasisFound, MessageShown, RanksFound, SolutionFound,
+                  ChainChecked, SignOff>
   void keep_rows(const E&) {}
 
   RowCache rows_;

@@ -221,6 +221,10 @@ void TextView::on(const RootsSplit& e) {
   out_ << factors_sentence(split) << std::endl;
 }
 
+void TextView::on(const RestFactored& e) {
+  if (steps_shown()) out_ << factor_step_sentence(e.step.polynomial, e.step.factors) << std::endl;
+}
+
 void TextView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   if (!steps_shown()) return;

@@ -49,6 +49,7 @@ class TextView : public MatrixView<TextView> {
   void on(const RootSearchBegun& e);
   void on(const RootDivided& e);
   void on(const RootsSplit& e);
+  void on(const RestFactored& e);
   void on(const LeftoverLooked& e);
   void on(const FreeUnknowns& e);
   void on(const EigenvalueFound& e);

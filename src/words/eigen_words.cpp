@@ -355,6 +355,7 @@ const char kDocumentCandidateCount[] = "jelölt";
 const char kDocumentHorner[] = "Horner-elrendezés";
 const char kDocumentNoRationalRoot[] =
     "tényezőnek nincs racionális gyöke; különböző valós gyökeinek száma";
+const char kDocumentFactorStep[] = "Tényezőkre bontva";
 const char kDocumentDiscriminant[] = "tényező diszkriminánsa";
 const char kDocumentTwoRealRoots[] = "Két valós, nem racionális gyök";
 const char kDocumentTwoComplexRoots[] = "Két nem valós komplex gyök";

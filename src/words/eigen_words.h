@@ -111,6 +111,7 @@ extern const char kDocumentAtLeast[];          // "legalább"
 extern const char kDocumentCandidateCount[];   // "jelölt"
 extern const char kDocumentHorner[];           // "Horner-elrendezés"
 extern const char kDocumentNoRationalRoot[];
+extern const char kDocumentFactorStep[];    // "Tényezőkre bontva"
 extern const char kDocumentDiscriminant[];  // "tényező diszkriminánsa"
 extern const char kDocumentTwoRealRoots[];
 extern const char kDocumentTwoComplexRoots[];

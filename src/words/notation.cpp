@@ -323,6 +323,28 @@ void append_characteristic(std::string& out, const Polynomial& p, const Notation
   append_polynomial(out, p, n);
 }
 
+namespace {
+
+void append_factor_powers(std::string& out, const std::vector<FactorPower>& factors,
+                          const Notation& n) {
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    if (k > 0) out += n.factor_join;
+    out += '(';
+    append_polynomial(out, factors[k].factor, n);
+    out += ')';
+    if (factors[k].multiplicity > 1) append_power(out, factors[k].multiplicity, n);
+  }
+}
+
+}  // namespace
+
+void append_factor_step(std::string& out, const Polynomial& whole,
+                        const std::vector<FactorPower>& factors, const Notation& n) {
+  append_polynomial(out, whole, n);
+  out += " = ";
+  append_factor_powers(out, factors, n);
+}
+
 void append_factors(std::string& out, const RootSplit& split, const Notation& n) {
   out += "p(t) = ";
   bool first = true;
@@ -336,13 +358,8 @@ void append_factors(std::string& out, const RootSplit& split, const Notation& n)
     if (root.multiplicity > 1) append_power(out, root.multiplicity, n);
   }
   if (!split.rest_factors.empty()) {
-    for (const FactorPower& f : split.rest_factors) {
-      join();
-      out += '(';
-      append_polynomial(out, f.factor, n);
-      out += ')';
-      if (f.multiplicity > 1) append_power(out, f.multiplicity, n);
-    }
+    if (!first) out += n.factor_join;
+    append_factor_powers(out, split.rest_factors, n);
   } else if (split.rest.coefficients.size() > 1) {
     join();
     out += '(';

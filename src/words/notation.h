@@ -107,6 +107,11 @@ void append_characteristic(std::string& out, const Polynomial& p, const Notation
 // then the rest in parentheses unless it is 1.
 void append_factors(std::string& out, const RootSplit& split, const Notation& n);
 
+// Appends the polynomial, " = " and its factors, each in parentheses with
+// its power: "t^5 - 4*t^3 - t^2 - 5*t + 5 = (t^2 - 5)*(t^3 + t - 1)".
+void append_factor_step(std::string& out, const Polynomial& whole,
+                        const std::vector<FactorPower>& factors, const Notation& n);
+
 // Appends b*sqrt(d) with its sign in front: "2*sqrt(2)", "-sqrt(2)",
 // "1/2*i*sqrt(3)", "-i"; "2·√2", "½"-free Unicode "1/2·i·√3";
 // TeX "2\sqrt{2}", "\frac{1}{2}i\sqrt{3}".

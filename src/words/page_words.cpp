@@ -6,6 +6,7 @@ const std::vector<PageWord>& page_words() {
       {"route-label", "Az elimináció módja"},
       {"stage-polynomial", "A karakterisztikus polinom és ellenőrzése"},
       {"stage-roots", "A racionális gyökök keresése"},
+      {"stage-factors", "Tényezőkre bontás"},
       {"stage-leftover", "A racionális gyök nélküli tényező"},
       {"route-hint",
        "a Gauss- és a Gauss–Jordan-elimináció, az invertálás, a lineáris leképezés és az "

@@ -500,6 +500,12 @@ std::string factors_sentence(const RootSplit& split) {
   return text;
 }
 
+std::string factor_step_sentence(const Polynomial& whole, const std::vector<FactorPower>& factors) {
+  std::string text;
+  append_factor_step(text, whole, factors, kPlainText);
+  return text;
+}
+
 std::string eigenvalue_sentence(const RationalRoot& root) {
   return "sajatertek: " + plain_text(root.value) +
          ", algebrai multiplicitas: " + std::to_string(root.multiplicity);

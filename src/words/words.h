@@ -176,6 +176,10 @@ std::string characteristic_sentence(const Polynomial& p);
 // rest in parentheses unless it is 1.
 std::string factors_sentence(const RootSplit& split);
 
+// "t^5 - 4*t^3 - t^2 - 5*t + 5 = (t^2 - 5)*(t^3 + t - 1)": what the
+// quadratics of paired roots left, as the product of its factors.
+std::string factor_step_sentence(const Polynomial& whole, const std::vector<FactorPower>& factors);
+
 // "sajatertek: 2, algebrai multiplicitas: 1".
 std::string eigenvalue_sentence(const RationalRoot& root);
 

@@ -88,7 +88,7 @@ function readJson() {
     }
   }
   const first = events[0] ?? {};
-  if (first.format !== 'matcalc-steps' || first.version !== 8) fail('json: no format line first');
+  if (first.format !== 'matcalc-steps' || first.version !== 9) fail('json: no format line first');
   if (events.at(-1)?.event !== 'end') fail('json: no end line last');
   return events;
 }
@@ -360,14 +360,16 @@ function replay(events) {
   return steps;
 }
 
-// Where p has a rational root, one factorization event names every such
+// Where p has a rational root, each factorization event names every such
 // eigenvalue with its multiplicity; its "console" says whether the console
 // writes its line, which it leaves out exactly where the last Horner
 // scheme's product already reads so.
 function checkFactorization(events, consoleText) {
   const rational = events.filter((e) => e.event === 'eigenvalue' && !e.field);
   const splits = events.filter((e) => e.event === 'factorization');
-  if (rational.length > 0 && splits.length !== 1) {
+  // After a factor-step the split comes again, with every factor.
+  const expected = events.some((e) => e.event === 'factor-step') ? 2 : 1;
+  if (rational.length > 0 && splits.length !== expected) {
     fail(`json: ${splits.length} factorization events where p has a rational root`);
   }
   const lines = consoleText.split('\n');

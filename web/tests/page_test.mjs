@@ -229,6 +229,16 @@ check(close.lines[1] === 'A t3 − 2000000000000000t2 + 100000000000000000000000
   'közelítőleg: 0,000000; 1000000000000000,000000; 1000000000000000,000000 ' +
   '(2 különböző gyök ugyanazzal a hat tizedesjegyes értékkel)',
 'two distinct roots that round alike are said so: ' + JSON.stringify(close));
+
+// What the paired roots leave, split into its factors: the step to
+// multiply out, under a heading of its own.
+await exercise(page, 'eigen', [readFileSync(join(transcripts, 'eigen_factors_of_the_rest.in'), 'latin1')
+  .split('\n').slice(1, 8).join('\n')]);
+await runAndRead(page);
+const factorStep = await page.$eval(testid('factor-step'), (e) => [...e.children].map((c) => c.textContent));
+check(JSON.stringify(factorStep) === JSON.stringify(['Tényezőkre bontás',
+  'Tényezőkre bontva: t5 − 4t3 − t2 − 5t + 5 = (t2 − 5)(t3 + t − 1)']),
+'the factors of what the paired roots leave are drawn: ' + JSON.stringify(factorStep));
 // Q(t) is defined where the root 0 is divided out.
 await exercise(page, 'eigen', ['1 2\n2 4']);
 await runAndRead(page);
@@ -1288,7 +1298,7 @@ const downloaded = async (button, start) => {
 };
 await downloaded('latex', '\\RequirePackage{fix-cm}\n');
 await downloaded('markdown', '# Gauss-elimináció\n');
-await downloaded('json', '{"format":"matcalc-steps","version":8}\n');
+await downloaded('json', '{"format":"matcalc-steps","version":9}\n');
 await downloaded('text', '=====ZEM PUL=====\n');
 
 // ---- a narrow phone screen: a wide matrix scrolls inside its box ------------

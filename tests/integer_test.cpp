@@ -575,7 +575,8 @@ TEST(DigitsTest, KaratsubaProductAgreesWithTheSchoolbookOne) {
 // Texts where the conversions by halves change their course: empty, zero,
 // leading zeros, lengths just at and around the sizes of the parts (a part
 // is 9 decimal places times a power of two), powers of ten, whose low parts
-// are all zeros, runs of nines, and runs of zeros inside a part. Both ways
+// are all zeros, runs of nines (every digit in base 10^9 the largest, for
+// the largest carries), and runs of zeros inside a part. Both ways
 // agree with the conversion digit by digit, at several cutoffs.
 TEST(DigitsTest, DecimalConversionByHalvesAgreesWithTheDigitByDigitOne) {
   std::vector<std::string> texts = {"",          "0",         "000", "7", "0000000000000000000042",
@@ -593,7 +594,9 @@ TEST(DigitsTest, DecimalConversionByHalvesAgreesWithTheDigitByDigitOne) {
     if (i % 3 == 0) text.insert(random() % length, std::string(9 + random() % 80, '0'));
     texts.push_back(text);
   }
-  const DigitCutoffs cutoffs[] = {kSplitEverything, {4, 3}, {6, 5}, {}};
+  // Products of 40 or 100 digits by the schoolbook method in base 10^9
+  // carry once per 18 rows, the most that 64 bits hold.
+  const DigitCutoffs cutoffs[] = {kSplitEverything, {4, 3}, {6, 5}, {40, 2}, {100, 2}, {}};
   for (const std::string& text : texts) {
     const std::size_t first = text.find_first_not_of('0');
     const std::string written = first == std::string::npos ? "0" : text.substr(first);

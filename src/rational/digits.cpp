@@ -138,18 +138,44 @@ void subtract(Digits& acc, const Digits& x) {
 template <std::uint64_t kBase>
 Digits schoolbook_product(const Digits& a, const Digits& b) {
   if (a.empty() || b.empty()) return {};
-  Digits out(a.size() + b.size(), 0);
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < b.size(); ++j) {
-      const std::uint64_t t = out[i + j] + std::uint64_t{a[i]} * b[j] + carry;
-      out[i + j] = static_cast<std::uint32_t>(t % kBase);
-      carry = t / kBase;
+  // How many rows of digit products a 64-bit column can take on top of a
+  // digit before it must give its carry on: 1 in base 2^32, where every
+  // product is carried at once, and 18 in base 10^9, where the division
+  // that carries is then done once per 18 rows instead of for every product.
+  constexpr std::uint64_t kRowsPerCarry = (UINT64_MAX - kBase) / ((kBase - 1) * (kBase - 1));
+  if constexpr (kRowsPerCarry < 2) {
+    Digits out(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      std::uint64_t carry = 0;
+      for (std::size_t j = 0; j < b.size(); ++j) {
+        const std::uint64_t t = out[i + j] + std::uint64_t{a[i]} * b[j] + carry;
+        out[i + j] = static_cast<std::uint32_t>(t % kBase);
+        carry = t / kBase;
+      }
+      out[i + b.size()] = static_cast<std::uint32_t>(carry);
     }
-    out[i + b.size()] = static_cast<std::uint32_t>(carry);
+    trim(out);
+    return out;
+  } else {
+    std::vector<std::uint64_t> columns(a.size() + b.size(), 0);
+    const auto carry_on = [&columns] {
+      std::uint64_t carry = 0;
+      for (std::uint64_t& column : columns) {
+        const std::uint64_t t = column + carry;
+        column = t % kBase;
+        carry = t / kBase;
+      }
+      assert(carry == 0);
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (std::size_t j = 0; j < b.size(); ++j) columns[i + j] += std::uint64_t{a[i]} * b[j];
+      if ((i + 1) % kRowsPerCarry == 0) carry_on();
+    }
+    carry_on();
+    Digits out(columns.begin(), columns.end());
+    trim(out);
+    return out;
   }
-  trim(out);
-  return out;
 }
 
 // Karatsuba's method: three products of half the length instead of four.

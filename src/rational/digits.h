@@ -41,7 +41,7 @@ Digits digits_gcd(Digits u, Digits v);
 // conversion); below them the quadratic ways are faster. The defaults suit
 // the program; tests lower them to reach every branch on small numbers.
 struct DigitCutoffs {
-  std::size_t karatsuba_from = 32;
+  std::size_t karatsuba_from = 48;
   std::size_t split_from = 32;
 };
 

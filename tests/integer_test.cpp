@@ -130,7 +130,8 @@ std::uint32_t residue_of_text(const std::string& digits, std::uint32_t m) {
 }
 
 // Long numbers, with a sign and leading zeros, at lengths around the sizes
-// where the portable conversions split the number: the value read has the
+// where the portable conversions split the number and where the portable
+// reading turns to the conversion by halves (150,000 digits): the value read has the
 // residues of the text, and is written back as the text without its zeros.
 // The same expectations hold in both builds, so the portable integers are
 // held to what GMP reads.
@@ -141,8 +142,9 @@ TEST(IntegerTest, LongDecimalsReadTheirOwnValueAndWriteItBack) {
     std::size_t zeros_inside;  // a run of zeros in the middle of the digits
   };
   const Case cases[] = {
-      {19, "", 0},     {20, "-", 0},     {287, "+000", 0}, {288, "-", 100},  {289, "", 200},
-      {577, "-00", 0}, {5000, "", 2304}, {5000, "-", 0},   {100001, "+", 0}, {100001, "-", 50000},
+      {19, "", 0},      {20, "-", 0},         {287, "+000", 0}, {288, "-", 100},
+      {289, "", 200},   {577, "-00", 0},      {5000, "", 2304}, {5000, "-", 0},
+      {100001, "+", 0}, {100001, "-", 50000}, {150000, "-", 0}, {150001, "+0", 70000},
   };
   std::mt19937_64 random(20270104);
   for (const Case& c : cases) {

@@ -167,12 +167,18 @@ inline std::string decimal_string(const BigInt& x) {
   return text;
 }
 
-// The natural number that text writes in decimal. cpp_int's own reading
-// multiplies the whole number by a power of ten for every few digits, which
-// takes time quadratic in the length.
+// The length of text from which natural_from_decimal reads by halves.
+// cpp_int's own reading multiplies the whole number by 10^19 for every 19
+// digits: quadratic in the length, but on 64-bit limbs, and faster than the
+// conversion by halves on 32-bit digits up to about 150,000 digits
+// (measured on x86-64).
+inline constexpr std::size_t kReadByHalvesFrom = 150000;
+
+// The natural number that text writes in decimal.
 // REQUIRES: text is [0-9]+ without a leading zero.
 inline BigInt natural_from_decimal(std::string_view text) {
   assert(!text.empty() && text.front() != '0');
+  if (text.size() < kReadByHalvesFrom) return BigInt(std::string(text));
   return from_digits(digits_from_decimal(text));
 }
 

@@ -97,8 +97,8 @@ Digits slice(const Digits& d, std::size_t from, std::size_t to) {
 }
 
 // The functions below are positional arithmetic in base kBase, digits least
-// significant first. Every digit sum and product, with its carry, stays
-// below kBase^2 <= 2^64.
+// significant first. kBase is at most 2^32, so that a digit product with
+// its carry fits 64 bits.
 
 // acc += x * kBase^shift.
 template <std::uint64_t kBase>

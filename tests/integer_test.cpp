@@ -121,6 +121,66 @@ TEST(IntegerTest, HundredThousandDigitsSurviveArithmetic) {
   EXPECT_EQ(to_string(gcd(big, big * 7)), nines);
 }
 
+// The decimal text of x, read digit by digit modulo m: a residue found
+// without the library's conversions.
+std::uint32_t residue_of_text(const std::string& digits, std::uint32_t m) {
+  std::uint64_t r = 0;
+  for (char c : digits) r = (r * 10 + static_cast<std::uint64_t>(c - '0')) % m;
+  return static_cast<std::uint32_t>(r);
+}
+
+// Long numbers, with a sign and leading zeros, at lengths around the sizes
+// where the portable conversions split the number and where the portable
+// reading turns to the conversion by halves (150,000 digits): the value read has the
+// residues of the text, and is written back as the text without its zeros.
+// The same expectations hold in both builds, so the portable integers are
+// held to what GMP reads.
+TEST(IntegerTest, LongDecimalsReadTheirOwnValueAndWriteItBack) {
+  struct Case {
+    std::size_t length;
+    const char* prefix;
+    std::size_t zeros_inside;  // a run of zeros in the middle of the digits
+  };
+  const Case cases[] = {
+      {19, "", 0},      {20, "-", 0},         {287, "+000", 0}, {288, "-", 100},
+      {289, "", 200},   {577, "-00", 0},      {5000, "", 2304}, {5000, "-", 0},
+      {100001, "+", 0}, {100001, "-", 50000}, {150000, "-", 0}, {150001, "+0", 70000},
+  };
+  std::mt19937_64 random(20270104);
+  for (const Case& c : cases) {
+    std::string digits(1, static_cast<char>('1' + random() % 9));
+    while (digits.size() < c.length) digits += static_cast<char>('0' + random() % 10);
+    const std::size_t middle = c.length / 2 - c.zeros_inside / 2;
+    digits.replace(middle, c.zeros_inside, c.zeros_inside, '0');
+    const bool negative = c.prefix[0] == '-';
+    const Integer x = parse(prefixed(c.prefix, digits));
+    const std::string label = std::to_string(c.length) + " digits after \"" + c.prefix + "\"";
+    EXPECT_EQ(to_string(x), negative ? prefixed("-", digits) : digits) << label;
+    EXPECT_EQ(sign(x), negative ? -1 : 1) << label;
+    for (const std::uint32_t m : {4294967291u, 1000000007u, 998244353u}) {
+      const std::uint32_t r = residue_of_text(digits, m);
+      EXPECT_EQ(word_residue(x, m), negative && r != 0 ? m - r : r) << label << " mod " << m;
+    }
+  }
+}
+
+// 10^k built by products, against the text 1 and k zeros, where k crosses
+// the sizes of the conversions' parts: the zeros fill whole parts.
+TEST(IntegerTest, PowersOfTenAgreeWithTheirText) {
+  Integer power(1);
+  std::size_t k = 0;
+  for (const std::size_t target : {18u, 19u, 287u, 288u, 289u, 576u, 577u, 9216u, 20000u}) {
+    for (; k < target; ++k) power = power * 10;
+    const std::string text = prefixed("1", std::string(k, '0'));
+    EXPECT_EQ(to_string(power), text) << "10^" << k;
+    EXPECT_EQ(parse(text), power) << "10^" << k;
+    EXPECT_EQ(to_string(-power), prefixed("-", text)) << "-10^" << k;
+    EXPECT_EQ(parse(prefixed("-", text)), -power) << "-10^" << k;
+    EXPECT_EQ(to_string(power - 1), std::string(k, '9')) << "10^" << k << " - 1";
+    EXPECT_EQ(parse(std::string(k, '9')), power - 1) << "10^" << k << " - 1";
+  }
+}
+
 // The bound must hold the real length, and stay close to it: a bound a few
 // positions short of the real one must fail here, on the smallest values.
 TEST(IntegerTest, DecimalLengthBoundHoldsTheRealLengthClosely) {
@@ -461,6 +521,119 @@ TEST(DigitsTest, DecimalTextKeepsTheZerosInsideAChunk) {
       {{0xA7640001u, 0x0DE0B6B3u}, "1000000000000000001"},
   };
   for (const Case& c : cases) EXPECT_EQ(decimal_text(c.digits), c.text) << c.text;
+}
+
+// The cutoffs that send every number of more than a few digits through
+// Karatsuba's method and the conversions by halves, and those that send
+// every number through the quadratic ways.
+constexpr DigitCutoffs kSplitEverything{4, 2};
+constexpr DigitCutoffs kSplitNothing{std::numeric_limits<std::size_t>::max(),
+                                     std::numeric_limits<std::size_t>::max()};
+
+Digits random_digits(std::mt19937_64& random, std::size_t size) {
+  Digits d(size);
+  for (std::uint32_t& digit : d) digit = static_cast<std::uint32_t>(random());
+  if (!d.empty() && d.back() == 0) d.back() = 1;
+  return d;
+}
+
+// Factors where Karatsuba's method changes its course: around the cutoff, a
+// shorter factor of half the longer one or just over it (slices or halves),
+// a half that is all zeros, and digits all 2^32 - 1, whose half sums carry.
+TEST(DigitsTest, KaratsubaProductAgreesWithTheSchoolbookOne) {
+  struct Case {
+    std::string name;
+    Digits a;
+    Digits b;
+  };
+  const Digits all_ones(9, 0xFFFFFFFFu);
+  std::vector<Case> cases = {
+      {"zero", {}, {1, 2, 3, 4, 5}},
+      {"all ones", all_ones, all_ones},
+      {"all ones of uneven lengths", all_ones, Digits(5, 0xFFFFFFFFu)},
+      {"powers of the base", {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 1}},
+      {"low halves zero", {0, 0, 0, 0, 0, 0, 0, 0, 3}, all_ones},
+      {"zeros inside", {1, 0, 0, 0, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 4}},
+  };
+  std::mt19937_64 random(1215);
+  for (std::size_t n = 1; n <= 70; ++n) {
+    for (const std::size_t m : {std::size_t{1}, n / 2, n / 2 + 1, n - 1, n, 2 * n, 2 * n + 1}) {
+      cases.push_back({"random", random_digits(random, n), random_digits(random, m)});
+    }
+  }
+  for (const Case& c : cases) {
+    const std::string label =
+        c.name + ", " + std::to_string(c.a.size()) + " by " + std::to_string(c.b.size());
+    const Digits schoolbook = digits_product(c.a, c.b, kSplitNothing);
+    EXPECT_EQ(from_digits(schoolbook), from_digits(c.a) * from_digits(c.b)) << label;
+    EXPECT_TRUE(schoolbook.empty() || schoolbook.back() != 0) << label;
+    EXPECT_EQ(digits_product(c.a, c.b, kSplitEverything), schoolbook) << label;
+    EXPECT_EQ(digits_product(c.b, c.a, kSplitEverything), schoolbook) << label;
+    EXPECT_EQ(digits_product(c.a, c.b, {5, 2}), schoolbook) << label;
+    EXPECT_EQ(digits_product(c.a, c.b), schoolbook) << label;
+  }
+}
+
+// Texts where the conversions by halves change their course: empty, zero,
+// leading zeros, lengths just at and around the sizes of the parts (a part
+// is 9 decimal places times a power of two), powers of ten, whose low parts
+// are all zeros, runs of nines (every digit in base 10^9 the largest, for
+// the largest carries), and runs of zeros inside a part. Both ways
+// agree with the conversion digit by digit, at several cutoffs.
+TEST(DigitsTest, DecimalConversionByHalvesAgreesWithTheDigitByDigitOne) {
+  std::vector<std::string> texts = {"",          "0",         "000", "7", "0000000000000000000042",
+                                    "999999999", "1000000000"};
+  for (const std::size_t k : {17u, 18u, 19u, 35u, 36u, 37u, 287u, 288u, 289u, 300u, 1000u}) {
+    texts.push_back(prefixed("1", std::string(k, '0')));
+    texts.push_back(std::string(k, '9'));
+    texts.push_back(prefixed("1", std::string(k, '0')) + "1");
+  }
+  std::mt19937_64 random(20270104);
+  for (int i = 0; i < 60; ++i) {
+    std::string text;
+    const std::size_t length = 1 + random() % 800;
+    while (text.size() < length) text += static_cast<char>('0' + random() % 10);
+    if (i % 3 == 0) text.insert(random() % length, std::string(9 + random() % 80, '0'));
+    texts.push_back(text);
+  }
+  // Products of 40 or 100 digits by the schoolbook method in base 10^9
+  // carry once per 18 rows, the most that 64 bits hold.
+  const DigitCutoffs cutoffs[] = {kSplitEverything, {4, 3}, {6, 5}, {40, 2}, {100, 2}, {}};
+  for (const std::string& text : texts) {
+    const std::size_t first = text.find_first_not_of('0');
+    const std::string written = first == std::string::npos ? "0" : text.substr(first);
+    const Digits reference = digits_from_decimal(text, kSplitNothing);
+    EXPECT_EQ(to_string(from_digits(reference)), written) << text;
+    EXPECT_EQ(decimal_text(reference, kSplitNothing), written) << text;
+    for (const DigitCutoffs& c : cutoffs) {
+      EXPECT_EQ(digits_from_decimal(text, c), reference) << text;
+      EXPECT_EQ(decimal_text(reference, c), written) << text;
+    }
+  }
+}
+
+// Numbers given by their 2^32-digits, whose low parts are all zeros or all
+// ones: the decimal text by halves is that of the number.
+TEST(DigitsTest, DecimalTextByHalvesOfPowersOfTheBase) {
+  std::vector<Digits> numbers;
+  for (const std::size_t size : {2u, 3u, 4u, 5u, 8u, 9u, 16u, 17u, 33u, 64u, 65u}) {
+    Digits power(size, 0);
+    power.back() = 1;
+    numbers.push_back(power);
+    numbers.push_back(Digits(size, 0xFFFFFFFFu));
+    Digits hole(size, 0);
+    hole.front() = 1;
+    hole.back() = 0x80000000u;
+    numbers.push_back(hole);
+  }
+  for (const Digits& d : numbers) {
+    const std::string expected = to_string(from_digits(d));
+    const std::string label = std::to_string(d.size()) + " digits, top " + std::to_string(d.back());
+    EXPECT_EQ(decimal_text(d, kSplitNothing), expected) << label;
+    EXPECT_EQ(decimal_text(d, kSplitEverything), expected) << label;
+    EXPECT_EQ(decimal_text(d), expected) << label;
+    EXPECT_EQ(digits_from_decimal(expected, kSplitEverything), d) << label;
+  }
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 // place, so it needs its size. It also says what happens when the library
 // cannot allocate.
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #if MATCALC_USE_GMP
 
@@ -83,6 +85,13 @@ inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
 // x in decimal, "-" before a negative number.
 inline std::string decimal_string(const BigInt& x) { return x.str(); }
 
+// The natural number that text writes in decimal.
+// REQUIRES: text is [0-9]+ without a leading zero.
+inline BigInt natural_from_decimal(std::string_view text) {
+  assert(!text.empty() && text.front() != '0');
+  return BigInt(std::string(text));
+}
+
 // |x| modulo m.
 // REQUIRES: m is not 0.
 inline std::uint32_t magnitude_remainder(const BigInt& x, std::uint32_t m) {
@@ -150,11 +159,27 @@ inline BigInt greatest_common_divisor(const BigInt& a, const BigInt& b) {
 }
 
 // x in decimal, "-" before a negative number. cpp_int's own conversion
-// divides in 128-bit words.
+// divides in 128-bit words, one division of the whole number for every few
+// digits.
 inline std::string decimal_string(const BigInt& x) {
   std::string text = decimal_text(digits_of(x));
   if (x < 0) text.insert(text.begin(), '-');
   return text;
+}
+
+// The length of text from which natural_from_decimal reads by halves.
+// cpp_int's own reading multiplies the whole number by 10^19 for every 19
+// digits: quadratic in the length, but on 64-bit limbs, and faster than the
+// conversion by halves on 32-bit digits up to about 150,000 digits
+// (measured on x86-64).
+inline constexpr std::size_t kReadByHalvesFrom = 150000;
+
+// The natural number that text writes in decimal.
+// REQUIRES: text is [0-9]+ without a leading zero.
+inline BigInt natural_from_decimal(std::string_view text) {
+  assert(!text.empty() && text.front() != '0');
+  if (text.size() < kReadByHalvesFrom) return BigInt(std::string(text));
+  return from_digits(digits_from_decimal(text));
 }
 
 // |x| modulo m, by 32-bit digits: cpp_int's own divides in 128-bit words.

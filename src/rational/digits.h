@@ -1,8 +1,10 @@
 #ifndef MATCALC_RATIONAL_DIGITS_H_
 #define MATCALC_RATIONAL_DIGITS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Natural numbers as digits in base 2^32, least significant first, without
@@ -33,7 +35,28 @@ Digits remainder(const Digits& u, const Digits& v);
 // 64/32-bit divisions.
 Digits digits_gcd(Digits u, Digits v);
 
-// The number in decimal.
-std::string decimal_text(Digits d);
+// The sizes, in digits, from which the product splits its factors
+// (Karatsuba's method) and the decimal conversions split the number (into
+// halves whose place value is a power of the base computed once per
+// conversion); below them the quadratic ways are faster. The defaults suit
+// the program; tests lower them to reach every branch on small numbers.
+struct DigitCutoffs {
+  std::size_t karatsuba_from = 48;
+  std::size_t split_from = 32;
+};
+
+// a * b, by Karatsuba's method above the cutoff.
+// REQUIRES: cutoffs.karatsuba_from >= 4.
+Digits digits_product(const Digits& a, const Digits& b, DigitCutoffs cutoffs = {});
+
+// The number in decimal, in time near that of a product of its size.
+// REQUIRES: cutoffs.karatsuba_from >= 4 and cutoffs.split_from >= 2.
+std::string decimal_text(const Digits& d, DigitCutoffs cutoffs = {});
+
+// The number that text writes in decimal (leading zeros allowed; the empty
+// text is 0), in time near that of a product of its size.
+// REQUIRES: text has only the characters 0-9; cutoffs.karatsuba_from >= 4
+// and cutoffs.split_from >= 2.
+Digits digits_from_decimal(std::string_view text, DigitCutoffs cutoffs = {});
 
 #endif  // MATCALC_RATIONAL_DIGITS_H_

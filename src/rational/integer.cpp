@@ -164,7 +164,7 @@ Integer Integer::from_decimal(std::string_view text) {
   if (text.size() <= kSmallDigits) {
     for (char c : text) result.small_ = result.small_ * 10 + (c - '0');
   } else {
-    result = from_big(Big{BigInt(std::string(text))});
+    result = from_big(Big{natural_from_decimal(text)});
   }
   return negative ? -result : result;
 }

@@ -67,6 +67,14 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
        "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 4/3*S2 - 8/3*S1\n"
        "  a 2. sor: valoszinuleg S2 <- S2 - 2*S1\n    a 2. elem: 4, helyesen: 3"},
       {"2 1;4 5", "2 1;0 3", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
+      // The row scaled so that adding the pivot row clears the entry, as
+      // the default elimination does it: fixed by that entry, however long
+      // the factor; a slip in it is still found.
+      {"5 1;8 3", "5 1;0 -7/8", "1. lepes: helyes\n  S2 <- -5/8*S2 + S1"},
+      {"1 2 3;0 4 5;0 7 2", "1 2 3;0 4 5;0 0 27/7", "1. lepes: helyes\n  S3 <- -4/7*S3 + S2"},
+      {"5 1 2;8 3 1", "5 1 2;0 -7/8 19/8",
+       "1. lepes: hibas\n  a 2. sor: valoszinuleg S2 <- -5/8*S2 + S1\n    a 3. elem: 19/8, "
+       "helyesen: 11/8"},
       // Several operations in one step, each row read from the rows before.
       {"1 2 1;2 1 3;3 3 5", "1 2 1;2 1 3;0 0 1", "1. lepes: helyes\n  S3 <- S3 - S1 - S2"},
       {"1 1 1;1 2 3;1 3 6", "1 1 1;0 1 2;0 0 1",

@@ -16,11 +16,14 @@ const Rational kZero{0, 1, true};
 //   the row had a number), the other rows' shares are fixed by those
 //   entries, however long their fractions (S2 <- S2 - 12/493*S3), and only
 //   the row's own factor a was a choice: 1 costs nothing, the smallest
-//   whole a that makes every coefficient whole (S3 <- 2*S3 - 3*S1) 1, a
-//   multiple of it a point more for each doubling, the combination
-//   divided by a number (S2 <- 1/3*S2 - 2/3*S1, which is (S2 - 2*S1) / 3)
-//   2 where the division leaves whole numbers without a common divisor or
-//   a leading 1, which is why one divides;
+//   whole a that makes every coefficient whole (S3 <- 2*S3 - 3*S1) 1 and
+//   a multiple of it a point more for each doubling, the a that leaves
+//   the one other row's share at 1 (S2 <- -5/8*S2 + S1: the row scaled so
+//   that adding the other clears the entry, as the default elimination
+//   writes it) 1 (not the share -1: priced so, it would hide slips), the
+//   combination divided by a number (S2 <- 1/3*S2 - 2/3*S1, which is
+//   (S2 - 2*S1) / 3) 2 where the division leaves whole numbers without a
+//   common divisor or a leading 1, which is why one divides;
 // - any other coefficient by its length: one twice as long costs a point
 //   more (1 costs nothing, 2 one point, 3 and 4 two, up to 8 three), its
 //   denominator alike, and being a fraction one point; the own row scaled
@@ -89,6 +92,7 @@ bool worth_dividing_to(const Row& w) {
 // coefficient whole.
 std::size_t scale_points(const Rational& a, const std::vector<RowTerm>& terms, const Row& w) {
   if (is_exactly_one(a)) return 0;
+  if (terms.size() == 1 && is_exactly_one(terms.front().c)) return kScaledPoints;
   Integer d = 1;
   for (const RowTerm& t : terms) d = lcm(d, rational_div(t.c, a).denominator);
   const Rational m = rational_div(a, Rational{d, 1, true});  // a = m * D

@@ -211,7 +211,7 @@ StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperatio
   for (const TypedOperation& op : operations) {
     assert(op.form.row < expected.rows.size() && op.other < expected.rows.size());
     if (op.exchange) {
-      std::swap(expected.rows[op.form.row], expected.rows[op.other]);
+      if (op.form.row != op.other) std::swap(expected.rows[op.form.row], expected.rows[op.other]);
       continue;
     }
     Row row = expected.rows[op.form.row];

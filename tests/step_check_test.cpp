@@ -75,6 +75,14 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
       {"5 1 2;8 3 1", "5 1 2;0 -7/8 19/8",
        "1. lepes: hibas\n  a 2. sor: valoszinuleg S2 <- -5/8*S2 + S1\n    a 3. elem: 19/8, "
        "helyesen: 11/8"},
+      // A zero row moved down and the row brought up scaled to a leading 1,
+      // as an elimination does it: the scaling is fixed by the row; to a 2
+      // it is not one that is made.
+      {"1 -5 0;0 1 6/5;0 0 0;0 0 -6/7", "1 -5 0;0 1 6/5;0 0 1;0 0 0",
+       "1. lepes: helyes\n  S3 <- S3 - 7/6*S4\n  S4 <- S3"},
+      {"1 -5 0;0 1 6/5;0 0 0;0 0 -6/7", "1 -5 0;0 1 6/5;0 0 2;0 0 0",
+       "1. lepes: valoszinuleg hibas\n  a 3. sor csak igy jon ki: S3 <- -7/3*S4\n"
+       "  a 3. sor: valoszinuleg valtozatlan\n    a 3. elem: 2, helyesen: 0\n  S4 <- S3"},
       // Several operations in one step, each row read from the rows before.
       {"1 2 1;2 1 3;3 3 5", "1 2 1;2 1 3;0 0 1", "1. lepes: helyes\n  S3 <- S3 - S1 - S2"},
       {"1 1 1;1 2 3;1 3 6", "1 1 1;0 1 2;0 0 1",

@@ -193,10 +193,7 @@ TEST(ReadOperationsTest, TheConsoleAnswersEachLineOfAStep) {
       // Both arrows leave a row as it is.
       {"S1 <- S1\n1 2\n3 4\nend\n", "1. lepes: helyes\n  S1 <- S1\n\n"},
       {"S1 <-> S1\n1 2\n3 4\nend\n", "1. lepes: helyes\n  S1 <-> S1\n\n"},
-      {"S1 <-> S1\n3 4\n1 2\nend\n",
-       "1. lepes: hibas\n  az 1. sor:\n    az 1. elem: 3, helyesen: 1\n    a 2. elem: 4, "
-       "helyesen: 2\n  a 2. sor:\n    az 1. elem: 1, helyesen: 3\n    a 2. elem: 2, helyesen: "
-       "4\n\n"},
+      {"S1 <-> S1\n3 4\n1 2\nend\n", "1. lepes: helyes\n  S1 <-> S2\n  S1 <-> S1\n\n"},
       // Operations before the end of the chain have no matrix to give.
       {"S2 <- S2 - 3*S1\n",
        "a matrix nelkuli sormuveleteket nem hasznaltam fel\nnincs ellenorizendo lepes\n"},

@@ -206,6 +206,22 @@ TEST(StepCheckTest, TypedOperationsMustGiveTheMatrixTyped) {
       // The operations give the matrix, but the step cannot be undone.
       {"1 2;3 4", "S2 <- S1", "1 2;1 2",
        "1. lepes: hibas\n  S2 <- S1\n  a lepes nem visszafordithato"},
+      // The step after an exchange that the console makes without a line:
+      // its notation is written on the rows exchanged, and the exchange is
+      // written back before it, whether a row that no operation writes
+      // shows it or only written rows take part.
+      {"0 2 1;1 1 0;2 0 3", "S3 <- -1/2*S3 + S1", "1 1 0;0 2 1;0 1 -3/2",
+       "1. lepes: helyes\n  S1 <-> S2\n  S3 <- -1/2*S3 + S1"},
+      {"0 2;3 1", "S1 <- 1/3*S1", "1 1/3;0 2", "1. lepes: helyes\n  S1 <-> S2\n  S1 <- 1/3*S1"},
+      {"0 2;3 1", "S1 <- 1/3*S1; S2 <- 1/2*S2", "1 1/3;0 1",
+       "1. lepes: helyes\n  S1 <-> S2\n  S1 <- 1/3*S1\n  S2 <- 1/2*S2"},
+      // Two exchanges are not one.
+      {"1 0 0;0 2 0;0 0 3", "S1 <- 2*S1", "0 4 0;0 0 3;2 0 0",
+       "1. lepes: hibas\n  az 1. sor:\n    az 1. elem: 0, helyesen: 2\n    a 2. elem: 4, "
+       "helyesen: 0\n  a beirt matrix ezzel jon ki: S1 <- 2*S2\n  a 2. sor:\n    a 2. elem: 0, "
+       "helyesen: 2\n    a 3. elem: 3, helyesen: 0\n  a beirt matrix ezzel jon ki: S2 <- S3\n"
+       "  a 3. sor:\n    az 1. elem: 2, helyesen: 0\n    a 3. elem: 0, helyesen: 3\n"
+       "  a beirt matrix ezzel jon ki: S3 <- 2*S1"},
   };
   for (const Case& c : cases) {
     const Matrix before = typed(c.before);

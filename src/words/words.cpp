@@ -834,7 +834,12 @@ std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& 
     return lines;
   }
   if (check.typed_match) {
-    // The student's own operations, written back.
+    // The student's own operations, written back, after the exchange that
+    // they need and leave unwritten.
+    for (const auto& exchange : check.exchanges) {
+      lines.push_back({opening("", false), operation({RowOperation::Kind::kExchange, exchange.first,
+                                                      exchange.second})});
+    }
     for (const TypedOperation& op : check.typed) {
       lines.push_back(
           {opening("", false), operation(op.exchange ? RowOperation{RowOperation::Kind::kExchange,

@@ -14,6 +14,17 @@
 
 namespace {
 
+// The matrix after the step and whether the console shows it, where the
+// event is a step of kind E.
+template <typename E>
+bool step_of(const Event& event, const Matrix*& m, bool& on_console) {
+  const auto* e = std::get_if<E>(&event);
+  if (!e) return false;
+  m = &e->m;
+  on_console = e->console;
+  return true;
+}
+
 // What a run showed: the matrix before and after each step, whether the
 // step was one that combines rows, and the matrices and values of its
 // results. A step over a quadratic field (the eigenvectors of an
@@ -23,6 +34,10 @@ struct Shown : Report {
   std::vector<Matrix> befores;
   std::vector<bool> combines;  // an addition, a combination or an elimination
   std::vector<bool> rational;  // false for a step over a quadratic field
+  std::vector<bool> console;   // whether the console shows it without --all-steps
+  // The matrix that the console showed last before each step, without
+  // --all-steps: its steps done silently are not among them.
+  std::vector<Matrix> console_befores;
   std::optional<Matrix> result;
   std::optional<Ranks> ranks;
   std::optional<Solution> solution;
@@ -30,33 +45,38 @@ struct Shown : Report {
   std::size_t refused = 0;      // lines refused
   std::size_t factor_outs = 0;  // the determinant's steps that divide a row
   bool singular = false;
-  Matrix last;  // the matrix shown last
+  Matrix last;          // the matrix shown last
+  Matrix console_last;  // the matrix that the console showed last
 
   void take(const Event& event) override {
     const Matrix* m = nullptr;
-    if (const auto* e = std::get_if<Scaling>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Exchange>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Elimination>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Addition>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Combination>(&event)) m = &e->m;
+    bool on_console = true;
+    step_of<Scaling>(event, m, on_console) || step_of<Exchange>(event, m, on_console) ||
+        step_of<Elimination>(event, m, on_console) || step_of<Addition>(event, m, on_console) ||
+        step_of<Combination>(event, m, on_console);
     if (const auto* e = std::get_if<FactorOut>(&event)) m = &e->m;
     if (m) {
       befores.push_back(last);
+      console_befores.push_back(console_last);
       steps.push_back(*m);
       combines.push_back(!std::holds_alternative<Scaling>(event) &&
                          !std::holds_alternative<Exchange>(event) &&
                          !std::holds_alternative<FactorOut>(event));
       rational.push_back(true);
+      console.push_back(on_console);
       last = *m;
+      if (on_console) console_last = *m;
     }
     if (std::holds_alternative<FieldStep>(event)) {
       befores.emplace_back();
+      console_befores.emplace_back();
       steps.emplace_back();
       combines.push_back(false);
       rational.push_back(false);
+      console.push_back(true);
     }
-    if (const auto* e = std::get_if<MatrixRead>(&event)) last = e->m;
-    if (const auto* e = std::get_if<HeadingShown>(&event); e && e->m) last = *e->m;
+    if (const auto* e = std::get_if<MatrixRead>(&event)) last = console_last = e->m;
+    if (const auto* e = std::get_if<HeadingShown>(&event); e && e->m) last = console_last = *e->m;
     if (std::holds_alternative<RowRefused>(event)) ++refused;
     if (std::holds_alternative<FactorOut>(event)) ++factor_outs;
     if (const auto* e = std::get_if<ResultShown>(&event)) result = e->m;
@@ -237,11 +257,14 @@ TEST(RoutesTest, IntegerRouteShowsNoFractionBeforeItsLastPhase) {
 }
 
 // A run's steps as each view writes their notation, in the order of the
-// steps: the console's with --all-steps --notation, the JSON's, the LaTeX
-// and the Markdown document's.
+// steps: the console's with --notation, with and without --all-steps
+// (`shown_only`: then only the steps it shows, each typed on the matrix
+// shown before it), the JSON's, the LaTeX and the Markdown document's.
 struct Written {
   const char* view;
   std::vector<std::string> notations;
+  bool shown_only = false;
+  bool with_notation = true;  // false: the matrices only
 };
 
 // The notation under each step of the console text: its lines two blanks
@@ -282,18 +305,20 @@ std::vector<Written> written_by_views(const std::string& input, Route route) {
   const struct {
     const char* name;
     Format format;
+    bool all_steps;
     std::vector<std::string> (*notations)(const std::string&);
-  } formats[] = {{"console", Format::kText, console_notations},
-                 {"json", Format::kJson, json_notations},
-                 {"latex", Format::kLatex, document_notations},
-                 {"markdown", Format::kMarkdown, document_notations}};
+  } formats[] = {{"console", Format::kText, true, console_notations},
+                 {"console, shown steps", Format::kText, false, console_notations},
+                 {"json", Format::kJson, true, json_notations},
+                 {"latex", Format::kLatex, true, document_notations},
+                 {"markdown", Format::kMarkdown, true, document_notations}};
   for (const auto& f : formats) {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream dialogue;
-    const std::unique_ptr<Report> report = make_report(f.format, out, dialogue, true, true);
+    const std::unique_ptr<Report> report = make_report(f.format, out, dialogue, f.all_steps, true);
     command_loop(in, *report, route);
-    views.push_back({f.name, f.notations(out.str())});
+    views.push_back({f.name, f.notations(out.str()), !f.all_steps});
   }
   return views;
 }
@@ -307,27 +332,36 @@ struct Chain {
 
 // The run's chains: a step that does not start from the matrix of the step
 // before begins a new one (the eigenvalues' and an inversion's stages);
-// a step over a quadratic field is none of them.
-std::vector<Chain> chains_of(const Shown& run) {
+// a step over a quadratic field is none of them. With `shown_only`, the
+// steps that the console shows, each from the matrix it showed before.
+std::vector<Chain> chains_of(const Shown& run, bool shown_only) {
+  const std::vector<Matrix>& befores = shown_only ? run.console_befores : run.befores;
   std::vector<Chain> chains;
+  std::size_t previous = 0;
   for (std::size_t k = 0; k < run.steps.size(); ++k) {
-    if (!run.rational[k]) continue;
-    const bool follows = !chains.empty() && chains.back().steps.back() + 1 == k &&
-                         run.befores[k].rows == run.steps[k - 1].rows;
-    if (!follows) chains.push_back({run.befores[k], {}});
-    chains.back().steps.push_back(k);
+    if (shown_only && !run.console[k]) continue;
+    if (run.rational[k]) {
+      const bool follows = !chains.empty() && chains.back().steps.back() == previous &&
+                           befores[k].rows == run.steps[previous].rows;
+      if (!follows) chains.push_back({befores[k], {}});
+      chains.back().steps.push_back(k);
+    }
+    previous = k;
   }
   return chains;
 }
 
 // Matrices of the routes' table and more that the determinant and the
 // eigenvalues need: fractional and negative pivots and factors, pivots
-// that scale a row by a long fraction, rational eigenvalues.
+// that scale a row by a long fraction, a zero row that an exchange moves
+// down before the row brought up is scaled, rational eigenvalues.
 std::vector<Case> check_cases() {
   std::vector<Case> all = cases();
   all.push_back({"fractional pivots", parse_matrix({"3/2 1 -1/3", "1/4 -2/5 1", "2 1/2 3/4"})});
   all.push_back({"long scalings", parse_matrix({"8 3 1 2", "5 1 2 7", "3 7 -4 1", "9 2 6 5"})});
   all.push_back({"negative factors", parse_matrix({"-9 3 1", "3 -1 2", "4 1 -2"})});
+  all.push_back(
+      {"zero row moved down", parse_matrix({"1 -5 0", "3/-4 0 -9/2", "-1 5 0", "3/-4 -5/8 -9"})});
   all.push_back({"rational eigenvalues", parse_matrix({"2 0 0", "1 3 0", "4 -1 5"})});
   all.push_back({"repeated eigenvalue", parse_matrix({"2 1", "-1 4"})});
   all.push_back({"typed eigenvalues", parse_matrix({"4/2 0", "1/2 -6/3"})});
@@ -373,16 +407,25 @@ TEST(RoutesTest, TheCheckAcceptsEveryStepOfEveryRunAsEachViewWritesIt) {
       command_loop(run_in, run, route);
       factor_outs += run.factor_outs;
       std::vector<Written> views = written_by_views(input, route);
-      views.insert(views.begin(), {"matrices only", {}});
+      views.push_back({"matrices only", {}, false, false});
+      views.push_back({"matrices only, shown steps", {}, true, false});
       for (const Written& view : views) {
-        const bool with_notation = std::string(view.view) != "matrices only";
-        if (with_notation) {
-          ASSERT_EQ(view.notations.size(), run.steps.size()) << name << ' ' << view.view;
+        const bool with_notation = view.with_notation;
+        // The notation of each step the view shows, by the step's index.
+        std::vector<std::string> notations(run.steps.size());
+        std::size_t shown = 0;
+        for (std::size_t k = 0; k < run.steps.size(); ++k) {
+          if (view.shown_only && !run.console[k]) continue;
+          if (shown < view.notations.size()) notations[k] = view.notations[shown];
+          ++shown;
         }
-        for (const Chain& chain : chains_of(run)) {
+        if (with_notation) {
+          ASSERT_EQ(view.notations.size(), shown) << name << ' ' << view.view;
+        }
+        for (const Chain& chain : chains_of(run, view.shown_only)) {
           std::string typed_chain = "ellenorzes\n" + typed(chain.start);
           for (const std::size_t k : chain.steps) {
-            if (with_notation) typed_chain += view.notations[k] + '\n';
+            if (with_notation) typed_chain += notations[k] + '\n';
             typed_chain += typed(run.steps[k]);
           }
           Shown checked;
@@ -395,10 +438,10 @@ TEST(RoutesTest, TheCheckAcceptsEveryStepOfEveryRunAsEachViewWritesIt) {
             // A step that changes no value (the default route's scaling of
             // a typed 2/2 pivot by 1) is unchanged where only matrices are
             // typed; its operation typed gives the matrix, and is right.
-            const StepCheck::Verdict expected =
-                !with_notation && same_values(run.befores[k], run.steps[k])
-                    ? StepCheck::Verdict::kUnchanged
-                    : StepCheck::Verdict::kCorrect;
+            const Matrix& before = view.shown_only ? run.console_befores[k] : run.befores[k];
+            const StepCheck::Verdict expected = !with_notation && same_values(before, run.steps[k])
+                                                    ? StepCheck::Verdict::kUnchanged
+                                                    : StepCheck::Verdict::kCorrect;
             EXPECT_EQ(checked.verdicts[s], expected)
                 << name << ' ' << view.view << " step " << k + 1 << '\n'
                 << typed_chain;

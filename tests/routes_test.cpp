@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,32 +10,75 @@
 #include "events/events.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
+#include "views/views.h"
 
 namespace {
 
-// What a run showed: the matrix after each step, whether the step was one
-// that combines rows, and the matrices and values of its results.
+// The matrix after the step and whether the console shows it, where the
+// event is a step of kind E.
+template <typename E>
+bool step_of(const Event& event, const Matrix*& m, bool& on_console) {
+  const auto* e = std::get_if<E>(&event);
+  if (!e) return false;
+  m = &e->m;
+  on_console = e->console;
+  return true;
+}
+
+// What a run showed: the matrix before and after each step, whether the
+// step was one that combines rows, and the matrices and values of its
+// results. A step over a quadratic field (the eigenvectors of an
+// eigenvalue that is not rational) holds its place with empty matrices.
 struct Shown : Report {
   std::vector<Matrix> steps;
+  std::vector<Matrix> befores;
   std::vector<bool> combines;  // an addition, a combination or an elimination
+  std::vector<bool> rational;  // false for a step over a quadratic field
+  std::vector<bool> console;   // whether the console shows it without --all-steps
+  // The matrix that the console showed last before each step, without
+  // --all-steps: its steps done silently are not among them.
+  std::vector<Matrix> console_befores;
   std::optional<Matrix> result;
   std::optional<Ranks> ranks;
   std::optional<Solution> solution;
   std::vector<StepCheck::Verdict> verdicts;
+  std::size_t refused = 0;      // lines refused
+  std::size_t factor_outs = 0;  // the determinant's steps that divide a row
   bool singular = false;
+  Matrix last;          // the matrix shown last
+  Matrix console_last;  // the matrix that the console showed last
 
   void take(const Event& event) override {
     const Matrix* m = nullptr;
-    if (const auto* e = std::get_if<Scaling>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Exchange>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Elimination>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Addition>(&event)) m = &e->m;
-    if (const auto* e = std::get_if<Combination>(&event)) m = &e->m;
+    bool on_console = true;
+    step_of<Scaling>(event, m, on_console) || step_of<Exchange>(event, m, on_console) ||
+        step_of<Elimination>(event, m, on_console) || step_of<Addition>(event, m, on_console) ||
+        step_of<Combination>(event, m, on_console);
+    if (const auto* e = std::get_if<FactorOut>(&event)) m = &e->m;
     if (m) {
+      befores.push_back(last);
+      console_befores.push_back(console_last);
       steps.push_back(*m);
       combines.push_back(!std::holds_alternative<Scaling>(event) &&
-                         !std::holds_alternative<Exchange>(event));
+                         !std::holds_alternative<Exchange>(event) &&
+                         !std::holds_alternative<FactorOut>(event));
+      rational.push_back(true);
+      console.push_back(on_console);
+      last = *m;
+      if (on_console) console_last = *m;
     }
+    if (std::holds_alternative<FieldStep>(event)) {
+      befores.emplace_back();
+      console_befores.emplace_back();
+      steps.emplace_back();
+      combines.push_back(false);
+      rational.push_back(false);
+      console.push_back(true);
+    }
+    if (const auto* e = std::get_if<MatrixRead>(&event)) last = console_last = e->m;
+    if (const auto* e = std::get_if<HeadingShown>(&event); e && e->m) last = console_last = *e->m;
+    if (std::holds_alternative<RowRefused>(event)) ++refused;
+    if (std::holds_alternative<FactorOut>(event)) ++factor_outs;
     if (const auto* e = std::get_if<ResultShown>(&event)) result = e->m;
     if (const auto* e = std::get_if<RanksFound>(&event)) ranks = e->ranks;
     if (const auto* e = std::get_if<SolutionFound>(&event)) solution = e->solution;
@@ -212,29 +256,204 @@ TEST(RoutesTest, IntegerRouteShowsNoFractionBeforeItsLastPhase) {
   }
 }
 
-TEST(RoutesTest, TheCheckAcceptsEveryStepOfEveryRoute) {
-  for (const Case& c : cases()) {
-    for (const Route route : {Route::kScaled, Route::kLeadingOne, Route::kInteger}) {
-      const Shown r = run_command("Gauss-Jordan", c.m, route);
-      if (r.steps.empty()) continue;
-      std::string chain = typed(c.m);
-      for (const Matrix& step : r.steps) chain += typed(step);
-      Shown checked;
-      std::istringstream in("ellenorzes\n" + chain + "end\n");
-      command_loop(in, checked);
-      ASSERT_EQ(checked.verdicts.size(), r.steps.size()) << c.name;
-      for (std::size_t k = 0; k < checked.verdicts.size(); ++k) {
-        // The default route rewrites a typed 2/2 pivot by a scaling by 1,
-        // which changes no value: the check calls it unchanged.
-        const Matrix& before = k == 0 ? c.m : r.steps[k - 1];
-        const StepCheck::Verdict expected = same_values(before, r.steps[k])
-                                                ? StepCheck::Verdict::kUnchanged
-                                                : StepCheck::Verdict::kCorrect;
-        EXPECT_EQ(checked.verdicts[k], expected)
-            << c.name << ' ' << route_name(route) << " step " << k + 1;
+// A run's steps as each view writes their notation, in the order of the
+// steps: the console's with --notation, with and without --all-steps
+// (`shown_only`: then only the steps it shows, each typed on the matrix
+// shown before it), the JSON's, the LaTeX and the Markdown document's.
+struct Written {
+  const char* view;
+  std::vector<std::string> notations;
+  bool shown_only = false;
+  bool with_notation = true;  // false: the matrices only
+};
+
+// The notation under each step of the console text: its lines two blanks
+// in that start with a row.
+std::vector<std::string> console_notations(const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_starting_with(text, {"  S"}))
+    found.push_back(line.substr(2));
+  return found;
+}
+
+std::vector<std::string> json_notations(const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines_starting_with(text, {"{\"event\":\"step\""})) {
+    const std::string key = "\"notation\":\"";
+    const std::size_t from = line.find(key) + key.size();
+    found.push_back(line.substr(from, line.find('"', from) - from));
+  }
+  return found;
+}
+
+// Each formula between $ of a document that holds an arrow of a row
+// operation.
+std::vector<std::string> document_notations(const std::string& text) {
+  std::vector<std::string> found;
+  for (std::size_t at = text.find("\\left"); at != std::string::npos;
+       at = text.find("\\left", at + 1)) {
+    if (text.compare(at, 10, "\\leftarrow") != 0 && text.compare(at, 15, "\\leftrightarrow") != 0)
+      continue;
+    const std::size_t open = text.rfind('$', at) + 1;
+    found.push_back(text.substr(open, text.find('$', at) - open));
+  }
+  return found;
+}
+
+std::vector<Written> written_by_views(const std::string& input, Route route) {
+  std::vector<Written> views;
+  const struct {
+    const char* name;
+    Format format;
+    bool all_steps;
+    std::vector<std::string> (*notations)(const std::string&);
+  } formats[] = {{"console", Format::kText, true, console_notations},
+                 {"console, shown steps", Format::kText, false, console_notations},
+                 {"json", Format::kJson, true, json_notations},
+                 {"latex", Format::kLatex, true, document_notations},
+                 {"markdown", Format::kMarkdown, true, document_notations}};
+  for (const auto& f : formats) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream dialogue;
+    const std::unique_ptr<Report> report = make_report(f.format, out, dialogue, f.all_steps, true);
+    command_loop(in, *report, route);
+    views.push_back({f.name, f.notations(out.str()), !f.all_steps});
+  }
+  return views;
+}
+
+// A chain of steps as a run made them: the matrix it starts from and the
+// run's steps that follow one another from it.
+struct Chain {
+  Matrix start;
+  std::vector<std::size_t> steps;
+};
+
+// The run's chains: a step that does not start from the matrix of the step
+// before begins a new one (the eigenvalues' and an inversion's stages);
+// a step over a quadratic field is none of them. With `shown_only`, the
+// steps that the console shows, each from the matrix it showed before.
+std::vector<Chain> chains_of(const Shown& run, bool shown_only) {
+  const std::vector<Matrix>& befores = shown_only ? run.console_befores : run.befores;
+  std::vector<Chain> chains;
+  std::size_t previous = 0;
+  for (std::size_t k = 0; k < run.steps.size(); ++k) {
+    if (shown_only && !run.console[k]) continue;
+    if (run.rational[k]) {
+      const bool follows = !chains.empty() && chains.back().steps.back() == previous &&
+                           befores[k].rows == run.steps[previous].rows;
+      if (!follows) chains.push_back({befores[k], {}});
+      chains.back().steps.push_back(k);
+    }
+    previous = k;
+  }
+  return chains;
+}
+
+// Matrices of the routes' table and more that the determinant and the
+// eigenvalues need: fractional and negative pivots and factors, pivots
+// that scale a row by a long fraction, a zero row that an exchange moves
+// down before the row brought up is scaled, rational eigenvalues.
+std::vector<Case> check_cases() {
+  std::vector<Case> all = cases();
+  all.push_back({"fractional pivots", parse_matrix({"3/2 1 -1/3", "1/4 -2/5 1", "2 1/2 3/4"})});
+  all.push_back({"long scalings", parse_matrix({"8 3 1 2", "5 1 2 7", "3 7 -4 1", "9 2 6 5"})});
+  all.push_back({"negative factors", parse_matrix({"-9 3 1", "3 -1 2", "4 1 -2"})});
+  all.push_back(
+      {"zero row moved down", parse_matrix({"1 -5 0", "3/-4 0 -9/2", "-1 5 0", "3/-4 -5/8 -9"})});
+  all.push_back({"rational eigenvalues", parse_matrix({"2 0 0", "1 3 0", "4 -1 5"})});
+  all.push_back({"repeated eigenvalue", parse_matrix({"2 1", "-1 4"})});
+  all.push_back({"typed eigenvalues", parse_matrix({"4/2 0", "1/2 -6/3"})});
+  return all;
+}
+
+// The command's dialogue for the matrix: its prompts each given m.
+std::string dialogue_of(const char* command, const Matrix& m) {
+  const bool linear_map = std::string(command) == "linearis lekepezes";
+  return std::string(command) + "\n" + typed(m) + (linear_map ? typed(m) + typed(m) : "");
+}
+
+// Whether the command takes the matrix: a square one where it must be.
+bool takes(const char* command, const Matrix& m) {
+  const std::string name = command;
+  const bool square = m.rows.size() == column_count(m);
+  if (name == "egyenletrendszer") return column_count(m) >= 2;
+  if (name == "matrix invertalas" || name == "linearis lekepezes" || name == "determinans" ||
+      name == "sajatertekek")
+    return square;
+  return true;
+}
+
+TEST(RoutesTest, TheCheckAcceptsEveryStepOfEveryRunAsEachViewWritesIt) {
+  const char* const routed[] = {"Gauss", "Gauss-Jordan", "matrix invertalas", "linearis lekepezes",
+                                "egyenletrendszer"};
+  const char* const unrouted[] = {"determinans", "rang", "magter", "sajatertekek"};
+  std::size_t checked_steps = 0;
+  std::size_t factor_outs = 0;
+  for (const Case& c : check_cases()) {
+    std::vector<std::pair<const char*, Route>> runs;
+    for (const char* command : routed) {
+      for (const Route route : {Route::kScaled, Route::kLeadingOne, Route::kInteger})
+        runs.emplace_back(command, route);
+    }
+    for (const char* command : unrouted) runs.emplace_back(command, Route::kScaled);
+    for (const auto& [command, route] : runs) {
+      if (!takes(command, c.m)) continue;
+      const std::string input = dialogue_of(command, c.m);
+      const std::string name = std::string(c.name) + ", " + command + ", " + route_name(route);
+      Shown run;
+      std::istringstream run_in(input);
+      command_loop(run_in, run, route);
+      factor_outs += run.factor_outs;
+      std::vector<Written> views = written_by_views(input, route);
+      views.push_back({"matrices only", {}, false, false});
+      views.push_back({"matrices only, shown steps", {}, true, false});
+      for (const Written& view : views) {
+        const bool with_notation = view.with_notation;
+        // The notation of each step the view shows, by the step's index.
+        std::vector<std::string> notations(run.steps.size());
+        std::size_t shown = 0;
+        for (std::size_t k = 0; k < run.steps.size(); ++k) {
+          if (view.shown_only && !run.console[k]) continue;
+          if (shown < view.notations.size()) notations[k] = view.notations[shown];
+          ++shown;
+        }
+        if (with_notation) {
+          ASSERT_EQ(view.notations.size(), shown) << name << ' ' << view.view;
+        }
+        for (const Chain& chain : chains_of(run, view.shown_only)) {
+          std::string typed_chain = "ellenorzes\n" + typed(chain.start);
+          for (const std::size_t k : chain.steps) {
+            if (with_notation) typed_chain += notations[k] + '\n';
+            typed_chain += typed(run.steps[k]);
+          }
+          Shown checked;
+          std::istringstream in(typed_chain + "end\n");
+          command_loop(in, checked);
+          EXPECT_EQ(checked.refused, 0u) << name << ' ' << view.view << '\n' << typed_chain;
+          ASSERT_EQ(checked.verdicts.size(), chain.steps.size()) << name << ' ' << view.view;
+          for (std::size_t s = 0; s < chain.steps.size(); ++s) {
+            const std::size_t k = chain.steps[s];
+            // A step that changes no value (the default route's scaling of
+            // a typed 2/2 pivot by 1) is unchanged where only matrices are
+            // typed; its operation typed gives the matrix, and is right.
+            const Matrix& before = view.shown_only ? run.console_befores[k] : run.befores[k];
+            const StepCheck::Verdict expected = !with_notation && same_values(before, run.steps[k])
+                                                    ? StepCheck::Verdict::kUnchanged
+                                                    : StepCheck::Verdict::kCorrect;
+            EXPECT_EQ(checked.verdicts[s], expected)
+                << name << ' ' << view.view << " step " << k + 1 << '\n'
+                << typed_chain;
+            ++checked_steps;
+          }
+        }
       }
     }
   }
+  // The table reaches the determinant's factor-outs and many steps.
+  EXPECT_GT(factor_outs, 20u);
+  EXPECT_GT(checked_steps, 3000u);
 }
 
 }  // namespace

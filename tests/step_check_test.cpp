@@ -67,6 +67,22 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
        "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 4/3*S2 - 8/3*S1\n"
        "  a 2. sor: valoszinuleg S2 <- S2 - 2*S1\n    a 2. elem: 4, helyesen: 3"},
       {"2 1;4 5", "2 1;0 3", "1. lepes: helyes\n  S2 <- S2 - 2*S1"},
+      // The row scaled so that adding the pivot row clears the entry, as
+      // the default elimination does it: fixed by that entry, however long
+      // the factor; a slip in it is still found.
+      {"5 1;8 3", "5 1;0 -7/8", "1. lepes: helyes\n  S2 <- -5/8*S2 + S1"},
+      {"1 2 3;0 4 5;0 7 2", "1 2 3;0 4 5;0 0 27/7", "1. lepes: helyes\n  S3 <- -4/7*S3 + S2"},
+      {"5 1 2;8 3 1", "5 1 2;0 -7/8 19/8",
+       "1. lepes: hibas\n  a 2. sor: valoszinuleg S2 <- -5/8*S2 + S1\n    a 3. elem: 19/8, "
+       "helyesen: 11/8"},
+      // A zero row moved down and the row brought up scaled to a leading 1,
+      // as an elimination does it: the scaling is fixed by the row; to a 2
+      // it is not one that is made.
+      {"1 -5 0;0 1 6/5;0 0 0;0 0 -6/7", "1 -5 0;0 1 6/5;0 0 1;0 0 0",
+       "1. lepes: helyes\n  S3 <- S3 - 7/6*S4\n  S4 <- S3"},
+      {"1 -5 0;0 1 6/5;0 0 0;0 0 -6/7", "1 -5 0;0 1 6/5;0 0 2;0 0 0",
+       "1. lepes: valoszinuleg hibas\n  a 3. sor csak igy jon ki: S3 <- -7/3*S4\n"
+       "  a 3. sor: valoszinuleg valtozatlan\n    a 3. elem: 2, helyesen: 0\n  S4 <- S3"},
       // Several operations in one step, each row read from the rows before.
       {"1 2 1;2 1 3;3 3 5", "1 2 1;2 1 3;0 0 1", "1. lepes: helyes\n  S3 <- S3 - S1 - S2"},
       {"1 1 1;1 2 3;1 3 6", "1 1 1;0 1 2;0 0 1",
@@ -190,6 +206,22 @@ TEST(StepCheckTest, TypedOperationsMustGiveTheMatrixTyped) {
       // The operations give the matrix, but the step cannot be undone.
       {"1 2;3 4", "S2 <- S1", "1 2;1 2",
        "1. lepes: hibas\n  S2 <- S1\n  a lepes nem visszafordithato"},
+      // The step after an exchange that the console makes without a line:
+      // its notation is written on the rows exchanged, and the exchange is
+      // written back before it, whether a row that no operation writes
+      // shows it or only written rows take part.
+      {"0 2 1;1 1 0;2 0 3", "S3 <- -1/2*S3 + S1", "1 1 0;0 2 1;0 1 -3/2",
+       "1. lepes: helyes\n  S1 <-> S2\n  S3 <- -1/2*S3 + S1"},
+      {"0 2;3 1", "S1 <- 1/3*S1", "1 1/3;0 2", "1. lepes: helyes\n  S1 <-> S2\n  S1 <- 1/3*S1"},
+      {"0 2;3 1", "S1 <- 1/3*S1; S2 <- 1/2*S2", "1 1/3;0 1",
+       "1. lepes: helyes\n  S1 <-> S2\n  S1 <- 1/3*S1\n  S2 <- 1/2*S2"},
+      // Two exchanges are not one.
+      {"1 0 0;0 2 0;0 0 3", "S1 <- 2*S1", "0 4 0;0 0 3;2 0 0",
+       "1. lepes: hibas\n  az 1. sor:\n    az 1. elem: 0, helyesen: 2\n    a 2. elem: 4, "
+       "helyesen: 0\n  a beirt matrix ezzel jon ki: S1 <- 2*S2\n  a 2. sor:\n    a 2. elem: 0, "
+       "helyesen: 2\n    a 3. elem: 3, helyesen: 0\n  a beirt matrix ezzel jon ki: S2 <- S3\n"
+       "  a 3. sor:\n    az 1. elem: 2, helyesen: 0\n    a 3. elem: 0, helyesen: 3\n"
+       "  a beirt matrix ezzel jon ki: S3 <- 2*S1"},
   };
   for (const Case& c : cases) {
     const Matrix before = typed(c.before);

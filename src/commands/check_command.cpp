@@ -26,7 +26,12 @@ void run_check(std::istream& in, Report& report, Route) {
     Matrix typed;
     std::vector<TypedOperation> operations;
     read_step(in, report, current.rows.size(), typed, operations);
-    if (typed.rows.empty()) break;
+    if (typed.rows.empty()) {
+      // The chain ended where a step had begun: its operations have no
+      // matrix to be checked against, and the student should know.
+      if (!operations.empty()) report.take(MessageShown{Message::kUnusedOperations});
+      break;
+    }
     const StepCheck check = operations.empty() ? check_step(current, typed)
                                                : check_typed_step(current, operations, typed);
     report.take(StepChecked{step, check, typed});

@@ -13,9 +13,12 @@ namespace {
 using Problem = RowRead::OperationProblem;
 
 // The Unicode characters that a student copies from the page or types on a
-// phone, with the ASCII they stand for.
+// phone, and the TeX that the documents write (S_{2} \leftarrow
+// -\frac{5}{8}\cdot S_{2} + S_{1}, S_{1} : \left(-9\right), between $),
+// with the ASCII they stand for. A longer spelling comes before one that
+// starts it.
 struct Spelling {
-  std::string_view unicode;
+  std::string_view written;
   std::string_view ascii;
 };
 constexpr Spelling kSpellings[] = {
@@ -26,24 +29,43 @@ constexpr Spelling kSpellings[] = {
     {"\u00b7", "*"},    // ·
     {"\u22c5", "*"},    // ⋅
     {"\u00d7", "*"},    // ×
+    {"\\leftrightarrow", "<->"},
+    {"\\leftarrow", "<-"},
+    {"\\cdot", "*"},
+    {"\\left(", "("},
+    {"\\right)", ")"},
+    {"\\tfrac", ""},
+    {"\\dfrac", ""},
+    {"\\frac", ""},
+    {"}{", "/"},  // between a fraction's numerator and denominator
+    {"{", ""},
+    {"}", ""},
+    {"_", ""},  // S_{2}, S_2
+    {"$", ""},
 };
 
-// The operation with its Unicode spelt in ASCII; the subscript digits of
-// S₂ as digits.
+// The digit of the subscript digit (U+2080 to U+2089) at the start of
+// text, as in S₂; -1 where there is none.
+int subscript_digit(std::string_view text) {
+  if (text.size() < 3 || text[0] != '\xe2' || text[1] != '\x82') return -1;
+  const auto last = static_cast<unsigned char>(text[2]);
+  return last >= 0x80 && last <= 0x89 ? last - 0x80 : -1;
+}
+
+// The operation with its Unicode and TeX spelt in ASCII; the subscript
+// digits of S₂ as digits.
 std::string in_ascii(std::string_view text) {
   std::string out;
   for (std::size_t k = 0; k < text.size();) {
     const std::string_view rest = text.substr(k);
     const auto spelling =
         std::find_if(std::begin(kSpellings), std::end(kSpellings),
-                     [&](const Spelling& s) { return rest.starts_with(s.unicode); });
+                     [&](const Spelling& s) { return rest.starts_with(s.written); });
     if (spelling != std::end(kSpellings)) {
       out += spelling->ascii;
-      k += spelling->unicode.size();
-    } else if (rest.size() >= 3 && rest[0] == '\xe2' && rest[1] == '\x82' &&
-               static_cast<unsigned char>(rest[2]) >= 0x80 &&
-               static_cast<unsigned char>(rest[2]) <= 0x89) {
-      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x80));
+      k += spelling->written.size();
+    } else if (const int digit = subscript_digit(rest); digit >= 0) {
+      out += static_cast<char>('0' + digit);
       k += 3;
     } else {
       out += text[k++];
@@ -62,6 +84,7 @@ std::string_view trimmed(std::string_view text) {
 struct Cursor {
   std::string_view text;
   std::size_t at = 0;
+  Problem problem = Problem::kNone;  // a number read with the denominator 0
 
   void skip_blanks() {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
@@ -100,7 +123,8 @@ std::size_t read_row_name(Cursor& c) {
 }
 
 // A number as the matrix lines have it (3, -2, 1/2, 0,5); nothing where
-// the text at the cursor is none.
+// the text at the cursor is none, and where its denominator is 0 the
+// cursor's problem says so.
 std::optional<Rational> read_number(Cursor& c) {
   c.skip_blanks();
   const std::size_t start = c.at;
@@ -110,40 +134,61 @@ std::optional<Rational> read_number(Cursor& c) {
   }
   if (c.at == start) return std::nullopt;
   const TokenRead read = read_rational(c.text.substr(start, c.at - start));
+  if (read.problem == TokenProblem::kZeroDenominator) c.problem = Problem::kZeroDenominator;
   if (read.problem != TokenProblem::kNone) return std::nullopt;
   return normalize(read.value.numerator, read.value.denominator);
 }
 
+// A number as an operand: bare, or in parentheses with its sign, as the
+// notation writes a negative or fractional divisor, "S1 : (-3/2)".
+// Nothing where there is none; `opened` says whether a parenthesis was
+// taken, so that the caller can tell an operand that is not one.
+std::optional<Rational> read_operand(Cursor& c, bool& opened) {
+  opened = c.take('(');
+  if (!opened) return read_number(c);
+  const bool negative = c.take('-');
+  if (!negative) c.take('+');
+  const std::optional<Rational> number = read_number(c);
+  if (!number || !c.take(')')) return std::nullopt;
+  return negative ? rational_negate(*number) : *number;
+}
+
+using Terms = std::vector<std::pair<std::size_t, Rational>>;
+
 // The terms of a sum of rows, "S2 - 2*S1 + 1/2 S3", each row with its
-// factor, in the order typed; nothing where the text is no such sum.
-std::optional<std::vector<std::pair<std::size_t, Rational>>> read_sum(std::string_view text) {
+// factor, in the order typed; the problem where the text is no such sum.
+Problem read_sum(std::string_view text, Terms& terms) {
   Cursor c{text};
-  std::vector<std::pair<std::size_t, Rational>> terms;
+  const auto refused = [&c] {
+    return c.problem == Problem::kNone ? Problem::kUnreadable : c.problem;
+  };
   while (!c.done()) {
     bool negative = false;
     if (c.take('-')) {
       negative = true;
     } else if (!c.take('+') && !terms.empty()) {
-      return std::nullopt;
+      return refused();
     }
     Rational factor{1, 1, true};
-    c.skip_blanks();
-    if (std::optional<Rational> number = read_number(c)) {
+    bool opened = false;
+    if (std::optional<Rational> number = read_operand(c, opened)) {
       factor = *number;
       c.take('*');
+    } else if (opened || c.problem != Problem::kNone) {
+      return refused();
     }
     const std::size_t row = read_row_name(c);
-    if (row == kNoRow) return std::nullopt;
+    if (row == kNoRow) return refused();
     if (c.take(':') || c.take('/')) {
       const bool below_zero = c.take('-');
-      const std::optional<Rational> divisor = read_number(c);
-      if (!divisor || is_zero(*divisor)) return std::nullopt;
+      const std::optional<Rational> divisor = read_operand(c, opened);
+      if (divisor && is_zero(*divisor)) return Problem::kZeroDenominator;
+      if (!divisor) return refused();
       factor = rational_div(factor, below_zero ? rational_negate(*divisor) : *divisor);
     }
     terms.emplace_back(row, negative ? rational_negate(factor) : factor);
   }
-  if (terms.empty()) return std::nullopt;
-  return terms;
+  return terms.empty() ? Problem::kUnreadable : Problem::kNone;
 }
 
 // The row alone on one side of an arrow, from 1; kNoRow where it is not
@@ -163,7 +208,8 @@ std::pair<TypedOperation, Problem> read_operation(std::string_view typed, std::s
   if (const std::size_t arrow = view.find("<->"); arrow != std::string_view::npos) {
     const std::size_t first = lone_row(view.substr(0, arrow));
     const std::size_t second = lone_row(view.substr(arrow + 3));
-    if (first == kNoRow || second == kNoRow || first == second) return {op, Problem::kUnreadable};
+    // A row exchanged with itself stays as it is, as S1 <- S1 does.
+    if (first == kNoRow || second == kNoRow) return {op, Problem::kUnreadable};
     if (!within(first) || !within(second)) return {op, Problem::kNoSuchRow};
     op.exchange = true;
     op.form.row = first - 1;
@@ -177,13 +223,13 @@ std::pair<TypedOperation, Problem> read_operation(std::string_view typed, std::s
     if (target == kNoRow) return {op, Problem::kUnreadable};
     sum = view.substr(arrow + 2);
   }
-  const auto terms = read_sum(sum);
-  if (!terms) return {op, Problem::kUnreadable};
+  Terms terms;
+  if (const Problem problem = read_sum(sum, terms); problem != Problem::kNone) return {op, problem};
   // Without an arrow the first row of the sum is the one changed.
-  if (target == kNoRow) target = terms->front().first;
+  if (target == kNoRow) target = terms.front().first;
   if (!within(target)) return {op, Problem::kNoSuchRow};
   std::map<std::size_t, Rational> factors;
-  for (const auto& [row, factor] : *terms) {
+  for (const auto& [row, factor] : terms) {
     if (!within(row)) return {op, Problem::kNoSuchRow};
     const auto [at, added] = factors.emplace(row - 1, factor);
     if (!added) at->second = rational_add(at->second, factor);
@@ -204,11 +250,19 @@ std::pair<TypedOperation, Problem> read_operation(std::string_view typed, std::s
 }  // namespace
 
 bool is_operation_line(std::string_view line) {
-  // No number of a matrix line has an S, nor an arrow.
-  return line.find_first_of("Ss") != std::string_view::npos ||
-         line.find("<-") != std::string_view::npos ||
-         line.find("\u2190") != std::string_view::npos ||
-         line.find("\u2194") != std::string_view::npos;
+  // No number of a matrix line has an arrow or a row's name; a stray
+  // letter in a row, "1 2 s", is a wrong entry of the matrix.
+  for (const std::string_view arrow :
+       {"<-", "\u2190", "\u2194", "\\leftarrow", "\\leftrightarrow"}) {
+    if (line.find(arrow) != std::string_view::npos) return true;
+  }
+  for (std::size_t k = line.find_first_of("Ss"); k != std::string_view::npos;
+       k = line.find_first_of("Ss", k + 1)) {
+    const std::string_view after = line.substr(k + 1);
+    if (!after.empty() && (is_ascii_digit(after[0]) || after[0] == '_')) return true;
+    if (subscript_digit(after) >= 0) return true;
+  }
+  return false;
 }
 
 OperationsRead read_operations(std::string_view line, std::size_t rows) {

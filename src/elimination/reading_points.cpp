@@ -16,11 +16,14 @@ const Rational kZero{0, 1, true};
 //   the row had a number), the other rows' shares are fixed by those
 //   entries, however long their fractions (S2 <- S2 - 12/493*S3), and only
 //   the row's own factor a was a choice: 1 costs nothing, the smallest
-//   whole a that makes every coefficient whole (S3 <- 2*S3 - 3*S1) 1, a
-//   multiple of it a point more for each doubling, the combination
-//   divided by a number (S2 <- 1/3*S2 - 2/3*S1, which is (S2 - 2*S1) / 3)
-//   2 where the division leaves whole numbers without a common divisor or
-//   a leading 1, which is why one divides;
+//   whole a that makes every coefficient whole (S3 <- 2*S3 - 3*S1) 1 and
+//   a multiple of it a point more for each doubling, the a that leaves
+//   the one other row's share at 1 (S2 <- -5/8*S2 + S1: the row scaled so
+//   that adding the other clears the entry, as the default elimination
+//   writes it) 1 (not the share -1: priced so, it would hide slips), the
+//   combination divided by a number (S2 <- 1/3*S2 - 2/3*S1, which is
+//   (S2 - 2*S1) / 3) 2 where the division leaves whole numbers without a
+//   common divisor or a leading 1, which is why one divides;
 // - any other coefficient by its length: one twice as long costs a point
 //   more (1 costs nothing, 2 one point, 3 and 4 two, up to 8 three), its
 //   denominator alike, and being a fraction one point; the own row scaled
@@ -30,7 +33,9 @@ const Rational kZero{0, 1, true};
 //   S2 <- 3/2*S2 - 9/2*S1 is nobody's step; where the reading does not
 //   clear an entry for each row it takes, 3 more for each row taken by a
 //   fraction and 2 more for a != 1: a step is made to clear entries;
-// - a scaling to a leading 1 or by the row's common divisor, 2;
+// - a scaling to a leading 1 or by the row's common divisor, 2, also of a
+//   row moved into another's place (S3 <- -7/6*S4, the zero row S3 moved
+//   down): 6 for the move and the scaling, whatever the factor;
 // - a slip, one entry typed wrong, 6 where it is a slip as students make
 //   them (a sign lost, a whole number up to three off), 3 more for any
 //   other difference. So a reading with a slip is preferred only to
@@ -89,6 +94,7 @@ bool worth_dividing_to(const Row& w) {
 // coefficient whole.
 std::size_t scale_points(const Rational& a, const std::vector<RowTerm>& terms, const Row& w) {
   if (is_exactly_one(a)) return 0;
+  if (terms.size() == 1 && is_exactly_one(terms.front().c)) return kScaledPoints;
   Integer d = 1;
   for (const RowTerm& t : terms) d = lcm(d, rational_div(t.c, a).denominator);
   const Rational m = rational_div(a, Rational{d, 1, true});  // a = m * D
@@ -120,7 +126,9 @@ std::size_t cleared_entries(const Matrix& before, const RowForm& f, const Row& w
   return n;
 }
 
-std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
+namespace {
+
+std::size_t reading_points(const Matrix& before, const RowForm& form, const Row& w) {
   const std::size_t plain = plain_points(form.a, form.terms);
   if (is_zero(form.a)) return plain;
   if (form.terms.empty()) return natural_scaling(w) ? std::min(plain, kScaledPoints + 1) : plain;
@@ -132,6 +140,21 @@ std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
   for (const RowTerm& t : form.terms) fractions += is_whole(t.c) ? 0 : 1;
   return plain + fractions * kFractionWithOthersPoints +
          (is_exactly_one(form.a) ? 0 : kUnclearedScalingPoints);
+}
+
+// True when the reading puts one other row in the place of a zero row,
+// scaled as students scale a row: an exchange that moves the zero row down
+// and a scaling, as an elimination that brings its pivot up does them.
+bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w) {
+  return form.terms.size() == 1 && is_zero_row(before.rows[form.row]) && natural_scaling(w);
+}
+
+}  // namespace
+
+std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
+  const std::size_t points = reading_points(before, form, w);
+  if (!moved_and_scaled(before, form, w)) return points;
+  return std::min(points, terms_points(1) + kReplacedPoints + kScaledPoints + 1);
 }
 
 Rational entry_of(const Matrix& before, const RowForm& f, std::size_t k) {

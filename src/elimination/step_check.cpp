@@ -78,6 +78,60 @@ bool plainly_invertible(const std::vector<RowCheck>& rows) {
   });
 }
 
+// The operations done in order on m, each on the matrix that the one
+// before left, as on paper.
+Matrix done(Matrix m, const std::vector<TypedOperation>& operations) {
+  for (const TypedOperation& op : operations) {
+    assert(op.form.row < m.rows.size() && op.other < m.rows.size());
+    if (op.exchange) {
+      if (op.form.row != op.other) std::swap(m.rows[op.form.row], m.rows[op.other]);
+      continue;
+    }
+    Row row = m.rows[op.form.row];
+    scale_row(row, op.form.a);
+    for (const RowTerm& t : op.form.terms) add_scaled_row(row, m.rows[t.source], t.c);
+    m.rows[op.form.row] = std::move(row);
+  }
+  return m;
+}
+
+// The exchange of two rows of before after which the operations give
+// typed: the console brings a pivot up without a line of its own, and its
+// next step's notation is written on the rows as they stand after it.
+// A row that no operation writes shows the exchange where it moved;
+// otherwise both rows are ones that the operations write.
+std::optional<std::pair<std::size_t, std::size_t>> unwritten_exchange(
+    const Matrix& before, const std::vector<TypedOperation>& operations, const Matrix& typed) {
+  const std::size_t n = before.rows.size();
+  std::vector<bool> written(n, false);
+  for (const TypedOperation& op : operations) {
+    written[op.form.row] = true;
+    if (op.exchange) written[op.other] = true;
+  }
+  std::size_t moved = 0;
+  while (moved < n && (written[moved] || before.rows[moved] == typed.rows[moved])) ++moved;
+  std::vector<std::pair<std::size_t, std::size_t>> candidates;
+  std::vector<std::size_t> rows;  // the rows that may take part
+  for (std::size_t q = 0; q < n; ++q) {
+    if (moved < n ? q != moved && before.rows[q] == typed.rows[moved] : written[q])
+      rows.push_back(q);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (moved < n) {
+      candidates.emplace_back(std::min(moved, rows[k]), std::max(moved, rows[k]));
+      continue;
+    }
+    for (std::size_t l = k + 1; l < rows.size(); ++l) candidates.emplace_back(rows[k], rows[l]);
+  }
+  for (const auto& [p, q] : candidates) {
+    if (before.rows[p] == before.rows[q]) continue;
+    Matrix exchanged = before;
+    std::swap(exchanged.rows[p], exchanged.rows[q]);
+    if (done(std::move(exchanged), operations).rows == typed.rows) return std::pair{p, q};
+  }
+  return std::nullopt;
+}
+
 // The form with its rows counted in the whole matrix before the step.
 void renumber(RowForm& form, const std::vector<std::size_t>& kept) {
   form.row = kept[form.row];
@@ -206,19 +260,8 @@ StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperatio
   if (check.reason == StepCheck::Reason::kShape || after.rows.size() != before.rows.size())
     return check;
   check.typed = operations;
-  // The operations as on paper, each on the matrix that the one before left.
-  Matrix expected = in_lowest_terms(before);
-  for (const TypedOperation& op : operations) {
-    assert(op.form.row < expected.rows.size() && op.other < expected.rows.size());
-    if (op.exchange) {
-      std::swap(expected.rows[op.form.row], expected.rows[op.other]);
-      continue;
-    }
-    Row row = expected.rows[op.form.row];
-    scale_row(row, op.form.a);
-    for (const RowTerm& t : op.form.terms) add_scaled_row(row, expected.rows[t.source], t.c);
-    expected.rows[op.form.row] = std::move(row);
-  }
+  const Matrix start = in_lowest_terms(before);
+  const Matrix expected = done(start, operations);
   const Matrix typed = in_lowest_terms(after);
   // The step is judged by the operations: the readings of the matrix typed
   // stay only to say what gives a row that differs from them.
@@ -229,6 +272,12 @@ StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperatio
   check.rows.clear();
   check.dropped.clear();
   check.typed_match = expected.rows == typed.rows;
+  if (!check.typed_match) {
+    if (const auto exchange = unwritten_exchange(start, operations, typed)) {
+      check.exchanges.push_back(*exchange);
+      check.typed_match = true;
+    }
+  }
   if (check.typed_match) {
     check.verdict = check.singular ? StepCheck::Verdict::kWrong : StepCheck::Verdict::kCorrect;
     check.reason = check.singular ? StepCheck::Reason::kSingular : StepCheck::Reason::kNone;

@@ -87,7 +87,8 @@ enum class Message {
   kNoDeterminant,
   kNoEigenvalues,
   kNoRationalEigenvalue,
-  kNoSteps,  // a chain to check with no step
+  kNoSteps,           // a chain to check with no step
+  kUnusedOperations,  // row operations typed before the end of a chain, with no matrix after them
 };
 
 // The outcome of an operation.

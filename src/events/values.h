@@ -38,7 +38,7 @@ using Solution = std::vector<UnknownValue>;
 // A solution with free unknowns as vectors: x = particular + the sum of
 // x_f * direction over the free unknowns f, in order.
 struct VectorForm {
-  Row particular;  // the constants, 0 for each free unknown
+  Row particular;                                       // the constants, 0 for each free unknown
   std::vector<std::pair<std::size_t, Row>> directions;  // (free unknown from 0, its vector)
 };
 
@@ -149,7 +149,10 @@ struct StepCheck {
   // The rank drops: the step cannot be undone (said with any reason).
   bool singular = false;
   // A step that only reorders the rows: the exchanges that do it, in order,
-  // each (upper, lower), rows of the matrix before.
+  // each (upper, lower), rows of the matrix before. With typed operations
+  // that give the matrix typed only after an exchange of two rows that they
+  // leave unwritten (as the console brings a pivot up silently), that
+  // exchange.
   std::vector<std::pair<std::size_t, std::size_t>> exchanges;
   std::vector<RowCheck> rows;  // the changed rows, top to bottom
   // The operations typed before the matrix, done in order on the matrix

@@ -36,8 +36,9 @@ struct RowRead {
     kOperation,  // `token` is no row operation: operation_problem says why
   };
   // Why a typed row operation is refused: it is not one; it names a row past
-  // `required_length`, the matrix's row count; it leaves a row 0 times itself.
-  enum class OperationProblem { kNone, kUnreadable, kNoSuchRow, kTimesZero };
+  // `required_length`, the matrix's row count; it leaves a row 0 times itself;
+  // it divides by 0 (": 0", "1/0*S1").
+  enum class OperationProblem { kNone, kUnreadable, kNoSuchRow, kTimesZero, kZeroDenominator };
   Row row;  // empty for a line without entries
   Problem problem = Problem::kNone;
   TokenProblem token_problem = TokenProblem::kNone;

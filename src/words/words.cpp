@@ -8,6 +8,11 @@
 
 namespace {
 
+// Why a number, or an operation that divides, is refused where it divides
+// by 0: the console's words and the documents'.
+constexpr char kZeroDenominatorText[] = "a nevezo nem lehet 0";
+constexpr char kZeroDenominatorWords[] = "a nevező nem lehet 0";
+
 struct Words {
   const char* text;
   const char* name;
@@ -63,6 +68,8 @@ const Words kMessages[] = {
      "Nem négyzetes, így nincsenek sajátértékei"},
     {"nincs racionalis sajaterteke", "no-rational-eigenvalue", "Nincs racionális sajátértéke"},
     {"nincs ellenorizendo lepes", "no-steps", "Nincs ellenőrizendő lépés"},
+    {"a matrix nelkuli sormuveleteket nem hasznaltam fel", "unused-operations",
+     "A mátrix nélküli sorműveleteket nem használtam fel"},
 };
 
 const Words kResults[] = {
@@ -174,7 +181,7 @@ std::string token_problem_text(TokenProblem problem, std::string_view token) {
   std::string text = "hibas elem: '" + quote_token(token) + "' (";
   switch (problem) {
     case TokenProblem::kZeroDenominator:
-      text += "a nevezo nem lehet 0";
+      text += kZeroDenominatorText;
       break;
     case TokenProblem::kLookAlikeMinus:
       text += "a '" + quote_token(refused_dash(token)) + "' jel helyett ezt ird: -";
@@ -207,6 +214,7 @@ const Words kOperationProblems[] = {
      "például S₂ ← S₂ − 2·S₁, S₁ ↔ S₃ vagy S₁ ← 1/2·S₁"},
     {"a matrixnak ", "no-such-row", "a mátrixnak "},
     {"a sort 0-val nem szorozhatom", "times-zero", "a sort 0-val nem szorozhatom"},
+    {kZeroDenominatorText, "zero-denominator", kZeroDenominatorWords},
 };
 
 // "nem ertelmezheto sormuvelet: 'S9 <- S1' (a matrixnak 3 sora van)", its
@@ -297,7 +305,7 @@ std::string document_row_problem_text(const RowRead& read) {
   std::string text = "hibás elem: „" + token_as_typed(read.token) + "” (";
   switch (read.token_problem) {
     case TokenProblem::kZeroDenominator:
-      text += "a nevező nem lehet 0";
+      text += kZeroDenominatorWords;
       break;
     case TokenProblem::kLookAlikeMinus:
       text += "a „" + token_as_typed(refused_dash(read.token)) + "” jel helyett ezt írd: -";
@@ -834,7 +842,12 @@ std::vector<WordsLine> check_line_parts(const StepCheck& check, const Notation& 
     return lines;
   }
   if (check.typed_match) {
-    // The student's own operations, written back.
+    // The student's own operations, written back, after the exchange that
+    // they need and leave unwritten.
+    for (const auto& exchange : check.exchanges) {
+      lines.push_back({opening("", false), operation({RowOperation::Kind::kExchange, exchange.first,
+                                                      exchange.second})});
+    }
     for (const TypedOperation& op : check.typed) {
       lines.push_back(
           {opening("", false), operation(op.exchange ? RowOperation{RowOperation::Kind::kExchange,

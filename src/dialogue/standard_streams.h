@@ -34,8 +34,12 @@ class DeferredOutput : public std::streambuf {
   bool write_out();
 
  protected:
+  // The buffer is full: writes it out and takes c.
   int_type overflow(int_type c) override;
+  // Takes count bytes, writing out each piece as it fills; a run of a whole
+  // buffer or more goes straight to the C stream.
   std::streamsize xsputn(const char* bytes, std::streamsize count) override;
+  // The stream's flush: writes out only with flush_each_line.
   int sync() override;
 
  private:
@@ -62,6 +66,7 @@ class InputFromDescriptor : public std::streambuf {
                       DeferredOutput& output);
 
  protected:
+  // Writes the output out, then reads what the descriptor has, up to 64 KiB.
   int_type underflow() override;
 
  private:

@@ -8,6 +8,7 @@
 #include <istream>
 #include <memory>
 #include <streambuf>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,7 +81,8 @@ int run_dialogue(const Invocation& invocation, DeferredOutput& output) {
     run_session(in, *report, invocation.route);
     return 0;
   }
-  // A directory opens, and then reads nothing: it is named before the run.
+  // A directory opens but cannot be read: it is named before the run begins,
+  // as a file that does not open is.
   std::error_code ignored;
   if (std::filesystem::is_directory(invocation.file, ignored)) {
     std::cerr << unreadable_file_message(invocation.file) << std::endl;

@@ -47,8 +47,3 @@ int report_failure(std::exception_ptr failure, int error_number, std::ostream& e
   }
   return 1;
 }
-
-bool output_written(std::ostream& out) {
-  out.flush();
-  return !out.fail();
-}

@@ -23,7 +23,4 @@ void end_run_when_big_allocations_fail();
 // "matcalc: varatlan hiba: " and its description for anything else.
 int report_failure(std::exception_ptr failure, int error_number, std::ostream& err);
 
-// True when out has taken every byte written to it: flushes it first.
-bool output_written(std::ostream& out);
-
 #endif  // MATCALC_DIALOGUE_FAILURES_H_

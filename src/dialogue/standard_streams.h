@@ -48,7 +48,8 @@ class DeferredOutput : public std::streambuf {
   std::array<char, std::size_t{1} << 16> pieces_;
 };
 
-// Writes out what out has taken through output; where the system refuses,
+// Writes out what out has taken through output, also what a flush left
+// waiting: true when the system has taken every byte. Where it refuses,
 // sets badbit on out (which throws if out's exceptions ask for it) and
 // returns false.
 // REQUIRES: out.rdbuf() == &output.

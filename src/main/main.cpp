@@ -41,6 +41,12 @@ struct StandardOutput {
   StandardOutput() : output(stdout, is_terminal(1)), before(std::cout.rdbuf(&output)) {
     // Unbuffered below: output hands the system whole pieces itself.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+#ifdef F_SETPIPE_SZ
+    // A pipe of 16 pieces, not one, lets the run go on while the reader is
+    // not scheduled: through a busy machine's pipes, gigabytes of steps then
+    // take little more than the copying. Where it is refused, the pipe stays.
+    if (!is_terminal(1)) fcntl(1, F_SETPIPE_SZ, 1 << 20);
+#endif
   }
   ~StandardOutput() {
     output.write_out();

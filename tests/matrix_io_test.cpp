@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "test_util.h"
@@ -100,7 +104,8 @@ TEST(MatrixIoTest, ReadRowReportsTheFirstProblem) {
 // could steer the terminal or the text: control characters, direction
 // marks and bytes of no whole character stay escaped.
 TEST(MatrixIoTest, ThePagesComplaintShowsTheTokenAsTyped) {
-  const std::string malformed = " (egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5)";
+  const std::string malformed =
+      " (egész szám, tört vagy tizedes tört kell, például 3, -2, 1/2 vagy 0,5)";
   struct Case {
     std::string line;
     std::size_t required;
@@ -173,6 +178,75 @@ TEST(MatrixIoTest, ALastLineWithoutNewlineStillCounts) {
   read_matrix(in, view, m);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(display(m), "\n 1/2 -3  \n\n\n");
+}
+
+TEST(MatrixIoTest, ReadLineSplitsTheInputAtNewlines) {
+  struct Case {
+    std::string input;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\r\rb\n", {"a\r\rb"}},
+      {"\r", {""}},
+      {std::string("1\0 2\n\n", 6), {std::string("1\0 2", 4), ""}},
+      {"x\n\n\n", {"x", "", ""}},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.input);
+    std::vector<std::string> lines;
+    for (std::string line; read_line(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.input;
+    EXPECT_TRUE(in.eof()) << c.input;
+    EXPECT_FALSE(in.bad()) << c.input;
+    std::string line = "kept?";
+    EXPECT_FALSE(read_line(in, line)) << c.input;
+    EXPECT_EQ(line, "") << c.input;
+  }
+}
+
+// A buffer that gives its bytes and then fails with what fail() throws, as
+// a read of the system or a growing line can.
+template <typename Failure>
+struct FailingBuffer : std::streambuf {
+  explicit FailingBuffer(std::string text) : bytes(std::move(text)) {
+    setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+  }
+  int_type underflow() override { throw Failure(); }
+  std::string bytes;
+};
+
+struct ReadFailed : std::runtime_error {
+  ReadFailed() : std::runtime_error("read") {}
+};
+
+TEST(MatrixIoTest, AFailureBelowTheStreamIsNoEndOfInput) {
+  {
+    FailingBuffer<std::bad_alloc> buffer("1 2\n3");
+    std::istream in(&buffer);
+    std::string line;
+    ASSERT_TRUE(read_line(in, line));
+    EXPECT_EQ(line, "1 2");
+    EXPECT_THROW(read_line(in, line), std::bad_alloc);
+  }
+  {
+    FailingBuffer<ReadFailed> buffer("");
+    std::istream in(&buffer);
+    std::string line;
+    EXPECT_THROW(read_line(in, line), ReadFailed);
+  }
+  {
+    // Inside a matrix, too: the command does not take it for an early end.
+    FailingBuffer<ReadFailed> buffer("1 2\n");
+    std::istream in(&buffer);
+    std::ostringstream out;
+    TextView view(out);
+    Matrix m;
+    EXPECT_THROW(read_matrix(in, view, m), ReadFailed);
+  }
 }
 
 TEST(MatrixIoTest, WriteMatrixShowsTypedFormsAndTheEmptyMatrix) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "dialogue/standard_streams.h"
 #include "rational/integer.h"
 
 const char kOutOfMemoryMessage[] = "matcalc: nincs eleg memoria";
@@ -35,6 +36,8 @@ int report_failure(std::exception_ptr failure, int error_number, std::ostream& e
     std::rethrow_exception(failure);
   } catch (const std::bad_alloc&) {
     err << kOutOfMemoryMessage << std::endl;
+  } catch (const InputUnreadableError& e) {
+    err << e.what() << std::endl;
   } catch (const std::ios_base::failure&) {
     err << "matcalc: nem sikerult irni: " << reason(error_number) << std::endl;
   } catch (const std::exception& e) {
@@ -43,9 +46,4 @@ int report_failure(std::exception_ptr failure, int error_number, std::ostream& e
     err << "matcalc: varatlan hiba" << std::endl;
   }
   return 1;
-}
-
-bool output_written(std::ostream& out) {
-  out.flush();
-  return !out.fail();
 }

@@ -18,11 +18,9 @@ void end_run_when_big_allocations_fail();
 // Writes the line for a failure caught at the top of the run and returns the
 // exit status 1: the memory message for std::bad_alloc, "matcalc: nem
 // sikerult irni: " and the system's reason (error_number, the errno saved
-// when the failure was caught) for a failed write of the output, and
+// when the failure was caught) for a failed write of the output, the line
+// an InputUnreadableError carries for a failed read of the input, and
 // "matcalc: varatlan hiba: " and its description for anything else.
 int report_failure(std::exception_ptr failure, int error_number, std::ostream& err);
-
-// True when out has taken every byte written to it: flushes it first.
-bool output_written(std::ostream& out);
 
 #endif  // MATCALC_DIALOGUE_FAILURES_H_

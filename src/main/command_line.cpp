@@ -4,6 +4,7 @@
 
 #include "commands/catalogue.h"
 #include "rational/rational_text.h"
+#include "words/words.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ Invocation misuse(std::string error) {
   invocation.action = Invocation::Action::kMisuse;
   invocation.error = "matcalc: " + std::move(error) + " (lasd: matcalc --help)";
   return invocation;
+}
+
+// The complaint about an option given a second time.
+Invocation repeated(std::string_view option) {
+  return misuse("ketszer megadott kapcsolo: " + std::string(option));
 }
 
 // The value of the option at arguments[i], written "--name=VALUE" or as the
@@ -66,29 +72,31 @@ Invocation parse_arguments(const std::vector<std::string_view>& arguments) {
       invocation.action =
           argument == "--version" ? Invocation::Action::kVersion : Invocation::Action::kHelp;
     } else if (argument == "--format" || argument.starts_with("--format=")) {
-      if (format_given) return misuse("tul sok argumentum");
+      if (format_given) return repeated("--format");
       format_given = true;
       const std::optional<std::string_view> name = option_value(arguments, i, "--format");
       if (!name) return misuse("a --format utan hianyzik a formatum");
       const std::optional<Format> format = parse_format(*name);
-      if (!format) return misuse("ismeretlen formatum: '" + shown(*name) + "'");
+      if (!format) return misuse("ismeretlen formatum: '" + quote_token(*name) + "'");
       invocation.format = *format;
     } else if (argument == "--elimination" || argument.starts_with("--elimination=")) {
-      if (route_given) return misuse("tul sok argumentum");
+      if (route_given) return repeated("--elimination");
       route_given = true;
       const std::optional<std::string_view> name = option_value(arguments, i, "--elimination");
       if (!name) return misuse("az --elimination utan hianyzik a modszer");
       const RouteEntry* route = find_route(*name);
-      if (!route) return misuse("ismeretlen eliminacio: '" + shown(*name) + "', " + route_list());
+      if (!route) {
+        return misuse("ismeretlen eliminacio: '" + quote_token(*name) + "', " + route_list());
+      }
       invocation.route = route->route;
     } else if (argument == "--all-steps") {
-      if (invocation.all_steps) return misuse("tul sok argumentum");
+      if (invocation.all_steps) return repeated("--all-steps");
       invocation.all_steps = true;
     } else if (argument == "--notation") {
-      if (invocation.notation) return misuse("tul sok argumentum");
+      if (invocation.notation) return repeated("--notation");
       invocation.notation = true;
     } else if (argument.empty() || argument.front() == '-') {
-      return misuse("ismeretlen kapcsolo: '" + shown(argument) + "'");
+      return misuse("ismeretlen kapcsolo: '" + quote_token(argument) + "'");
     } else {
       if (file_given) return misuse("tul sok argumentum");
       file_given = true;

@@ -1,11 +1,33 @@
 #include "matrix/matrix_io.h"
 
 #include <algorithm>
+#include <cassert>
+#include <ios>
+#include <streambuf>
+#include <string>
 
 #include "rational/rational_text.h"
 
 bool read_line(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
+  std::streambuf* const buffer = in.rdbuf();
+  assert(buffer != nullptr);
+  line.clear();
+  if (!in.good()) {
+    in.setstate(std::ios::failbit);
+    return false;
+  }
+  // Straight from the buffer, as std::getline would take any exception below
+  // it (a failed read, a failed allocation) for badbit, and badbit for the
+  // end of the input.
+  for (int c = buffer->sbumpc();; c = buffer->sbumpc()) {
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      if (line.empty()) return false;
+      break;
+    }
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
 }

@@ -13,7 +13,11 @@
 // Reads one line into line, without its newline and without a carriage
 // return just before it (text typed on a console in text mode never has
 // one). A last line without a newline is still a line. Returns false when
-// the input holds no further line.
+// the input holds no further line, with eofbit and failbit set on in. What
+// in's buffer throws (a read that fails) and std::bad_alloc (a line longer
+// than memory) reach the caller: neither is the end of the input. in's tie
+// is not flushed: the buffer below does what its reads need.
+// REQUIRES: in has a buffer.
 bool read_line(std::istream& in, std::string& line);
 
 // The blanks that separate the words of a line.

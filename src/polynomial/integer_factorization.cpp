@@ -19,16 +19,6 @@ namespace {
 // digits may need nine before it is proven irreducible.
 constexpr int kPrimesTried = 30;
 
-Integer power(const Integer& base, std::size_t exponent) {
-  Integer result = 1;
-  Integer square = base;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = result * square;
-    if (exponent > 1) square = square * square;
-  }
-  return result;
-}
-
 IntegerPolynomial reduce(IntegerPolynomial a, const Integer& m) {
   for (Integer& c : a) c = floor_remainder(c, m);
   drop_leading_zeros(a);

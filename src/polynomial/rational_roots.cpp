@@ -54,16 +54,6 @@ Integer value_modulo(const IntegerPolynomial& f, const Integer& x, const Integer
   return value;
 }
 
-Integer power(const Integer& base, std::size_t exponent) {
-  Integer result = 1;
-  Integer square = base;
-  for (; exponent > 0; exponent >>= 1) {
-    if (exponent & 1) result = result * square;
-    if (exponent > 1) square = square * square;
-  }
-  return result;
-}
-
 // The moduli prime^e through which a root modulo the prime is lifted to one
 // modulo prime^k, from the prime itself up: each exponent at most twice the
 // one before, which is as far as one Newton step reaches.

@@ -358,16 +358,6 @@ std::vector<PrimePower> factorize(const Integer& n) {
   return factors;
 }
 
-namespace {
-
-Integer power(const Integer& y, std::size_t k) {
-  Integer p = 1;
-  for (std::size_t j = 0; j < k; ++j) p = p * y;
-  return p;
-}
-
-}  // namespace
-
 Integer floor_root(const Integer& x, std::size_t k) {
   assert(sign(x) >= 0 && k >= 1);
   if (k == 1 || sign(x) == 0) return x;

@@ -168,3 +168,15 @@ Integer Integer::from_decimal(std::string_view text) {
   }
   return negative ? -result : result;
 }
+
+Integer power(const Integer& base, std::size_t exponent) {
+  Integer result = 1;
+  Integer square = base;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result = result * square;
+    // The last square would be thrown away: on long numbers it is the
+    // dearest product.
+    if (exponent > 1) square = square * square;
+  }
+  return result;
+}

@@ -250,4 +250,7 @@ inline Integer lcm(const Integer& x, const Integer& y) {
   return absolute(divide_exact(x, gcd(x, y)) * y);
 }
 
+// base raised to exponent, by squaring; power(x, 0) is 1.
+Integer power(const Integer& base, std::size_t exponent);
+
 #endif  // MATCALC_RATIONAL_INTEGER_H_

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -122,10 +121,12 @@ TEST(LatexPieceTest, ASilentStepIsWrittenWithoutTheMark) {
 // A piece of a run by another route is that route's step, in its words.
 TEST(LatexPieceTest, AStepOfARouteIsWrittenInItsWords) {
   const std::string input = transcript("integer_gauss_jordan_3x3");
-  EXPECT_NE(latex_piece(input, {true, 1}, Route::kInteger)
-                .find("\\textbf{Szorzás és hozzáadás:} a 2. sort szorzom $2$-vel, majd hozzáadom az 1. sor "
-                      "$3$-szorosát"),
-            std::string::npos)
+  EXPECT_NE(
+      latex_piece(input, {true, 1}, Route::kInteger)
+          .find(
+              "\\textbf{Szorzás és hozzáadás:} a 2. sort szorzom $2$-vel, majd hozzáadom az 1. sor "
+              "$3$-szorosát"),
+      std::string::npos)
       << latex_piece(input, {true, 1}, Route::kInteger);
   EXPECT_EQ(latex_piece(input, {true, 1}).find("szorzom $2$-vel"), std::string::npos);
 }
@@ -136,6 +137,25 @@ bool piece_frame(const std::string& line) {
 }
 
 constexpr std::string_view kSilentMark = "$^{\\dagger}$";
+
+// The document with each \matcalcfactor{SIZE}{NUMBER} written as NUMBER
+// alone (NUMBER may hold braces of its own, as a \frac does).
+std::string unboxed_long_numbers(std::string document) {
+  static const std::string kBox = "\\matcalcfactor{";
+  for (std::size_t at = 0; (at = document.find(kBox, at)) != std::string::npos;) {
+    const std::size_t open = document.find("}{", at + kBox.size());
+    if (open == std::string::npos) break;
+    std::size_t end = open + 2;
+    for (int depth = 1; end < document.size(); ++end) {
+      if (document[end] == '{') ++depth;
+      if (document[end] == '}' && --depth == 0) break;
+    }
+    if (end == document.size()) break;
+    document = document.substr(0, at) + document.substr(open + 2, end - open - 2) +
+               document.substr(end + 1);
+  }
+  return document;
+}
 
 // Every transcript: each step has a piece, every piece says only what the
 // LaTeX document says (each stretch of its text and of its math is in the
@@ -157,9 +177,7 @@ TEST(LatexPieceTest, EveryPieceOfEveryTranscriptIsTheDocumentsAndCompiles) {
     for (std::string line; std::getline(document_lines, line);) document += line;
     for (std::size_t at; (at = document.find(kSilentMark)) != std::string::npos;)
       document.erase(at, kSilentMark.size());
-    static const std::regex kLongNumber(
-        R"(\\matcalcfactor\{[0-9.]+pt\}\{([0-9]+|\\frac\{[^{}]*\}\{[^{}]*\})\})");
-    document = std::regex_replace(document, kLongNumber, "$1");
+    document = unboxed_long_numbers(document);
     const LineCount count = count_lines(input);
     for (const bool step : {true, false}) {
       for (std::size_t k = 1; k <= (step ? count.steps : count.others); ++k) {

@@ -6,14 +6,16 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 for name in "$@"; do
-  # As the tests run them: all_steps_* with --all-steps, notation_* with
-  # --notation, notation_all_steps_* with both, leading_one_* and integer_*
-  # by their route.
+  # As the tests run it: with the options of <case>.args, where there is one.
   options=()
-  case $name in notation_*) options+=(--notation) ;; esac
-  case $name in all_steps_* | notation_all_steps_*) options+=(--all-steps) ;; esac
-  case $name in leading_one_*) options+=(--elimination=leading-one) ;; esac
-  case $name in integer_*) options+=(--elimination=integer) ;; esac
+  args_file="$root/tests/transcripts/$name.args"
+  if [ -f "$args_file" ]; then
+    if [ "$(grep -c '' "$args_file")" -gt 1 ]; then
+      echo "tests/transcripts/$name.args must be one line of options" >&2
+      exit 1
+    fi
+    read -r -a options <"$args_file" || true
+  fi
   "$root/build/matcalc" "${options[@]}" <"$root/tests/transcripts/$name.in" \
     >"$root/tests/transcripts/$name.out"
   echo "wrote tests/transcripts/$name.out"

@@ -43,9 +43,15 @@ void run_rank(std::istream& in, Report& report, Route route);
 // image.
 void run_kernel(std::istream& in, Report& report, Route route);
 
-// "sajatertekek": the characteristic polynomial, its rational roots, the
-// eigenvectors of each by the kernel's steps, and P and D where A is
-// diagonalisable over the rationals.
+// "sajatertekek": t*I - A, the characteristic polynomial (its determinant
+// expanded by hand for at most 4 rows), the search for its rational roots
+// with a Horner scheme for each, its factors, and each factor without a
+// rational root looked at (a quadratic's roots, a higher one's real roots
+// to six places); the eigenvectors of each rational eigenvalue by the
+// kernel's steps, and of each pair of roots of a quadratic factor over
+// their field (the conjugate's by conjugation); then whether A is
+// diagonalisable, over the rationals, the reals or the complexes, with P
+// and D where every eigenvalue is rational or a root of a quadratic.
 void run_eigen(std::istream& in, Report& report, Route route);
 
 // "ellenorzes": a chain of matrices that the student typed, a starting

@@ -18,8 +18,9 @@
 //
 // With few columns almost every row is some combination of the others, so
 // each reading of a row has a cost in points that says how far-fetched it
-// is (step_check.cpp gives the scale and its reasons). The cheapest exact
-// reading is the one written; where a reading that misses in one entry is
+// is (reading_points.h; reading_points.cpp gives the scale and its
+// reasons). row_readings.h finds a changed row's readings: the cheapest
+// exact one is the one written; where a reading that misses in one entry is
 // cheaper, slip included, the step is probably wrong at that entry.
 
 // The verdict on the step from before to after, both rectangular.

@@ -85,8 +85,10 @@ class DocumentBase : public MatrixView<View> {
   void write_if_long() { lines_.write_if_long(); }
   void write_line(std::string_view text) { lines_.write(text); }
 
-  // What a document needs to know of the run so far, kept by calling these
-  // from command, show_heading and show_result.
+  // What a document needs to know of the run so far (the command, whether
+  // the matrix is widened, the phase whose title is due), for rule_after
+  // and take_phase_title: a view that uses them calls these from its on()
+  // for CommandChosen, HeadingShown and FieldHeadingShown, and ResultShown.
   void follow_command(Command command) {
     command_ = command;
     widened_ = false;

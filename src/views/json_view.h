@@ -80,16 +80,21 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends ,"words":"...", the documents' words for the event, unless
   // there are none.
   void append_words(std::string_view words);
-  // Appends {"kind":"combination","row":2,"a":"1","c":"-3","source":1,...}.
+  // Appends a reading of a row, with its notation and text, rows written
+  // from 1: {"kind":"combination","row":2,"a":"1","terms":[{"row":1,
+  // "c":"-3"}],...}, or {"kind":"copy","row":2,"source":1,...} where the
+  // row is another row of the matrix before put in its place.
   void append_row_form(const RowForm& form);
+  // Appends the reading as append_row_form writes it, or null for none.
   void append_row_form_or_null(const std::optional<RowForm>& form);
+  // Appends {"kind":"exchange","row":1,"other_row":3,...}, with its notation
+  // and text: row and other, counted from 0, written from 1.
   void append_exchange(std::size_t row, std::size_t other);
   // Appends the operations, a comma before each but where `first` is set.
   void append_typed_operations(const std::vector<TypedOperation>& operations, bool& first);
   // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
   void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
-  // Appends ["...","..."], each text a JSON string.
-  // A number of a quadratic field, a + b*sqrt(d):
+  // Appends a number of a quadratic field, a + b*sqrt(d):
   // {"rational":"a","sqrt":"b","of":"d"}.
   void append_quadratic(const Quadratic& x);
   // Appends an eigenvalue: a string where it is rational, as every other
@@ -110,6 +115,7 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends ,"field":true,"matrix":[[{...},...],...] and ends the object and
   // the line.
   void finish_with_field_matrix(const QuadraticMatrix& m);
+  // Appends ["...","..."], each text a JSON string.
   void append_strings(const std::vector<std::string>& texts);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.

@@ -16,12 +16,13 @@
 //   node check_views.mjs PROGRAM CASE.in
 //   node check_views.mjs PROGRAM --random RUNS SEED
 //
+// The first form runs CASE by the route (--elimination) of CASE.args, the
+// transcript's options, where that file names one.
 // The second form checks the JSON and the console of RUNS random dialogues
 // of every command, small matrices with many zeros so that exchanges and
 // singular cases are common.
 import { spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { existsSync, readFileSync } from 'node:fs';
 import katex from 'katex';
 
 const [program, ...rest] = process.argv.slice(2);
@@ -426,6 +427,17 @@ function randomDialogue(random) {
   return commands[pick(commands.length)]();
 }
 
+// The options of the case whose input is `path`: the line of the .args file
+// beside it, split at spaces, or none where there is no such file.
+function caseOptions(path) {
+  const argsPath = path.replace(/\.in$/, '.args');
+  if (!existsSync(argsPath)) return [];
+  const lines = readFileSync(argsPath, 'utf8').split('\n');
+  if (lines.at(-1) === '') lines.pop();
+  if (lines.length > 1) fail(`${argsPath} must be one line of options`);
+  return (lines[0] ?? '').split(/\s+/).filter((a) => a !== '');
+}
+
 // A small seeded generator (mulberry32), so that a failure can be rerun.
 function generator(seed) {
   let a = seed >>> 0;
@@ -450,9 +462,13 @@ if (rest[0] === '--random') {
   }
 } else {
   input = readFileSync(rest[0]);
-  // A case named leading_one_* or integer_* runs by that route.
-  const route = /^(leading_one|integer)_/.exec(basename(rest[0]));
-  if (route) routeArgs = [`--elimination=${route[1].replace('_', '-')}`];
+  // A case runs by the route of its .args, where it names one. Its other
+  // options are the console's (--all-steps, --notation): the JSON and the
+  // documents are the same without them, and the console is compared here
+  // both with and without --all-steps.
+  const options = caseOptions(rest[0]);
+  routeArgs = options.flatMap((a, k) =>
+    a.startsWith('--elimination=') ? [a] : a === '--elimination' ? [a, options[k + 1] ?? ''] : []);
   checkCase();
   const markdown = checkMarkdown();
   for (const dialogue of ['=====ZEM PUL=====', 'add meg ujra ezt a sort', 'nem ertelmezheto']) {

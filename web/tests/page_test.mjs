@@ -5,7 +5,7 @@
 //
 //   node page_test.mjs PAGE_FOLDER TRANSCRIPTS_FOLDER
 import { spawnSync } from 'node:child_process';
-import { readdirSync, readFileSync, unlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, unlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -134,21 +134,39 @@ function cleanExercise(input, output) {
   return boxes.length === command[1] ? { command: command[0], boxes } : null;
 }
 
+// The page's route for a transcript, from its options (its .args, one
+// line, where there is one): the route of --elimination, the choice beside
+// the commands, 'scaled' where none is named. A case with any other option
+// (--all-steps, --notation) is a console that the page's console text is
+// not: null.
+function pageRoute(argsPath) {
+  const options = existsSync(argsPath) ? readFileSync(argsPath, 'utf8').split(/\s+/).filter((a) => a !== '') : [];
+  let route = 'scaled';
+  for (let k = 0; k < options.length; k++) {
+    if (options[k].startsWith('--elimination=')) {
+      route = options[k].slice('--elimination='.length);
+    } else if (options[k] === '--elimination' && k + 1 < options.length) {
+      route = options[++k];
+    } else {
+      return null;
+    }
+  }
+  return route;
+}
+
 const context = await browser.createBrowserContext();
 const page = await openPage(context);
 let exercises = 0;
-// The all_steps_* and notation_* transcripts are the console with
-// --all-steps or --notation, which the page's console text is not.
-for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in') && !/^(all_steps|notation)_/.test(f)).sort()) {
+for (const name of readdirSync(transcripts).filter((f) => f.endsWith('.in')).sort()) {
+  const route = pageRoute(join(transcripts, name.replace(/\.in$/, '.args')));
+  if (!route) continue;
   const input = readFileSync(join(transcripts, name), 'latin1');
   const expected = readFileSync(join(transcripts, name.replace(/\.in$/, '.out')), 'latin1');
   const clean = cleanExercise(input, expected);
   if (!clean) continue;
   exercises += 1;
-  // leading_one_* and integer_* run by their route, the choice beside the
-  // commands.
-  const route = /^(leading_one|integer)_/.exec(name);
-  await page.select('#route', route ? route[1].replace('_', '-') : 'scaled');
+  const offered = await page.select('#route', route);
+  if (offered[0] !== route) check(false, `the page offers the route ${route} of ${name}`);
   await exercise(page, clean.command, clean.boxes);
   const shown = await runAndRead(page);
   check(shown === expected, `the console text of ${name} is the transcript's`);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes one dialogue as a LaTeX document and compiles it with pdflatex; the
-# document must compile without an error and give a PDF.
+# Writes one dialogue as a LaTeX document, with the options of its CASE.args
+# where there is one, and compiles it with pdflatex; the document must
+# compile without an error and give a PDF.
 #
 #   check_latex.sh PROGRAM CASE.in
 set -u
@@ -8,8 +9,10 @@ program=$1
 input=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+options=()
+if [ -f "${input%.in}.args" ]; then read -r -a options <"${input%.in}.args"; fi
 
-if ! "$program" --format=latex <"$input" >"$work/steps.tex" 2>"$work/dialogue.txt"; then
+if ! "$program" --format=latex "${options[@]}" <"$input" >"$work/steps.tex" 2>"$work/dialogue.txt"; then
   echo "matcalc --format=latex failed"
   exit 1
 fi

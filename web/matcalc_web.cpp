@@ -18,6 +18,7 @@
 #include "dialogue/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
+#include "views/json_writer.h"
 #include "views/text_view.h"
 #include "views/views.h"
 #include "web/kept_output.h"

@@ -24,8 +24,12 @@
 #include "web/kept_output.h"
 #include "web/latex_piece.h"
 #include "words/eigen_words.h"
+#include "words/event_words.h"
 #include "words/page_words.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
+#include "words/refusal_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 namespace {
 

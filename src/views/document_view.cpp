@@ -12,6 +12,11 @@
 #include "views/page_layout.h"
 #include "views/tex.h"
 #include "views/tex_math.h"
+#include "words/check_words.h"
+#include "words/event_words.h"
+#include "words/polynomial_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 void DocumentView::on(const Intro&) {
   markup_.begin(lines_);

@@ -7,7 +7,12 @@
 #include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "views/json_writer.h"
+#include "words/check_words.h"
 #include "words/eigen_words.h"
+#include "words/event_words.h"
+#include "words/polynomial_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 void JsonView::on(const Intro&) {
   write_line("{\"format\":\"matcalc-steps\",\"version\":" + std::to_string(kVersion) + "}");

@@ -17,7 +17,6 @@
 #include "rational/rational_text.h"
 #include "sink.h"
 #include "views/text_view.h"
-#include "words/words.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "rational/rational_text.h"
 #include "test_util.h"
 #include "views/text_view.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "test_util.h"
 #include "views/text_view.h"
 #include "words/eigen_words.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "test_util.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
 
 namespace {
 

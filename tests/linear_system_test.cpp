@@ -9,7 +9,7 @@
 #include "dialogue/console.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
-#include "words/words.h"
+#include "words/result_words.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "matrix/matrix_io.h"
 #include "commands/read_matrix.h"
-#include "words/words.h"
+#include "words/refusal_words.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "rational/factorization.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
+#include "words/polynomial_words.h"
 
 namespace {
 

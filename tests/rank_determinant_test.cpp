@@ -9,7 +9,6 @@
 #include "rational/rational_text.h"
 #include "test_util.h"
 #include "views/text_view.h"
-#include "words/words.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "polynomial/rational_roots.h"
 #include "rational/rational_text.h"
 #include "test_util.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "rational/rational_text.h"
 #include "views/console_text.h"
-#include "words/words.h"
+#include "words/refusal_words.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,15 @@ TEST(RationalTextTest, ReadsValidTokensAsTyped) {
       {"\u22121", "-1", "1", true},
       {"\u20133/4", "-3", "4", true},
       {"3/\u22124", "3", "-4", false},
-      {"\u2212" "0,5", "-1", "2", true},
-      {"\x96" "7", "-7", "1", true},
-      {"1/\x96" "2", "1", "-2", false},
+      {"\u2212"
+       "0,5",
+       "-1", "2", true},
+      {"\x96"
+       "7",
+       "-7", "1", true},
+      {"1/\x96"
+       "2",
+       "1", "-2", false},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);
@@ -104,8 +110,10 @@ TEST(RationalTextTest, RefusesInvalidTokensNamingThem) {
       {"\u20161", "hibas elem: '\\xe2\\x80\\x961'" + malformed},
       // A dash that only looks like one is named.
       {"\u20141", "hibas elem: '\\xe2\\x80\\x941' (a '\\xe2\\x80\\x94' jel helyett ezt ird: -)"},
-      {"\u20101/2", "hibas elem: '\\xe2\\x80\\x901/2' (a '\\xe2\\x80\\x90' jel helyett ezt ird: -)"},
-      {"1/\uff0d2", "hibas elem: '1/\\xef\\xbc\\x8d2' (a '\\xef\\xbc\\x8d' jel helyett ezt ird: -)"},
+      {"\u20101/2",
+       "hibas elem: '\\xe2\\x80\\x901/2' (a '\\xe2\\x80\\x90' jel helyett ezt ird: -)"},
+      {"1/\uff0d2",
+       "hibas elem: '1/\\xef\\xbc\\x8d2' (a '\\xef\\xbc\\x8d' jel helyett ezt ird: -)"},
   };
   for (const Case& c : cases) {
     const TokenRead read = read_rational(c.token);

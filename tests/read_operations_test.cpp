@@ -7,8 +7,9 @@
 
 #include "dialogue/console.h"
 #include "views/text_view.h"
+#include "words/check_words.h"
 #include "words/notation.h"
-#include "words/words.h"
+#include "words/refusal_words.h"
 
 namespace {
 

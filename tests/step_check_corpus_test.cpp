@@ -14,7 +14,7 @@
 
 #include "elimination/step_check.h"
 #include "test_util.h"
-#include "words/words.h"
+#include "words/check_words.h"
 
 namespace {
 

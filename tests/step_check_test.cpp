@@ -8,7 +8,7 @@
 #include "commands/read_operations.h"
 #include "elimination/step_check.h"
 #include "test_util.h"
-#include "words/words.h"
+#include "words/check_words.h"
 
 namespace {
 

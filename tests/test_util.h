@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "events/values.h"
 #include "matrix/matrix_io.h"
 #include "rational/rational_text.h"
 #include "views/console_text.h"
-#include "words/words.h"
+#include "words/refusal_words.h"
 
 // A matrix typed as lines, the way a user types it.
 inline Matrix parse_matrix(std::initializer_list<const char*> lines) {

@@ -13,6 +13,7 @@
 #include "views/tex.h"
 #include "views/views.h"
 #include "web/kept_output.h"
+#include "words/notation.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "test_util.h"
+#include "words/number_words.h"
 #include "words/route_words.h"
-#include "words/words.h"
+#include "words/step_words.h"
 
 namespace {
 

@@ -18,13 +18,18 @@
 #include "dialogue/failures.h"
 #include "matrix/matrix_io.h"
 #include "views/json_view.h"
+#include "views/json_writer.h"
 #include "views/text_view.h"
 #include "views/views.h"
 #include "web/kept_output.h"
 #include "web/latex_piece.h"
 #include "words/eigen_words.h"
+#include "words/event_words.h"
 #include "words/page_words.h"
-#include "words/words.h"
+#include "words/polynomial_words.h"
+#include "words/refusal_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 namespace {
 

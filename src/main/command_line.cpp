@@ -4,7 +4,7 @@
 
 #include "commands/catalogue.h"
 #include "rational/rational_text.h"
-#include "words/words.h"
+#include "words/refusal_words.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ struct Invocation {
 // --all-steps, at most one --notation and at most one FILE that does not
 // start with "-", in any order. An option given twice is refused as such
 // ("ketszer megadott kapcsolo: --notation"), and a refused argument is shown
-// as the dialogue shows a refused token (words/words.h: quote_token).
+// as the dialogue shows a refused token (words/refusal_words.h: quote_token).
 Invocation parse_arguments(const std::vector<std::string_view>& arguments);
 
 // Writes the usage text of --help: how to run the program, its formats, its

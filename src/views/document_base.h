@@ -9,7 +9,8 @@
 
 #include "commands/catalogue.h"
 #include "views/matrix_view.h"
-#include "words/words.h"
+#include "words/event_words.h"
+#include "words/notation.h"
 
 // A document being written a line at a time: the line being built, and the
 // stream it goes to.

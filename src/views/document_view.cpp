@@ -1,22 +1,26 @@
 #include "views/document_view.h"
 
-#include <cctype>
-
 #include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
 #include "words/eigen_words.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 #include "commands/catalogue.h"
 #include "elimination/linear_system.h"
+#include "views/page_layout.h"
 #include "views/tex.h"
+#include "views/tex_math.h"
+#include "words/check_words.h"
+#include "words/event_words.h"
+#include "words/polynomial_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 void DocumentView::on(const Intro&) {
   markup_.begin(lines_);
-  written_ = false;
+  page_.written = false;
 }
 
 void DocumentView::on(const CommandChosen& e) {
@@ -37,12 +41,6 @@ void DocumentView::on(const MatrixRead& e) {
 }
 
 namespace {
-
-// The height of a row in tenths of a line of text: of a matrix, where
-// fractions have a gap below them, and of a determinant in a formula; a row
-// of whole numbers is as high in both.
-std::size_t matrix_row(bool fractions) { return fractions ? 15 : 13; }
-std::size_t formula_row(bool fractions) { return fractions ? 14 : 13; }
 
 bool has_fraction(const Matrix& m) {
   for (const Row& row : m.rows) {
@@ -85,11 +83,11 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   if (title && !markup_.piece) heading(2, title);
   // The first step of a document says what its steps are.
   if (!steps_named_ && !markup_.piece) {
-    end_step_line();
+    end_step_line(page_, markup_, lines_);
     paragraph(Markup::Style::kEmphasis, kDocumentElementaryOperations);
   }
   steps_named_ = true;
-  open_unit(m);
+  open_unit_for(m);
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
@@ -153,7 +151,7 @@ void DocumentView::on(const DeterminantMultiplier& e) {
   begin_paragraph();
   markup_.append_inline_math(lines_, body_, width);
   end_paragraph();
-  close_unit();
+  close_unit(page_, markup_, lines_);
 }
 
 void DocumentView::on(const ZeroColumn& e) {
@@ -187,7 +185,7 @@ void DocumentView::on(const RankFound& e) {
 void DocumentView::on(const BasisFound& e) {
   const auto& [basis] = e;
   // The heading and the first vector at least (a line of text each).
-  keep_room(3, 0, 0);
+  keep_room(markup_, lines_, 3, 0, 0);
   paragraph(Markup::Style::kStrong, document_basis_heading(basis.of), ":");
   begin_lines();
   for (std::size_t k = 0; k < basis.dimension; ++k) {
@@ -221,61 +219,6 @@ void DocumentView::on(const BasisFound& e) {
 
 namespace {
 
-// The width of math as the markup weighs it: characters outside TeX's
-// commands and braces.
-std::size_t visible_width(std::string_view tex) {
-  std::size_t width = 0;
-  for (std::size_t k = 0; k < tex.size(); ++k) {
-    if (tex[k] == '\\') {
-      while (k + 1 < tex.size() && std::isalpha(static_cast<unsigned char>(tex[k + 1]))) ++k;
-      continue;
-    }
-    if (tex[k] != '{' && tex[k] != '}' && tex[k] != '&' && tex[k] != ' ') ++width;
-  }
-  return width;
-}
-
-std::string tex_polynomial(const Polynomial& p) {
-  std::string out;
-  append_polynomial(out, p, kTexMath);
-  return out;
-}
-
-std::string tex_number(const Rational& r) {
-  std::string out;
-  append_number(out, r, kTexMath);
-  return out;
-}
-
-// (t - 2), with parentheses that grow with a fraction inside.
-std::string tex_factor(const Polynomial& p) { return "\\left(" + tex_polynomial(p) + "\\right)"; }
-
-// The matrix in the environment (pmatrix, vmatrix).
-std::string tex_matrix(const PolynomialMatrix& m, const std::string& environment) {
-  std::string out = "\\begin{" + environment + "}";
-  for (std::size_t i = 0; i < m.size(); ++i) {
-    if (i > 0) out += " \\\\ ";
-    for (std::size_t j = 0; j < m[i].size(); ++j) {
-      if (j > 0) out += " & ";
-      out += tex_polynomial(m[i][j]);
-    }
-  }
-  return out + "\\end{" + environment + "}";
-}
-
-std::string tex_determinant(const PolynomialMatrix& m) { return tex_matrix(m, "vmatrix"); }
-
-// The width of a determinant's widest row, entries side by side.
-std::size_t determinant_width(const PolynomialMatrix& m) {
-  std::size_t widest = 0;
-  for (const auto& row : m) {
-    std::size_t width = 0;
-    for (const Polynomial& e : row) width += visible_width(tex_polynomial(e)) + 2;
-    widest = std::max(widest, width);
-  }
-  return widest;
-}
-
 std::string document_ordinal(std::size_t index) {
   const std::string number = std::to_string(index + 1);
   return std::string(article(number)) + ' ' + number + '.';
@@ -300,7 +243,8 @@ void DocumentView::on(const CharacteristicMatrix& e) {
   const std::string matrix = tex_matrix(e.m, "pmatrix");
   characteristic_rows_ = e.m.size();
   characteristic_fractions_ = has_tex_fraction(matrix);
-  keep_room(2, characteristic_rows_, formula_row(characteristic_fractions_));
+  keep_room(markup_, lines_, 2, characteristic_rows_,
+            formula_row_tenths(characteristic_fractions_));
   paragraph(Markup::Style::kPlain, kDocumentCharacteristicHeading, ":");
   math_paragraph("", "tI - A = " + matrix, "");
 }
@@ -324,7 +268,7 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
     case DeterminantWork::Kind::kExpansion:
       break;
   }
-  keep_room(2, m.size(), formula_row(has_tex_fraction(determinant)));
+  keep_room(markup_, lines_, 2, m.size(), formula_row_tenths(has_tex_fraction(determinant)));
   paragraph(Markup::Style::kEmphasis,
             std::string(kDocumentExpansion) + ' ' + document_ordinal(work.line) + ' ' +
                 (work.along_row ? kDocumentAlongRow : kDocumentAlongColumn) + ':');
@@ -347,7 +291,8 @@ void DocumentView::write_work(const DeterminantWork& work, const std::string& le
     // A minor that is expanded in turn has its heading between this line
     // and its determinant.
     const std::size_t heading = term.minor->kind == DeterminantWork::Kind::kExpansion ? 1 : 0;
-    keep_room(2 + heading, minor.size(), formula_row(has_tex_fraction(tex_determinant(minor))));
+    keep_room(markup_, lines_, 2 + heading, minor.size(),
+              formula_row_tenths(has_tex_fraction(tex_determinant(minor))));
     begin_paragraph();
     markup_.append_text(line_, std::string(kDocumentSign) + " ");
     append_math(term.sign > 0 ? "+" : "-");
@@ -368,32 +313,6 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
   markup_.append_inline_math(lines_, math, width);
   end_paragraph();
 }
-
-namespace {
-
-// Where the number that starts at `at` in TeX math ends, and its width in
-// digits: a run of digits, or a fraction as the notation writes one, whose
-// two parts stand over each other. `at` itself where none starts there.
-std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width) {
-  constexpr std::string_view kFraction = "\\frac{";
-  width = 0;
-  if (math.substr(at, kFraction.size()) == kFraction) {
-    std::size_t end = at + kFraction.size() - 1;
-    for (int part = 0; part < 2; ++part) {
-      const std::size_t close = math.find('}', end);
-      assert(math[end] == '{' && close != std::string_view::npos);
-      width = std::max(width, close - end - 1);
-      end = close + 1;
-    }
-    return end;
-  }
-  std::size_t end = at;
-  while (end < math.size() && is_ascii_digit(math[end])) ++end;
-  width = end - at;
-  return end;
-}
-
-}  // namespace
 
 void DocumentView::breaking_formula(std::string_view math) {
   // Inline math breaks after a sign; only a number cannot break.
@@ -482,7 +401,7 @@ void DocumentView::on(const RootSearchBegun& e) {
 
 void DocumentView::on(const RootDivided& e) {
   const HornerScheme& scheme = e.division.scheme;
-  keep_room(5, 0, 0);  // the line and the scheme's three rows
+  keep_room(markup_, lines_, 5, 0, 0);  // the line and the scheme's three rows
   math_paragraph(std::string(kDocumentHorner) + ", ", "t = " + tex_number(scheme.x), ":");
   std::string table = "\\begin{array}{r|" + std::string(scheme.coefficients.size(), 'r') + "} & ";
   for (std::size_t k = 0; k < scheme.coefficients.size(); ++k) {
@@ -609,9 +528,10 @@ void DocumentView::eigenvalue_heading(const std::string& value, std::size_t mult
   // with their spaces) and A - l*I; for a conjugate, the heading, its line,
   // the line that says so and a vector (eight lines).
   if (worked) {
-    keep_room(9, characteristic_rows_, matrix_row(characteristic_fractions_));
+    keep_room(markup_, lines_, 9, characteristic_rows_,
+              matrix_row_tenths(characteristic_fractions_));
   } else {
-    keep_room(8, 0, 0);
+    keep_room(markup_, lines_, 8, 0, 0);
   }
   begin_heading(1);
   line_ += "$\\lambda = ";
@@ -707,7 +627,7 @@ void DocumentView::eigenvector_lines(std::size_t dimension, Each&& append) {
 
 void DocumentView::on(const FieldBasisFound& e) {
   const auto& [value, vectors, conjugates] = e;
-  keep_room(3, 0, 0);
+  keep_room(markup_, lines_, 3, 0, 0);
   if (conjugates) {
     begin_paragraph();
     line_ += markup_.styles[static_cast<int>(Markup::Style::kStrong)].open;
@@ -739,11 +659,11 @@ void DocumentView::on(const Diagonalization& e) {
   if (field_p && field_d) {
     paragraph(Markup::Style::kStrong, kDocumentNotAllRational);
     write_rule();
-    keep_room(4, field_p->rows.size(), matrix_row(true));
+    keep_room(markup_, lines_, 4, field_p->rows.size(), matrix_row_tenths(true));
     heading(1, document_field_verdict(verdict.over), ": $P^{-1}AP = D$");
     paragraph(Markup::Style::kPlain, "", "$P$:");
     write_matrix(*field_p, true);
-    keep_room(2, field_d->rows.size(), matrix_row(true));
+    keep_room(markup_, lines_, 2, field_d->rows.size(), matrix_row_tenths(true));
     paragraph(Markup::Style::kPlain, "", "$D$:");
     write_matrix(*field_d, true);
     return;
@@ -768,11 +688,11 @@ void DocumentView::on(const Diagonalization& e) {
     return;
   }
   write_rule();
-  keep_room(4, p->rows.size(), matrix_row(has_fraction(*p)));
+  keep_room(markup_, lines_, 4, p->rows.size(), matrix_row_tenths(has_fraction(*p)));
   heading(1, kDocumentDiagonalizable, ": $P^{-1}AP = D$");
   paragraph(Markup::Style::kPlain, "", "$P$:");
   write_matrix(*p, true);
-  keep_room(2, d->rows.size(), matrix_row(has_fraction(*d)));
+  keep_room(markup_, lines_, 2, d->rows.size(), matrix_row_tenths(has_fraction(*d)));
   paragraph(Markup::Style::kPlain, "", "$D$:");
   write_matrix(*d, true);
 }
@@ -857,7 +777,7 @@ void DocumentView::on(const StepChecked& e) {
                                                         : "");
   // The heading stays with what follows it; the lines and the matrix are
   // one unit.
-  open_unit();
+  open_unit(page_, markup_, lines_);
   write_check_lines(check);
   write_checked_matrix(m, check);
 }
@@ -934,91 +854,26 @@ void DocumentView::write_checked_matrix(const Matrix& m, const StepCheck& check)
 
 void DocumentView::on(const SignOff&) {
   // A run that chose no command still makes a document with a title.
-  if (!written_) heading(0, "matcalc");
+  if (!page_.written) heading(0, "matcalc");
   markup_.end(lines_);
 }
 
-void DocumentView::separate() {
-  if (markup_.blank_before && written_) write_line("");
-  written_ = true;
-}
-
-void DocumentView::open_unit(const Matrix& m) {
-  if (!markup_.begin_step_line) return open_unit();
+void DocumentView::open_unit_for(const Matrix& m) {
   std::size_t width = 0;
-  for (const Row& row : m.rows) width = std::max(width, row_text(row, append_tex_row).width);
-  open_unit(width, column_count(m));
-}
-
-void DocumentView::open_unit(const QuadraticMatrix& m) {
-  if (!markup_.begin_step_line) return open_unit();
-  std::size_t width = 0;
-  std::string scratch;
-  for (const QuadraticRow& row : m.rows)
-    width = std::max(width, append_tex_field_row(scratch, row));
-  open_unit(width, column_count(m));
-}
-
-void DocumentView::open_unit(std::size_t width, std::size_t columns) {
-  // A digit is about half an em, the space between two columns an em and
-  // the parentheses two: half a line holds some 40 digits' worth, a third
-  // some 26, a 4 x 4 of small fractions. Its sentence then takes four lines
-  // instead of two, still less than the third saves.
-  constexpr std::size_t kHalfLine = 40;
-  constexpr std::size_t kThirdLine = 26;
-  const std::size_t digits = width + 2 * columns;
-  if (digits > kHalfLine) return open_unit();
-  // A line of halves with room left takes a narrower step too, so that a
-  // line's steps stand at one width.
-  const bool halves = line_steps_ == 1 && line_parts_ == 2;
-  const std::size_t parts = digits <= kThirdLine && !halves ? 3 : 2;
-  close_unit();
-  if (line_steps_ == line_parts_ || parts != line_parts_) end_step_line();
-  if (line_steps_ == 0) {
-    separate();
-    write_line(markup_.begin_step_line);
-    line_parts_ = parts;
-  } else {
-    write_line(markup_.between_steps);
+  // Only a markup that sets steps side by side needs the width.
+  if (markup_.begin_step_line) {
+    for (const Row& row : m.rows) width = std::max(width, row_text(row, append_tex_row).width);
   }
-  ++line_steps_;
-  write_line(parts == 3 ? markup_.begin_third_unit : markup_.begin_half_unit);
-  unit_open_ = true;
-  part_unit_ = true;
+  open_step_unit(page_, markup_, lines_, width, column_count(m));
 }
 
-void DocumentView::open_unit() {
-  close_unit();
-  end_step_line();
-  if (markup_.begin_unit) write_line(markup_.begin_unit);
-  unit_open_ = true;
-  part_unit_ = false;
-}
-
-void DocumentView::close_unit() {
-  if (!unit_open_) return;
-  if (part_unit_) {
-    write_line(markup_.end_part_unit);
-  } else if (markup_.end_unit) {
-    write_line(markup_.end_unit);
-  }
-  unit_open_ = false;
-}
-
-void DocumentView::end_step_line() {
-  if (line_steps_ == 0) return;
-  // Empty places fill a line of thirds, so that its steps stand where those
-  // of a full line do rather than spread over the line.
-  for (; line_parts_ == 3 && line_steps_ < 3; ++line_steps_) {
-    write_line(markup_.between_steps);
-    write_line(markup_.empty_third_unit);
-  }
-  write_line(markup_.end_step_line);
-  line_steps_ = 0;
+void DocumentView::open_unit_for(const QuadraticMatrix& m) {
+  const std::size_t width = markup_.begin_step_line ? tex_field_width(m) : 0;
+  open_step_unit(page_, markup_, lines_, width, column_count(m));
 }
 
 void DocumentView::begin_heading(int level) {
-  separate();
+  separate_block(page_, markup_, lines_);
   line_ += markup_.headings[level].open;
 }
 
@@ -1034,12 +889,7 @@ void DocumentView::heading(int level, std::string_view text, std::string_view ma
   end_heading(level);
 }
 
-void DocumentView::keep_room(std::size_t lines, std::size_t rows, std::size_t row_tenths) {
-  if (!markup_.keep_room) return;
-  markup_.keep_room(lines_, lines + (rows * row_tenths + 9) / 10);
-}
-
-void DocumentView::begin_paragraph() { separate(); }
+void DocumentView::begin_paragraph() { separate_block(page_, markup_, lines_); }
 
 void DocumentView::end_paragraph() {
   line_ += markup_.paragraph_end;
@@ -1057,7 +907,7 @@ void DocumentView::paragraph(Markup::Style style, std::string_view text,
   end_paragraph();
 }
 
-void DocumentView::begin_lines() { separate(); }
+void DocumentView::begin_lines() { separate_block(page_, markup_, lines_); }
 
 void DocumentView::end_group_line(bool last) {
   if (!markup_.line_break) {
@@ -1070,7 +920,7 @@ void DocumentView::end_group_line(bool last) {
 
 void DocumentView::write_rule() {
   if (!markup_.rule) return;
-  separate();
+  separate_block(page_, markup_, lines_);
   write_line(markup_.rule);
 }
 

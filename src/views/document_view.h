@@ -9,6 +9,7 @@
 
 #include "views/document_base.h"
 #include "views/markup.h"
+#include "views/page_layout.h"
 #include "words/route_words.h"
 
 // The run as a document for a reader: the command and its stages as
@@ -27,10 +28,10 @@ class DocumentView : public DocumentBase<DocumentView> {
   // no further.
   template <typename E>
   void before(const E&) {
-    if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit();
+    if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit(page_, markup_, lines_);
     if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition, Combination,
                           DeterminantMultiplier, FieldStep>)
-      end_step_line();
+      end_step_line(page_, markup_, lines_);
     if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
                           UnknownCommand, RankFound, ResultShown, FieldHeadingShown,
                           FieldResultShown>)
@@ -134,33 +135,13 @@ class DocumentView : public DocumentBase<DocumentView> {
   // sets such a number alone.
   void breaking_formula(std::string_view math);
 
-  // A blank line between two blocks where the markup wants one, never before
-  // the first.
-  void separate();
-  // Breaks the page before what comes next unless the page has room for
-  // `lines` lines of text and `rows` rows of a matrix, each row_tenths
-  // tenths of a line high: a heading or a line that introduces a matrix is
-  // never left at the foot of a page without it.
-  void keep_room(std::size_t lines, std::size_t rows, std::size_t row_tenths);
-  // A unit that a page break cannot part (a step, its matrix and the line
-  // after it).
-  // A step's unit shows m: at half or a third of the width, beside others,
-  // where m is narrow and the markup sets such steps side by side.
-  void open_unit(const Matrix& m);
-  void open_unit(const QuadraticMatrix& m);
-  // The same for a matrix whose widest row is `width` digits wide.
-  void open_unit(std::size_t width, std::size_t columns);
-  void open_unit();
-  void close_unit();
-  // Ends a line of steps, also where fewer came than it had room for.
-  void end_step_line();
+  // Opens the unit of a step that shows m (open_step_unit), at half or a
+  // third of the width where m is narrow.
+  void open_unit_for(const Matrix& m);
+  void open_unit_for(const QuadraticMatrix& m);
 
   const Markup& markup_;
-  bool written_ = false;  // a block was written since the introduction
-  bool unit_open_ = false;
-  bool part_unit_ = false;      // the unit open is a half or a third of a line of steps
-  std::size_t line_steps_ = 0;  // steps begun on the line of steps open; 0 for none
-  std::size_t line_parts_ = 2;  // the steps that the line of steps open has room for
+  PageLayout page_;
   // True when m would be written just as the matrix shown last, which is
   // still the matrix above.
   bool shown_above(const Matrix& m);

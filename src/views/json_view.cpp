@@ -6,41 +6,13 @@
 #include "elimination/linear_system.h"
 #include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
+#include "views/json_writer.h"
+#include "words/check_words.h"
 #include "words/eigen_words.h"
-
-namespace {
-
-// Appends ["1","-3/4",...] and returns 0: no width is needed.
-std::size_t append_json_row(std::string& out, const Row& row) {
-  out += '[';
-  for (std::size_t j = 0; j < row.size(); ++j) {
-    if (j > 0) out += ',';
-    out += '"';
-    append_plain(out, row[j]);
-    out += '"';
-  }
-  out += ']';
-  return 0;
-}
-
-}  // namespace
-
-void append_json_string(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      append_hex_byte(out, byte);
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
+#include "words/event_words.h"
+#include "words/polynomial_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 void JsonView::on(const Intro&) {
   write_line("{\"format\":\"matcalc-steps\",\"version\":" + std::to_string(kVersion) + "}");
@@ -53,10 +25,9 @@ void JsonView::on(const CommandChosen& e) {
   append_words(entry.document);
   if (entry.routed) {
     line_ += ',';
-    append_field("route", entry_of(e.route).name);
+    append_json_field(line_, "route", entry_of(e.route).name);
   }
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const MatrixRead& e) {
@@ -73,8 +44,7 @@ void JsonView::on(const HeadingShown& e) {
   if (m) {
     finish_with_matrix(*m);
   } else {
-    line_ += '}';
-    flush_line();
+    close_json_line(lines_);
   }
 }
 
@@ -82,11 +52,12 @@ void JsonView::on(const Scaling& e) {
   const auto& [row, factor, m, console] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
-  append_field("factor", shown);
+  append_json_field(line_, "factor", shown);
   line_ += ',';
   const RowOperation op{RowOperation::Kind::kScaling, row, row, &factor};
-  append_field("text",
-               route_ != Route::kScaled ? route_text(op) : sentence(scaling_words(row), shown));
+  append_json_field(
+      line_, "text",
+      route_ != Route::kScaled ? route_text(op) : sentence(scaling_words(row), shown));
   append_notation(op);
   append_console(console);
   finish_with_matrix(m);
@@ -97,9 +68,9 @@ void JsonView::on(const Elimination& e) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
-  append_field("factor", shown);
+  append_json_field(line_, "factor", shown);
   line_ += ',';
-  append_field("text", sentence(elimination_words(changed, pivot), shown));
+  append_json_field(line_, "text", sentence(elimination_words(changed, pivot), shown));
   append_notation({RowOperation::Kind::kElimination, changed, pivot, &factor});
   append_console(console);
   finish_with_matrix(m);
@@ -110,7 +81,8 @@ void JsonView::on(const Exchange& e) {
   line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
   const RowOperation op{RowOperation::Kind::kExchange, row, other, nullptr};
-  append_field("text", route_ != Route::kScaled ? route_text(op) : exchange_sentence(row, other));
+  append_json_field(line_, "text",
+                    route_ != Route::kScaled ? route_text(op) : exchange_sentence(row, other));
   append_notation(op);
   append_console(console);
   finish_with_matrix(m);
@@ -120,9 +92,9 @@ void JsonView::on(const FactorOut& e) {
   const auto& [row, factor, m] = e;
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"factor-out\",\"row\":" + std::to_string(row + 1) + ',';
-  append_field("factor", shown);
+  append_json_field(line_, "factor", shown);
   line_ += ',';
-  append_field("text", sentence(factor_out_words(row), shown));
+  append_json_field(line_, "text", sentence(factor_out_words(row), shown));
   append_notation({RowOperation::Kind::kFactorOut, row, row, &factor});
   append_console(true);
   finish_with_matrix(m);
@@ -133,11 +105,12 @@ void JsonView::on(const Addition& e) {
   const std::string shown = plain_text(factor);
   line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
            ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
-  append_field("factor", shown);
+  append_json_field(line_, "factor", shown);
   line_ += ',';
   const RowOperation op{RowOperation::Kind::kAddition, changed, pivot, &factor};
-  append_field("text", route_ != Route::kScaled ? route_text(op)
-                                                : sentence(addition_words(changed, pivot), shown));
+  append_json_field(
+      line_, "text",
+      route_ != Route::kScaled ? route_text(op) : sentence(addition_words(changed, pivot), shown));
   append_notation(op);
   append_console(console);
   finish_with_matrix(m);
@@ -146,13 +119,13 @@ void JsonView::on(const Addition& e) {
 void JsonView::on(const Combination& e) {
   line_ += "{\"event\":\"step\",\"kind\":\"combination\",\"row\":" + std::to_string(e.changed + 1) +
            ",\"pivot_row\":" + std::to_string(e.pivot + 1) + ',';
-  append_field("own", plain_text(e.own));
+  append_json_field(line_, "own", plain_text(e.own));
   line_ += ',';
-  append_field("factor", plain_text(e.factor));
+  append_json_field(line_, "factor", plain_text(e.factor));
   line_ += ',';
   const std::vector<RowTerm> terms{{e.pivot, e.factor}};
   const RowOperation op{RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms};
-  append_field("text", route_text(op));
+  append_json_field(line_, "text", route_text(op));
   append_notation(op);
   append_console(e.console);
   finish_with_matrix(e.m);
@@ -165,11 +138,10 @@ std::string JsonView::route_text(const RowOperation& op) const {
 void JsonView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
   line_ += "{\"event\":\"determinant-multiplier\",";
-  append_field("value", plain_text(multiplier));
+  append_json_field(line_, "value", plain_text(multiplier));
   line_ += ',';
-  append_field("text", multiplier_sentence(multiplier));
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "text", multiplier_sentence(multiplier));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const ZeroColumn& e) {
@@ -177,20 +149,18 @@ void JsonView::on(const ZeroColumn& e) {
   line_ +=
       "{\"event\":\"message\",\"kind\":\"zero-column\",\"column\":" + std::to_string(column + 1) +
       ',';
-  append_field("text", zero_column_sentence(column));
+  append_json_field(line_, "text", zero_column_sentence(column));
   append_words(document_zero_column_sentence(column));
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const DeterminantValue& e) {
   const auto& [value] = e;
   line_ += "{\"event\":\"result\",\"kind\":\"determinant\",";
-  append_field("text", determinant_sentence(value));
+  append_json_field(line_, "text", determinant_sentence(value));
   line_ += ',';
-  append_field("value", plain_text(value));
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "value", plain_text(value));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const RankFound& e) {
@@ -203,17 +173,16 @@ void JsonView::on(const RankFound& e) {
     append_eigenvalue(*rank.shift);
   }
   line_ += ',';
-  append_field("text", rank_sentence(rank));
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "text", rank_sentence(rank));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const BasisFound& e) {
   const auto& [basis] = e;
   line_ += "{\"event\":\"basis\",";
-  append_field("of", name_of(basis.of));
+  append_json_field(line_, "of", name_of(basis.of));
   line_ += ',';
-  append_field("text", basis_heading(basis.of));
+  append_json_field(line_, "text", basis_heading(basis.of));
   append_words(document_basis_heading(basis.of));
   line_ += ",\"vectors\":[";
   // A basis of thousands of long vectors makes one long line: it goes out
@@ -249,22 +218,20 @@ void JsonView::on(const BasisFound& e) {
 
 void JsonView::on(const CharacteristicMatrix& e) {
   line_ += "{\"event\":\"characteristic-matrix\",";
-  append_field("heading", kCharacteristicHeading);
+  append_json_field(line_, "heading", kCharacteristicHeading);
   line_ += ",\"entries\":";
   append_polynomial_matrix(e.m);
   line_ += ",\"lines\":";
-  append_strings(characteristic_matrix_lines(e.m));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, characteristic_matrix_lines(e.m));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const DeterminantWorked& e) {
   line_ += "{\"event\":\"characteristic-expansion\",\"work\":";
   append_work(e.work);
   line_ += ",\"lines\":";
-  append_strings(determinant_work_lines(e.work));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, determinant_work_lines(e.work));
+  close_json_line(lines_);
 }
 
 void JsonView::append_work(const DeterminantWork& work) {
@@ -284,7 +251,7 @@ void JsonView::append_work(const DeterminantWork& work) {
       line_ += term.sign > 0 ? "1" : "-1";
       line_ += ",\"row\":" + std::to_string(term.row + 1) +
                ",\"column\":" + std::to_string(term.column + 1) + ',';
-      append_field("entry", polynomial_text(term.entry));
+      append_json_field(line_, "entry", polynomial_text(term.entry));
       line_ += ",\"minor\":";
       append_work(*term.minor);
       line_ += '}';
@@ -292,7 +259,7 @@ void JsonView::append_work(const DeterminantWork& work) {
     line_ += ']';
   }
   line_ += ',';
-  append_field("value", polynomial_text(work.value));
+  append_json_field(line_, "value", polynomial_text(work.value));
   line_ += '}';
 }
 
@@ -302,27 +269,27 @@ void JsonView::append_polynomial_matrix(const PolynomialMatrix& m) {
     if (i > 0) line_ += ',';
     std::vector<std::string> texts;
     for (const Polynomial& entry : m[i]) texts.push_back(polynomial_text(entry));
-    append_strings(texts);
+    append_json_strings(line_, texts);
   }
   line_ += ']';
 }
 
 void JsonView::on(const PolynomialFound& e) {
   line_ += "{\"event\":\"characteristic-polynomial\",";
-  append_field("text", characteristic_sentence(e.p));
+  append_json_field(line_, "text", characteristic_sentence(e.p));
   line_ += ",\"coefficients\":";
   append_falling_coefficients(e.p);
   line_ += ",\"derived\":";
   line_ += e.derived ? "true" : "false";
   line_ += ",\"checks\":{";
-  append_field("minus_trace", plain_text(e.minus_trace));
+  append_json_field(line_, "minus_trace", plain_text(e.minus_trace));
   line_ += ',';
-  append_field("at_zero",
-               e.p.coefficients.empty() ? std::string("0") : plain_text(e.p.coefficients.front()));
+  append_json_field(
+      line_, "at_zero",
+      e.p.coefficients.empty() ? std::string("0") : plain_text(e.p.coefficients.front()));
   line_ += "},\"lines\":";
-  append_strings(polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, polynomial_lines(e.p, e.n, e.minus_trace, e.derived));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const RootSearchBegun& e) {
@@ -339,49 +306,47 @@ void JsonView::on(const RootSearchBegun& e) {
   if (search.candidates) {
     const RootCandidates& c = *search.candidates;
     line_ += ",\"candidates\":{";
-    append_field("constant", to_string(c.constant));
+    append_json_field(line_, "constant", to_string(c.constant));
     line_ += ',';
-    append_field("leading", to_string(c.leading));
+    append_json_field(line_, "leading", to_string(c.leading));
     line_ += ',';
-    append_field("count", to_string(c.count));
+    append_json_field(line_, "count", to_string(c.count));
     line_ += ",\"exact\":";
     line_ += c.exact ? "true" : "false";
     line_ += ",\"positive\":";
     std::vector<std::string> texts;
     for (const Rational& r : c.positive) texts.push_back(plain_text(r));
-    append_strings(texts);
+    append_json_strings(line_, texts);
     line_ += '}';
   }
   line_ += ",\"lines\":";
-  append_strings(root_search_lines(search));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, root_search_lines(search));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const RootDivided& e) {
   const HornerScheme& scheme = e.division.scheme;
   line_ += "{\"event\":\"horner\",";
-  append_field("root", plain_text(scheme.x));
+  append_json_field(line_, "root", plain_text(scheme.x));
   line_ += ",\"name\":\"";
   line_ += e.name;
   line_ += "\",\"coefficients\":";
   std::vector<std::string> texts;
   for (const Rational& c : scheme.coefficients) texts.push_back(plain_text(c));
-  append_strings(texts);
+  append_json_strings(line_, texts);
   texts.clear();
   for (const Rational& v : scheme.values) texts.push_back(plain_text(v));
   line_ += ",\"values\":";
-  append_strings(texts);
+  append_json_strings(line_, texts);
   texts.clear();
   for (const Rational& r : e.division.roots) texts.push_back(plain_text(r));
   line_ += ",\"roots\":";
-  append_strings(texts);
+  append_json_strings(line_, texts);
   line_ += ",\"quotient\":";
   append_falling_coefficients(e.division.quotient);
   line_ += ",\"lines\":";
-  append_strings(root_division_lines(e.name, e.division));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, root_division_lines(e.name, e.division));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const LeftoverLooked& e) {
@@ -390,73 +355,71 @@ void JsonView::on(const LeftoverLooked& e) {
   append_falling_coefficients(leftover.factor);
   if (leftover.discriminant) {
     line_ += ',';
-    append_field("discriminant", plain_text(*leftover.discriminant));
+    append_json_field(line_, "discriminant", plain_text(*leftover.discriminant));
     const QuadraticRoots& roots = *leftover.quadratic;
     line_ += ',';
-    append_field("square_root", plain_text(roots.square_root));
+    append_json_field(line_, "square_root", plain_text(roots.square_root));
     line_ += ",\"radicand\":";
     append_json_string(line_, to_string(roots.radicand));
     line_ += ",\"roots\":[";
-    append_quadratic(roots.plus);
+    append_json_quadratic(line_, roots.plus);
     line_ += ',';
-    append_quadratic(roots.minus);
+    append_json_quadratic(line_, roots.minus);
     line_ += "],\"simplest\":";
     line_ += roots.simplest ? "true" : "false";
     if (!roots.simplest) {
       line_ += ',';
-      append_field("simplest_words", document_not_simplest(roots.unsplit));
+      append_json_field(line_, "simplest_words", document_not_simplest(roots.unsplit));
     }
   }
   if (!leftover.approximations.empty()) {
     std::vector<std::string> values;
     for (const Integer& a : leftover.approximations) values.push_back(decimal_text(a, kRootPlaces));
     line_ += ",\"approximations\":";
-    append_strings(values);
+    append_json_strings(line_, values);
     const std::vector<AlikeRun> runs = alike_runs(leftover.approximations);
     if (!runs.empty()) {
       line_ += ",\"alike\":[";
       for (std::size_t k = 0; k < runs.size(); ++k) {
         if (k > 0) line_ += ',';
         line_ += '{';
-        append_field("value", values[runs[k].first]);
+        append_json_field(line_, "value", values[runs[k].first]);
         line_ += ",\"first\":" + std::to_string(runs[k].first) +
                  ",\"count\":" + std::to_string(runs[k].count) + ',';
-        append_field("words", document_alike_roots(runs[k].count));
+        append_json_field(line_, "words", document_alike_roots(runs[k].count));
         line_ += '}';
       }
       line_ += ']';
     }
   }
   line_ += ",\"real_roots\":" + std::to_string(leftover.real_roots) + ",\"lines\":";
-  append_strings(leftover_lines(leftover));
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, leftover_lines(leftover));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const FreeUnknowns& e) {
   line_ += "{\"event\":\"free-unknowns\",\"unknowns\":";
-  append_integers(e.columns, 1);
+  append_json_integers(line_, e.columns, 1);
   if (e.shift) {
     line_ += ',';
     line_ += "\"eigenvalue\":";
     append_eigenvalue(*e.shift);
   }
   line_ += ',';
-  append_field("text", free_unknowns_sentence(e.columns, e.shift));
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "text", free_unknowns_sentence(e.columns, e.shift));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const RootsSplit& e) {
   const auto& [split, console] = e;
   line_ += "{\"event\":\"factorization\",";
-  append_field("text", factors_sentence(split));
+  append_json_field(line_, "text", factors_sentence(split));
   line_ += console ? ",\"console\":true" : ",\"console\":false";
   line_ += ",\"roots\":[";
   for (std::size_t k = 0; k < split.roots.size(); ++k) {
     if (k > 0) line_ += ',';
     line_ += '{';
-    append_field("value", plain_text(split.roots[k].value));
+    append_json_field(line_, "value", plain_text(split.roots[k].value));
     line_ += ",\"multiplicity\":" + std::to_string(split.roots[k].multiplicity) + '}';
   }
   line_ += "],\"rest\":";
@@ -473,8 +436,7 @@ void JsonView::on(const RootsSplit& e) {
     }
     line_ += ']';
   }
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const RestFactored& e) {
@@ -489,38 +451,35 @@ void JsonView::on(const RestFactored& e) {
     line_ += ",\"multiplicity\":" + std::to_string(step.factors[k].multiplicity) + '}';
   }
   line_ += "],";
-  append_field("text", factor_step_sentence(step.polynomial, step.factors));
+  append_json_field(line_, "text", factor_step_sentence(step.polynomial, step.factors));
   line_ += ',';
-  append_field("words", kDocumentFactorStep);
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "words", kDocumentFactorStep);
+  close_json_line(lines_);
 }
 
 void JsonView::on(const EigenvalueFound& e) {
   const auto& [root] = e;
   line_ += "{\"event\":\"eigenvalue\",";
-  append_field("value", plain_text(root.value));
+  append_json_field(line_, "value", plain_text(root.value));
   line_ += ",\"multiplicity\":" + std::to_string(root.multiplicity) + ',';
-  append_field("text", eigenvalue_sentence(root));
+  append_json_field(line_, "text", eigenvalue_sentence(root));
   line_ += ',';
-  append_field("label", shifted_matrix_name(root.value) + ':');
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "label", shifted_matrix_name(root.value) + ':');
+  close_json_line(lines_);
 }
 
 void JsonView::on(const FieldEigenvalueFound& e) {
   const auto& [value, multiplicity, conjugate] = e;
   line_ += "{\"event\":\"eigenvalue\",\"field\":true,\"value\":";
-  append_quadratic(value);
+  append_json_quadratic(line_, value);
   line_ += ",\"multiplicity\":" + std::to_string(multiplicity) + ',';
-  append_field("text", field_eigenvalue_sentence(value, multiplicity));
+  append_json_field(line_, "text", field_eigenvalue_sentence(value, multiplicity));
   line_ += conjugate ? ",\"conjugate\":true" : ",\"conjugate\":false";
   if (!conjugate) {
     line_ += ',';
-    append_field("label", shifted_matrix_name(value) + ':');
+    append_json_field(line_, "label", shifted_matrix_name(value) + ':');
   }
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const FieldHeadingShown& e) {
@@ -534,7 +493,7 @@ void JsonView::on(const FieldStep& e) {
   if (kind == FieldStep::Kind::kExchange) {
     line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
              ",\"other_row\":" + std::to_string(other + 1) + ',';
-    append_field("text", exchange_sentence(row, other));
+    append_json_field(line_, "text", exchange_sentence(row, other));
     append_notation({RowOperation::Kind::kExchange, row, other, nullptr});
     append_console(true);
     finish_with_field_matrix(m);
@@ -552,10 +511,10 @@ void JsonView::on(const FieldStep& e) {
   line_ += "\",\"row\":" + std::to_string(row + 1);
   if (!scaling) line_ += ",\"pivot_row\":" + std::to_string(other + 1);
   line_ += ",\"factor\":";
-  append_quadratic(*factor);
+  append_json_quadratic(line_, *factor);
   line_ += ',';
-  append_field("text",
-               sentence(scaling ? scaling_words(row) : elimination_words(row, other), shown));
+  append_json_field(line_, "text",
+                    sentence(scaling ? scaling_words(row) : elimination_words(row, other), shown));
   RowOperation op{scaling ? RowOperation::Kind::kScaling : RowOperation::Kind::kElimination, row,
                   other, nullptr};
   op.field_factor = factor;
@@ -573,13 +532,13 @@ void JsonView::on(const FieldResultShown& e) {
 void JsonView::on(const FieldBasisFound& e) {
   const auto& [value, vectors, conjugates] = e;
   line_ += "{\"event\":\"basis\",\"field\":true,";
-  append_field("of", name_of(Basis::Of::kEigenvectors));
+  append_json_field(line_, "of", name_of(Basis::Of::kEigenvectors));
   line_ += ',';
   std::vector<std::string> lines = field_basis_lines(value, vectors, conjugates);
-  append_field("text", lines.front());
+  append_json_field(line_, "text", lines.front());
   if (conjugates) {
     std::string words = "A ";
-    ::append_quadratic(words, value, kUnicodeText);
+    append_quadratic(words, value, kUnicodeText);
     append_words(words + ' ' + kDocumentConjugates);
   } else {
     append_words(document_basis_heading(Basis::Of::kEigenvectors));
@@ -588,11 +547,11 @@ void JsonView::on(const FieldBasisFound& e) {
   lines.erase(lines.begin());
   line_ += conjugates ? ",\"conjugates\":true" : ",\"conjugates\":false";
   line_ += ",\"eigenvalue\":";
-  append_quadratic(value);
+  append_json_quadratic(line_, value);
   line_ += ",\"vectors\":[";
   for (std::size_t k = 0; k < vectors.size(); ++k) {
     if (k > 0) line_ += ',';
-    append_quadratic_row(vectors[k]);
+    append_json_quadratic_row(line_, vectors[k]);
   }
   line_ += "],\"whole\":[";
   for (std::size_t k = 0; k < vectors.size(); ++k) {
@@ -600,9 +559,8 @@ void JsonView::on(const FieldBasisFound& e) {
     append_whole_multiple(vectors[k]);
   }
   line_ += "],\"dimension\":" + std::to_string(vectors.size()) + ",\"lines\":";
-  append_strings(lines);
-  line_ += '}';
-  flush_line();
+  append_json_strings(line_, lines);
+  close_json_line(lines_);
 }
 
 void JsonView::on(const Diagonalization& e) {
@@ -627,30 +585,27 @@ void JsonView::on(const Diagonalization& e) {
   if (field_p && field_d) {
     const std::vector<std::string> lines = field_verdict_lines(verdict);
     line_ += "\"diagonalizable\":true,\"field\":true,";
-    append_field("text", lines.back());
+    append_json_field(line_, "text", lines.back());
     append_words(document_field_verdict(verdict.over));
     line_ += ",\"lines\":";
-    append_strings(lines);
+    append_json_strings(line_, lines);
     append_matrix_field("p", *field_p);
     append_matrix_field("d", *field_d);
-    line_ += '}';
-    flush_line();
+    close_json_line(lines_);
     return;
   }
   if (!p || !d) {
     line_ += "\"diagonalizable\":false,\"lines\":";
-    append_strings(verdict_lines(verdict));
-    line_ += '}';
-    flush_line();
+    append_json_strings(line_, verdict_lines(verdict));
+    close_json_line(lines_);
     return;
   }
   line_ += "\"diagonalizable\":true,";
-  append_field("text", kDiagonalizable);
+  append_json_field(line_, "text", kDiagonalizable);
   append_words(kDocumentDiagonalizable);
   append_matrix_field("p", *p);
   append_matrix_field("d", *d);
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::append_falling_coefficients(const Polynomial& p) {
@@ -669,43 +624,42 @@ void JsonView::on(const RanksFound& e) {
   line_ += "{\"event\":\"ranks\",\"rank_a\":" + std::to_string(ranks.rank_a) +
            ",\"rank_ab\":" + std::to_string(ranks.rank_ab) +
            ",\"unknowns\":" + std::to_string(ranks.unknowns) + ',';
-  append_field("text", ranks_sentence(ranks));
+  append_json_field(line_, "text", ranks_sentence(ranks));
   line_ += ',';
-  append_field("verdict", name_of(ranks.verdict));
+  append_json_field(line_, "verdict", name_of(ranks.verdict));
   line_ += ',';
-  append_field("verdict_text", text_of(ranks.verdict));
+  append_json_field(line_, "verdict_text", text_of(ranks.verdict));
   line_ += ',';
-  append_field("verdict_words", document_text_of(ranks.verdict));
-  line_ += '}';
-  flush_line();
+  append_json_field(line_, "verdict_words", document_text_of(ranks.verdict));
+  close_json_line(lines_);
 }
 
 void JsonView::on(const SolutionFound& e) {
   const auto& [solution] = e;
   line_ += "{\"event\":\"solution\",";
-  append_field("text", kSolutionHeading);
+  append_json_field(line_, "text", kSolutionHeading);
   append_words(kDocumentSolutionHeading);
   line_ += ",\"unknowns\":[";
   for (std::size_t j = 0; j < solution.size(); ++j) {
     const UnknownValue& value = solution[j];
     if (j > 0) line_ += ',';
     line_ += '{';
-    append_field("name", unknown_name(j));
+    append_json_field(line_, "name", unknown_name(j));
     line_ += value.free ? ",\"free\":true," : ",\"free\":false,";
     if (!value.free) {
-      append_field("constant", plain_text(value.constant));
+      append_json_field(line_, "constant", plain_text(value.constant));
       line_ += ",\"coefficients\":[";
       for (std::size_t t = 0; t < value.terms.size(); ++t) {
         if (t > 0) line_ += ',';
         line_ += '{';
-        append_field("unknown", unknown_name(value.terms[t].first));
+        append_json_field(line_, "unknown", unknown_name(value.terms[t].first));
         line_ += ',';
-        append_field("coefficient", plain_text(value.terms[t].second));
+        append_json_field(line_, "coefficient", plain_text(value.terms[t].second));
         line_ += '}';
       }
       line_ += "],";
     }
-    append_field("text", unknown_sentence(j, value));
+    append_json_field(line_, "text", unknown_sentence(j, value));
     line_ += '}';
   }
   line_ += ']';
@@ -717,27 +671,25 @@ void JsonView::on(const SolutionFound& e) {
     for (std::size_t k = 0; k < form.directions.size(); ++k) {
       if (k > 0) line_ += ',';
       line_ += '{';
-      append_field("unknown", unknown_name(form.directions[k].first));
+      append_json_field(line_, "unknown", unknown_name(form.directions[k].first));
       line_ += ",\"vector\":";
       append_json_row(line_, form.directions[k].second);
       line_ += '}';
     }
     line_ += "],";
-    append_field("text", vector_form_sentence(form));
+    append_json_field(line_, "text", vector_form_sentence(form));
     line_ += ',';
-    append_field("words", kDocumentVectorForm);
+    append_json_field(line_, "words", kDocumentVectorForm);
     line_ += '}';
   }
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const MessageShown& e) {
   const auto& [message] = e;
   begin_event("message", "kind", name_of(message), text_of(message));
   append_words(document_text_of(message));
-  line_ += '}';
-  flush_line();
+  close_json_line(lines_);
 }
 
 void JsonView::on(const ResultShown& e) {
@@ -750,15 +702,16 @@ void JsonView::on(const ResultShown& e) {
 void JsonView::on(const StepChecked& e) {
   const auto& [step, check, m] = e;
   line_ += "{\"event\":\"check-step\",\"step\":" + std::to_string(step) + ',';
-  append_field("verdict", name_of(check.verdict));
+  append_json_field(line_, "verdict", name_of(check.verdict));
   line_ += ',';
-  append_field("text", step_verdict_line(step, check.verdict));
+  append_json_field(line_, "text", step_verdict_line(step, check.verdict));
   append_words(document_step_verdict_line(step, check.verdict));
   if (check.verdict == StepCheck::Verdict::kWrong) {
     line_ += ',';
-    append_field("reason", check.reason == StepCheck::Reason::kShape      ? "shape"
-                           : check.reason == StepCheck::Reason::kSingular ? "singular"
-                                                                          : "rows");
+    append_json_field(line_, "reason",
+                      check.reason == StepCheck::Reason::kShape      ? "shape"
+                      : check.reason == StepCheck::Reason::kSingular ? "singular"
+                                                                     : "rows");
   }
   if (check.singular) line_ += ",\"singular\":true";
   if (check.reason == StepCheck::Reason::kShape) {
@@ -809,17 +762,17 @@ void JsonView::on(const StepChecked& e) {
       if (k > 0) line_ += ',';
       line_ += "{\"row\":" + std::to_string(r.row + 1) +
                ",\"column\":" + std::to_string(entry.column + 1) + ',';
-      append_field("typed", plain_text(entry.typed));
+      append_json_field(line_, "typed", plain_text(entry.typed));
       line_ += ',';
-      append_field("expected", plain_text(entry.expected));
+      append_json_field(line_, "expected", plain_text(entry.expected));
       line_ += '}';
     }
     line_ += "]}";
   }
   line_ += "],\"dropped\":";
-  append_integers(check.dropped, 1);
+  append_json_integers(line_, check.dropped, 1);
   line_ += ",\"lines\":";
-  append_strings(check_lines(check));
+  append_json_strings(line_, check_lines(check));
   // The documents' lines, their math in Unicode, as the page shows them.
   std::vector<std::string> words;
   for (const WordsLine& parts : document_check_lines(check, kUnicodeText)) {
@@ -827,7 +780,7 @@ void JsonView::on(const StepChecked& e) {
     for (const WordsPart& part : parts) text += part.text;
   }
   line_ += ",\"line_words\":";
-  append_strings(words);
+  append_json_strings(line_, words);
   finish_with_matrix(m);
 }
 
@@ -835,51 +788,31 @@ void JsonView::on(const ChainChecked& e) {
   const auto& [summary] = e;
   line_ +=
       "{\"event\":\"check-summary\",\"steps\":" + std::to_string(summary.steps) + ",\"wrong\":";
-  append_integers(summary.wrong_steps, 0);
+  append_json_integers(line_, summary.wrong_steps, 0);
   line_ += ",\"likely_wrong\":";
-  append_integers(summary.likely_wrong_steps, 0);
+  append_json_integers(line_, summary.likely_wrong_steps, 0);
   line_ += ',';
-  append_field("final_form", name_of(summary.final_form));
+  append_json_field(line_, "final_form", name_of(summary.final_form));
   line_ += ",\"lines\":";
-  append_strings(summary_lines(summary));
+  append_json_strings(line_, summary_lines(summary));
   line_ += ",\"line_words\":";
-  append_strings(document_summary_lines(summary));
+  append_json_strings(line_, document_summary_lines(summary));
   line_ += ',';
-  append_field("status_words", document_summary_status(summary));
-  line_ += '}';
-  flush_line();
-}
-
-void JsonView::append_integers(const std::vector<std::size_t>& values, std::size_t plus) {
-  line_ += '[';
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (k > 0) line_ += ',';
-    line_ += std::to_string(values[k] + plus);
-  }
-  line_ += ']';
-}
-
-void JsonView::append_quadratic(const Quadratic& x) {
-  line_ += '{';
-  append_field("rational", plain_text(x.a));
-  line_ += ',';
-  append_field("sqrt", plain_text(x.b));
-  line_ += ',';
-  append_field("of", to_string(x.d));
-  line_ += '}';
+  append_json_field(line_, "status_words", document_summary_status(summary));
+  close_json_line(lines_);
 }
 
 void JsonView::append_eigenvalue(const Quadratic& x) {
   if (is_rational(x)) {
     append_json_string(line_, plain_text(x.a));
   } else {
-    append_quadratic(x);
+    append_json_quadratic(line_, x);
   }
 }
 
 void JsonView::append_row(const Row& row) { append_json_row(line_, row); }
 
-void JsonView::append_row(const QuadraticRow& row) { append_quadratic_row(row); }
+void JsonView::append_row(const QuadraticRow& row) { append_json_quadratic_row(line_, row); }
 
 template <typename M>
 void JsonView::append_matrix_field(std::string_view key, const M& m) {
@@ -901,39 +834,21 @@ void JsonView::append_whole_multiple(const V& v) {
   }
   const auto multiple = whole_multiple(v);
   line_ += '{';
-  append_field("factor", plain_text(multiple.factor));
+  append_json_field(line_, "factor", plain_text(multiple.factor));
   line_ += ",\"vector\":";
   append_row(multiple.vector);
   line_ += '}';
-}
-
-void JsonView::append_quadratic_row(const QuadraticRow& row) {
-  line_ += '[';
-  for (std::size_t j = 0; j < row.size(); ++j) {
-    if (j > 0) line_ += ',';
-    append_quadratic(row[j]);
-  }
-  line_ += ']';
 }
 
 void JsonView::finish_with_field_matrix(const QuadraticMatrix& m) {
   line_ += ",\"field\":true,\"matrix\":[";
   for (std::size_t i = 0; i < m.rows.size(); ++i) {
     if (i > 0) line_ += ',';
-    append_quadratic_row(m.rows[i]);
+    append_json_quadratic_row(line_, m.rows[i]);
     write_if_long();
   }
   line_ += "]}";
   flush_line();
-}
-
-void JsonView::append_strings(const std::vector<std::string>& texts) {
-  line_ += '[';
-  for (std::size_t k = 0; k < texts.size(); ++k) {
-    if (k > 0) line_ += ',';
-    append_json_string(line_, texts[k]);
-  }
-  line_ += ']';
 }
 
 void JsonView::append_row_form(const RowForm& form) {
@@ -943,19 +858,19 @@ void JsonView::append_row_form(const RowForm& form) {
   if (copy) {
     line_ += "\"source\":" + std::to_string(form.terms[0].source + 1) + ',';
   } else {
-    append_field("a", plain_text(form.a));
+    append_json_field(line_, "a", plain_text(form.a));
     line_ += ",\"terms\":[";
     for (std::size_t k = 0; k < form.terms.size(); ++k) {
       if (k > 0) line_ += ',';
       line_ += "{\"row\":" + std::to_string(form.terms[k].source + 1) + ',';
-      append_field("c", plain_text(form.terms[k].c));
+      append_json_field(line_, "c", plain_text(form.terms[k].c));
       line_ += '}';
     }
     line_ += "],";
   }
-  append_field("notation", row_operation_text(form, kUnicodeText));
+  append_json_field(line_, "notation", row_operation_text(form, kUnicodeText));
   line_ += ',';
-  append_field("text", row_operation_text(form, kPlainText));
+  append_json_field(line_, "text", row_operation_text(form, kPlainText));
   line_ += '}';
 }
 
@@ -963,9 +878,9 @@ void JsonView::append_exchange(std::size_t row, std::size_t other) {
   line_ += "{\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
            ",\"other_row\":" + std::to_string(other + 1) + ',';
   const std::pair<std::size_t, std::size_t> rows{row, other};
-  append_field("notation", exchange_text(rows, kUnicodeText));
+  append_json_field(line_, "notation", exchange_text(rows, kUnicodeText));
   line_ += ',';
-  append_field("text", exchange_text(rows, kPlainText));
+  append_json_field(line_, "text", exchange_text(rows, kPlainText));
   line_ += '}';
 }
 
@@ -996,22 +911,17 @@ void JsonView::begin_event(std::string_view event, std::string_view key, std::st
   line_ += "{\"event\":";
   append_json_string(line_, event);
   line_ += ',';
-  append_field(key, name);
+  append_json_field(line_, key, name);
   line_ += ',';
-  append_field("text", text);
-}
-
-void JsonView::append_field(std::string_view key, std::string_view text) {
-  append_json_string(line_, key);
-  line_ += ':';
-  append_json_string(line_, text);
+  append_json_field(line_, "text", text);
 }
 
 void JsonView::append_notation(const RowOperation& op) {
   line_ += ',';
-  append_field("notation", operation_notation(op));
+  append_json_field(line_, "notation", operation_notation(op));
   line_ += ',';
-  append_field("label", route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
+  append_json_field(line_, "label",
+                    route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
   append_words(route_ != Route::kScaled ? joined(route_step_sentence(op, true), kUnicodeText)
                                         : document_step_sentence(op));
 }
@@ -1019,7 +929,7 @@ void JsonView::append_notation(const RowOperation& op) {
 void JsonView::append_words(std::string_view words) {
   if (words.empty()) return;
   line_ += ',';
-  append_field("words", words);
+  append_json_field(line_, "words", words);
 }
 
 void JsonView::append_console(bool console) {

@@ -9,10 +9,6 @@
 #include "views/document_base.h"
 #include "words/route_words.h"
 
-// Appends text as a JSON string, quotes included: a quote and a backslash
-// escaped, a control byte as \u00hh, other bytes as they are.
-void append_json_string(std::string& out, std::string_view text);
-
 // The run as JSON Lines for programs: a first line naming the format and its
 // version, one object per event, and a last line that closes the run, so that
 // a cut run can be told from a finished one. Every number of a matrix is a
@@ -72,8 +68,6 @@ class JsonView : public DocumentBase<JsonView> {
   // Opens an event's object: {"event":event,"key":name,"text":text.
   void begin_event(std::string_view event, std::string_view key, std::string_view name,
                    std::string_view text);
-  // Appends "key":"text" with text escaped as a JSON string.
-  void append_field(std::string_view key, std::string_view text);
   // Appends ,"notation":"S₂ ← −1·S₂ + S₁", and the documents' "label" and
   // "words" of the step.
   void append_notation(const RowOperation& op);
@@ -92,16 +86,9 @@ class JsonView : public DocumentBase<JsonView> {
   void append_exchange(std::size_t row, std::size_t other);
   // Appends the operations, a comma before each but where `first` is set.
   void append_typed_operations(const std::vector<TypedOperation>& operations, bool& first);
-  // Appends [2,5]: each value plus `plus` (1 for rows counted from 0).
-  void append_integers(const std::vector<std::size_t>& values, std::size_t plus);
-  // Appends a number of a quadratic field, a + b*sqrt(d):
-  // {"rational":"a","sqrt":"b","of":"d"}.
-  void append_quadratic(const Quadratic& x);
   // Appends an eigenvalue: a string where it is rational, as every other
-  // number, and as append_quadratic writes it otherwise.
+  // number, and as append_json_quadratic writes it otherwise.
   void append_eigenvalue(const Quadratic& x);
-  // Appends [{...},...]: each entry as append_quadratic writes it.
-  void append_quadratic_row(const QuadraticRow& row);
   // Appends a row of number strings, or of numbers of a field.
   void append_row(const Row& row);
   void append_row(const QuadraticRow& row);
@@ -115,8 +102,6 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends ,"field":true,"matrix":[[{...},...],...] and ends the object and
   // the line.
   void finish_with_field_matrix(const QuadraticMatrix& m);
-  // Appends ["...","..."], each text a JSON string.
-  void append_strings(const std::vector<std::string>& texts);
   // Appends ,"console":true or false: whether the console shows the step
   // without --all-steps.
   void append_console(bool console);

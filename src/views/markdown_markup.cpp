@@ -2,7 +2,6 @@
 
 #include "views/markup.h"
 #include "views/tex.h"
-#include "words/words.h"
 
 namespace {
 

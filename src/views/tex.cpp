@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "rational/rational_text.h"
+#include "words/notation.h"
+#include "words/result_words.h"
 
 std::size_t append_tex_row(std::string& text, const Row& row) {
   std::size_t width = 0;

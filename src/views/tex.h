@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "events/events.h"
 #include "matrix/matrix.h"
 #include "matrix/quadratic_matrix.h"
-#include "words/words.h"
 
 // What the LaTeX and the Markdown view share: numbers and matrix rows in TeX
 // math, which both LaTeX and KaTeX read.

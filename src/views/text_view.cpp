@@ -4,7 +4,13 @@
 #include "elimination/linear_system.h"
 #include "rational/rational_text.h"
 #include "views/console_text.h"
+#include "words/check_words.h"
 #include "words/eigen_words.h"
+#include "words/event_words.h"
+#include "words/polynomial_words.h"
+#include "words/refusal_words.h"
+#include "words/result_words.h"
+#include "words/step_words.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "views/matrix_view.h"
 #include "words/route_words.h"
-#include "words/words.h"
+#include "words/step_words.h"
 
 // The console text: the dialogue and every step, each line ended with a
 // newline and a flush, matrices in padded columns.

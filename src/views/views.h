@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "words/words.h"
+#include "events/events.h"
 
 // The forms in which a run can be written.
 enum class Format { kText, kLatex, kMarkdown, kJson };

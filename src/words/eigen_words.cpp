@@ -5,7 +5,9 @@
 
 #include "polynomial/real_roots.h"
 #include "rational/rational_text.h"
-#include "words/words.h"
+#include "words/notation.h"
+#include "words/polynomial_words.h"
+#include "words/result_words.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <cassert>
 #include <utility>
 
-#include "words/words.h"
+#include "words/number_words.h"
+#include "words/step_words.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef MATCALC_ELIMINATION_READING_POINTS_H_
-#define MATCALC_ELIMINATION_READING_POINTS_H_
+#ifndef MATCALC_CHECK_READING_POINTS_H_
+#define MATCALC_CHECK_READING_POINTS_H_
 
 #include <cstddef>
 
@@ -33,4 +33,4 @@ std::size_t cleared_entries(const Matrix& before, const RowForm& form, const Row
 // REQUIRES: form's rows are rows of before; k is one of their columns.
 Rational entry_of(const Matrix& before, const RowForm& form, std::size_t k);
 
-#endif  // MATCALC_ELIMINATION_READING_POINTS_H_
+#endif  // MATCALC_CHECK_READING_POINTS_H_

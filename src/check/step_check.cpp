@@ -1,4 +1,4 @@
-#include "elimination/step_check.h"
+#include "check/step_check.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "check/row_readings.h"
 #include "elimination/echelon.h"
-#include "elimination/row_readings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "elimination/row_space.h"
+#include "check/row_space.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "elimination/row_readings.h"
+#include "check/row_readings.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "elimination/reading_points.h"
+#include "check/reading_points.h"
 
 namespace {
 

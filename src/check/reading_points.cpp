@@ -1,4 +1,4 @@
-#include "elimination/reading_points.h"
+#include "check/reading_points.h"
 
 #include <algorithm>
 

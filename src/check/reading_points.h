@@ -27,6 +27,7 @@ std::size_t slip_points(const Rational& typed, const Rational& expected);
 
 // The number of entries that the reading clears: 0 in `given` where the
 // row had a number and one of the other rows taken had one too.
+// REQUIRES: as points_of.
 std::size_t cleared_entries(const Matrix& before, const RowForm& form, const Row& given);
 
 // Entry k of the row that the reading gives.

@@ -18,7 +18,7 @@
 //
 // With few columns almost every row is some combination of the others, so
 // each reading of a row has a cost in points that says how far-fetched it
-// is (step_check.cpp gives the scale and its reasons). The cheapest exact
+// is (reading_points.cpp gives the scale and its reasons). The cheapest exact
 // reading is the one written; where a reading that misses in one entry is
 // cheaper, slip included, the step is probably wrong at that entry.
 

@@ -40,7 +40,10 @@ inline Matrix matrix_of(const std::string& rows) {
 // A row as the tables write it: its entries separated by spaces.
 inline std::string text_of(const Row& row) {
   std::string text;
-  for (const Rational& r : row) text += (text.empty() ? "" : " ") + plain_text(r);
+  for (const Rational& r : row) {
+    if (!text.empty()) text += ' ';
+    text += plain_text(r);
+  }
   return text;
 }
 
@@ -48,8 +51,12 @@ inline std::string text_of(const Row& row) {
 // them: "a=2 S1=-3" for 2 * (the row) - 3 * (row 1).
 inline std::string text_of(const RowForm& form) {
   std::string text = "a=" + plain_text(form.a);
-  for (const RowTerm& t : form.terms)
-    text += " S" + std::to_string(t.source + 1) + "=" + plain_text(t.c);
+  for (const RowTerm& t : form.terms) {
+    text += " S";
+    text += std::to_string(t.source + 1);
+    text += '=';
+    text += plain_text(t.c);
+  }
   return text;
 }
 

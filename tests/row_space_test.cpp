@@ -18,7 +18,10 @@ std::size_t left_out_of(const Matrix& m, std::size_t left_out) {
 
 std::string basis_text(const RowSpace& space) {
   std::string text;
-  for (const RowSpace::Vector& v : space.basis) text += (text.empty() ? "" : ";") + text_of(v.row);
+  for (const RowSpace::Vector& v : space.basis) {
+    if (!text.empty()) text += ';';
+    text += text_of(v.row);
+  }
   return text;
 }
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "check/step_check.h"
 #include "commands/commands.h"
-#include "elimination/step_check.h"
 #include "rational/rational_text.h"
 #include "sink.h"
 #include "views/text_view.h"

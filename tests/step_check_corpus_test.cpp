@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "elimination/step_check.h"
+#include "check/step_check.h"
 #include "test_util.h"
 #include "words/check_words.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "check/step_check.h"
 #include "commands/read_operations.h"
-#include "elimination/step_check.h"
 #include "test_util.h"
 #include "words/check_words.h"
 

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "check/step_check.h"
 #include "commands/commands.h"
 #include "commands/read_matrix.h"
-#include "elimination/step_check.h"
 
 void run_check(std::istream& in, Report& report, Route) {
   const Matrix start = ask_for_matrix(in, report, Prompt::kStartMatrix);

@@ -1,6 +1,7 @@
-#include "elimination/row_space.h"
+#include "check/row_space.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #include "rational/rational_text.h"
@@ -63,6 +64,7 @@ RowSpace row_space(const Matrix& m, std::size_t left_out) {
 }
 
 std::optional<RowForm> express(const RowSpace& space, const Row& w, std::size_t i) {
+  assert(space.basis.empty() || space.basis.front().row.size() == w.size());
   Row e = w;
   std::vector<Rational> coefficients(space.basis.size(), kZero);
   reduce(space, e, coefficients);
@@ -99,6 +101,7 @@ RowDirections row_directions(const Matrix& m) {
 }
 
 const std::vector<std::size_t>& parallel_rows(const RowDirections& directions, const Row& r) {
+  assert(!is_zero_row(r));
   static const std::vector<std::size_t> kNone;
   const auto found = directions.rows.find(direction_key(r));
   return found == directions.rows.end() ? kNone : found->second;

@@ -1,5 +1,5 @@
-#ifndef MATCALC_ELIMINATION_STEP_CHECK_H_
-#define MATCALC_ELIMINATION_STEP_CHECK_H_
+#ifndef MATCALC_CHECK_STEP_CHECK_H_
+#define MATCALC_CHECK_STEP_CHECK_H_
 
 #include <cstddef>
 #include <vector>
@@ -49,4 +49,4 @@ Matrix reduced_row_echelon(Matrix m);
 // The rank of m.
 std::size_t matrix_rank(Matrix m);
 
-#endif  // MATCALC_ELIMINATION_STEP_CHECK_H_
+#endif  // MATCALC_CHECK_STEP_CHECK_H_

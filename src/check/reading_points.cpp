@@ -1,10 +1,21 @@
-#include "elimination/reading_points.h"
+#include "check/reading_points.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
 const Rational kZero{0, 1, true};
+
+// True when the reading's rows are rows of before, each `columns` long
+// (only the assertions ask).
+[[maybe_unused]] bool reads_rows_of(const Matrix& before, const RowForm& f, std::size_t columns) {
+  const auto fits = [&](std::size_t j) {
+    return j < before.rows.size() && before.rows[j].size() == columns;
+  };
+  return fits(f.row) && std::all_of(f.terms.begin(), f.terms.end(),
+                                    [&](const RowTerm& t) { return fits(t.source); });
+}
 
 // The scale of points. A student's step is a few operations with small
 // whole coefficients, S3 <- S3 - 2*S1, S3 <- 2*S3 - 3*S1, S1 <- 1/2*S1,
@@ -113,6 +124,7 @@ bool natural_scaling(const Row& w) { return worth_dividing_to(w); }
 }  // namespace
 
 std::size_t cleared_entries(const Matrix& before, const RowForm& f, const Row& w) {
+  assert(reads_rows_of(before, f, w.size()));
   std::size_t n = 0;
   for (std::size_t k = 0; k < w.size(); ++k) {
     if (!is_zero(w[k]) || is_zero(before.rows[f.row][k])) continue;
@@ -152,12 +164,15 @@ bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w) {
 }  // namespace
 
 std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
+  assert(reads_rows_of(before, form, w.size()));
   const std::size_t points = reading_points(before, form, w);
   if (!moved_and_scaled(before, form, w)) return points;
   return std::min(points, terms_points(1) + kReplacedPoints + kScaledPoints + 1);
 }
 
 Rational entry_of(const Matrix& before, const RowForm& f, std::size_t k) {
+  assert(f.row < before.rows.size() && k < before.rows[f.row].size() &&
+         reads_rows_of(before, f, before.rows[f.row].size()));
   const Rational& own = before.rows[f.row][k];
   Rational value = is_zero(f.a) || is_zero(own) ? kZero
                    : is_exactly_one(f.a)        ? own

@@ -1,11 +1,12 @@
-#include "elimination/row_readings.h"
+#include "check/row_readings.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 #include <vector>
 
-#include "elimination/reading_points.h"
+#include "check/reading_points.h"
 
 namespace {
 
@@ -492,6 +493,7 @@ StepRows::StepRows(const Matrix& rows_before) : before(rows_before) {
 
 RowCheck read_changed_row(StepRows& rows, const Row& w, std::size_t i) {
   const Matrix& before = rows.before;
+  assert(i < before.rows.size() && is_rectangular(before) && column_count(before) == w.size());
   RowCheck check;
   check.row = i;
   RowReadings readings(before, w, i);

@@ -1,10 +1,10 @@
-#ifndef MATCALC_ELIMINATION_ROW_READINGS_H_
-#define MATCALC_ELIMINATION_ROW_READINGS_H_
+#ifndef MATCALC_CHECK_ROW_READINGS_H_
+#define MATCALC_CHECK_ROW_READINGS_H_
 
 #include <cstddef>
 #include <optional>
 
-#include "elimination/row_space.h"
+#include "check/row_space.h"
 #include "events/values.h"
 #include "matrix/matrix.h"
 
@@ -31,4 +31,4 @@ struct StepRows {
 // REQUIRES: rows.before's rows and w are of one length; i is a row of it.
 RowCheck read_changed_row(StepRows& rows, const Row& w, std::size_t i);
 
-#endif  // MATCALC_ELIMINATION_ROW_READINGS_H_
+#endif  // MATCALC_CHECK_ROW_READINGS_H_

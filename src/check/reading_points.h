@@ -1,5 +1,5 @@
-#ifndef MATCALC_ELIMINATION_READING_POINTS_H_
-#define MATCALC_ELIMINATION_READING_POINTS_H_
+#ifndef MATCALC_CHECK_READING_POINTS_H_
+#define MATCALC_CHECK_READING_POINTS_H_
 
 #include <cstddef>
 
@@ -27,10 +27,11 @@ std::size_t slip_points(const Rational& typed, const Rational& expected);
 
 // The number of entries that the reading clears: 0 in `given` where the
 // row had a number and one of the other rows taken had one too.
+// REQUIRES: as points_of.
 std::size_t cleared_entries(const Matrix& before, const RowForm& form, const Row& given);
 
 // Entry k of the row that the reading gives.
 // REQUIRES: form's rows are rows of before; k is one of their columns.
 Rational entry_of(const Matrix& before, const RowForm& form, std::size_t k);
 
-#endif  // MATCALC_ELIMINATION_READING_POINTS_H_
+#endif  // MATCALC_CHECK_READING_POINTS_H_

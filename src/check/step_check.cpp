@@ -1,4 +1,4 @@
-#include "elimination/step_check.h"
+#include "check/step_check.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "check/row_readings.h"
 #include "elimination/echelon.h"
-#include "elimination/row_readings.h"
 
 namespace {
 
@@ -132,6 +132,15 @@ std::optional<std::pair<std::size_t, std::size_t>> unwritten_exchange(
   return std::nullopt;
 }
 
+// True when every row that the operation names is a row of m (only the
+// assertions ask).
+[[maybe_unused]] bool names_rows_of(const Matrix& m, const TypedOperation& op) {
+  const std::size_t n = m.rows.size();
+  return op.form.row < n && op.other < n &&
+         std::all_of(op.form.terms.begin(), op.form.terms.end(),
+                     [n](const RowTerm& t) { return t.source < n; });
+}
+
 // The form with its rows counted in the whole matrix before the step.
 void renumber(RowForm& form, const std::vector<std::size_t>& kept) {
   form.row = kept[form.row];
@@ -189,7 +198,7 @@ MatrixForm form_of(const Matrix& m) {
 }
 
 StepCheck check_step(const Matrix& typed_before, const Matrix& typed_after) {
-  assert(!typed_before.rows.empty());
+  assert(!typed_before.rows.empty() && is_rectangular(typed_before) && is_rectangular(typed_after));
   const Matrix before = in_lowest_terms(typed_before);
   const Matrix after = in_lowest_terms(typed_after);
   StepCheck check;
@@ -254,6 +263,9 @@ StepCheck check_step(const Matrix& typed_before, const Matrix& typed_after) {
 
 StepCheck check_typed_step(const Matrix& before, const std::vector<TypedOperation>& operations,
                            const Matrix& after) {
+  assert(!before.rows.empty() && is_rectangular(before) && is_rectangular(after));
+  assert(std::all_of(operations.begin(), operations.end(),
+                     [&](const TypedOperation& op) { return names_rows_of(before, op); }));
   StepCheck check = check_step(before, after);
   // Operations keep the matrix's shape: a matrix of another one is judged
   // as it stands.

@@ -1,5 +1,5 @@
-#ifndef MATCALC_ELIMINATION_ROW_SPACE_H_
-#define MATCALC_ELIMINATION_ROW_SPACE_H_
+#ifndef MATCALC_CHECK_ROW_SPACE_H_
+#define MATCALC_CHECK_ROW_SPACE_H_
 
 #include <cstddef>
 #include <optional>
@@ -50,4 +50,4 @@ RowDirections row_directions(const Matrix& m);
 // REQUIRES: r is not zero.
 const std::vector<std::size_t>& parallel_rows(const RowDirections& directions, const Row& r);
 
-#endif  // MATCALC_ELIMINATION_ROW_SPACE_H_
+#endif  // MATCALC_CHECK_ROW_SPACE_H_

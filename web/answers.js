@@ -4,7 +4,7 @@
 'use strict';
 
 (function (page) {
-  // The drawing helpers of steps.js, looked up when they are called.
+  // The elements of page.js that drawings are made of.
   const line = (...args) => page.line(...args);
   const paragraph = (...args) => page.paragraph(...args);
   const math = () => page.resultWords();

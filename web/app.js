@@ -6,17 +6,14 @@
   const $ = page.$;
 
   page.createCore({}).then((instance) => {
-    page.core = instance;
-    page.commands = JSON.parse(page.core.ccall('matcalc_commands', 'string', [], []));
-    page.texts = JSON.parse(page.core.ccall('matcalc_texts', 'string', [], []));
-    page.routes = JSON.parse(page.core.ccall('matcalc_routes', 'string', [], []));
+    page.takeCore(instance);
     $('intro').textContent = page.texts.banner;
     $('menu-title').textContent = page.word('menu-question');
     for (const element of document.querySelectorAll('[data-word]')) element.textContent = page.word(element.dataset.word);
     $('steps').style.setProperty('--undrawn', JSON.stringify(page.word('print-undrawn')));
     page.showCommands();
     page.showRoutes();
-    $('run').addEventListener('click', page.startRun);
+    $('run').addEventListener('click', page.runExercise);
     $('stop').addEventListener('click', page.stopRun);
     $('link').addEventListener('click', page.link);
     $('example').addEventListener('click', page.fillExample);

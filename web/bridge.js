@@ -220,5 +220,12 @@
     return w;
   }
 
-  Object.assign(page, { callWithText, createCore, makeWorker });
+  // The id of a new request to a worker: one the page never gave before,
+  // so that an answer to an earlier request is known as such.
+  let nextId = 1;
+  function requestId() {
+    return nextId++;
+  }
+
+  Object.assign(page, { callWithText, createCore, makeWorker, requestId });
 })(MatcalcPage);

@@ -6,7 +6,7 @@
 'use strict';
 
 (function (page) {
-  // The drawing helpers of steps.js, looked up when they are called.
+  // The elements of page.js that drawings are made of.
   const line = (...args) => page.line(...args);
   const inline = (...args) => page.inline(...args);
   const paragraph = (...args) => page.paragraph(...args);
@@ -19,10 +19,11 @@
 
   // An eigenvalue exercise's verdict for the status line, in a few words:
   // "nincs racionális sajátértéke; a valós számok felett nem, a komplex
-  // számok felett diagonalizálható".
-  function verdictSummary(event) {
+  // számok felett diagonalizálható". `noRationalRoot` is the run's message
+  // that the polynomial has no rational root, if it had one.
+  function verdictSummary(event, noRationalRoot) {
     const small = (text) => text.charAt(0).toLowerCase() + text.slice(1);
-    const parts = page.run.noRationalRoot ? [small(page.run.noRationalRoot)] : [];
+    const parts = noRationalRoot ? [small(noRationalRoot)] : [];
     if (event.diagonalizable) {
       parts.push(small(event.words || event.text));
     } else {

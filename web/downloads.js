@@ -28,7 +28,7 @@
   // the whole document is ever made.
   function requestDocument(name) {
     if (!page.run) return;
-    const id = page.nextId++;
+    const id = page.requestId();
     let blob = new Blob([]);
     let pieces = [];
     let waiting = 0;
@@ -123,7 +123,7 @@
         latexWaiting.clear();
       };
     }
-    const id = page.nextId++;
+    const id = page.requestId();
     return new Promise((resolve, reject) => {
       latexWaiting.set(id, { resolve, reject, failure: null });
       latexWorker.postMessage(

@@ -52,7 +52,7 @@
     select.addEventListener('change', () => {
       store.route = select.value;
       save();
-      page.markStale();
+      markStale();
     });
   }
 
@@ -69,7 +69,10 @@
   // Makes command the current one with its own kept boxes; the results of
   // another command go, and a run under way stops.
   function choose(command) {
-    if (page.current !== command) page.clearResults();
+    if (page.current !== command) {
+      page.clearResults();
+      markStale();
+    }
     page.current = command;
     store.current = command.name;
     for (const c of page.commands) c.button.setAttribute('aria-pressed', String(c === command));
@@ -115,6 +118,16 @@
     updateRun();
     save();
     clearMendedRefusal();
+  }
+
+  // Runs the exercise as the boxes hold it, while "Számold" is on.
+  function runExercise() {
+    if ($('run').disabled) return;
+    const exercise = { input: dialogueInput(), route: routeNumber(), augmented: page.current.augmented };
+    page.startRun(exercise, () => {
+      markStale();
+      updateRun();
+    });
   }
 
   // Fills every box with the command's example. What was typed is kept for
@@ -373,13 +386,10 @@
   Object.assign(page, {
     showCommands,
     showRoutes,
-    routeNumber,
+    runExercise,
     fillExample,
-    updateRun,
-    dialogueInput,
     restore,
     onHashChange,
     link,
-    markStale,
   });
 })(MatcalcPage);

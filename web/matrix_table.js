@@ -137,7 +137,7 @@
   // Appends rows [from, to) of the matrix to its table.
   function appendRows(table, matrix, options, from, to) {
     const changed = options.changed || [];
-    const rule = options.rule === undefined ? ruleAfter(matrix.length, (matrix[0] || []).length) : options.rule;
+    const rule = options.rule || 0;
     const rows = document.createDocumentFragment();
     for (let i = from; i < to; ++i) {
       const row = matrix[i];
@@ -165,10 +165,11 @@
   }
 
   // The number of columns left of the rule of [A | b], [A | I] or [T | I] of
-  // a matrix of this size; 0 for none.
-  function ruleAfter(rows, columns) {
-    if (page.run && page.run.widened && columns === 2 * rows) return rows;
-    if (page.run && page.run.augmented && columns >= 2) return columns - 1;
+  // a matrix of this size; 0 for none. `widened`: the run is at a matrix
+  // widened by I; `augmented`: its command's matrices are [A | b].
+  function ruleAfter(rows, columns, widened, augmented) {
+    if (widened && columns === 2 * rows) return rows;
+    if (augmented && columns >= 2) return columns - 1;
     return 0;
   }
 

@@ -95,11 +95,11 @@
     const run = page.run;
     if (!run || !run.done || printing === run) return;
     printing = run;
-    const total = run.undrawn;
+    const total = page.undrawnCount();
     // Said at the start and at every tenth part, not every frame: the
     // status is read out.
     let said = -1;
-    page.drawAll(run, (undrawn) => {
+    page.drawAll((undrawn) => {
       const tenths = Math.floor((10 * (total - undrawn)) / Math.max(1, total));
       if (undrawn > 0 && tenths !== said) {
         said = tenths;
@@ -116,25 +116,18 @@
     });
   }
 
-  // What a print leaves out: the matrices not drawn yet.
-  function noteUndrawn(run) {
-    const note = $('print-note');
-    const text = run.undrawn > 0 ? page.word('print-note', { count: run.undrawn }) : '';
-    if (note.textContent !== text) note.textContent = text;
-  }
-
   function watchPrinting() {
     $('print').addEventListener('click', printSteps);
     window.addEventListener('beforeprint', () => {
-      if (page.run) noteUndrawn(page.run);
+      if (page.run) page.noteUndrawn();
       if (!printing) fitForPrint();
     });
     window.addEventListener('afterprint', () => {
-      if (printing && printing === page.run) page.releaseAll(printing);
+      if (printing && printing === page.run) page.releaseAll();
       printing = null;
       unfit();
     });
   }
 
-  Object.assign(page, { noteUndrawn, watchPrinting, fitForPrint });
+  Object.assign(page, { watchPrinting, fitForPrint });
 })(MatcalcPage);

@@ -45,64 +45,61 @@
     };
   }
 
+  // The results go, and a run under way stops.
   function clearResults() {
     if (page.run && !page.run.done) stopRun();
     page.run = null;
+    page.startSlots();
+    page.startDrawing(false);
     $('results').hidden = true;
     $('steps').replaceChildren();
     $('console-text').replaceChildren();
     $('console-text').removeAttribute('data-done');
     $('run-notes').replaceChildren();
     $('print-note').textContent = '';
-    page.markStale();
   }
 
-  function startRun() {
-    if ($('run').disabled) return;
-    if (!worker) startWorker();
-    page.run = {
-      id: page.nextId++,
-      input: page.dialogueInput(),
-      route: page.routeNumber(),
-      queue: [],
-      next: 0,
-      text: [],
-      done: false,
-      finished: false,
-      drawing: false,
-      augmented: page.current.augmented,
-      widened: false,
-      silentNoted: false,
-      steps: 0,
-      failure: null,
-      droppedSteps: 0,
-      textCut: false,
-      pendingText: '',
-      blocks: [],
-      refusal: null,
-      cells: 0,
-      undrawn: 0,
-      keepAll: false,
-      lastStep: null,
-      cut: null,
-      resultHeading: null,
-      inEigenvalue: false,
-      invertingT: false,
-      summary: null,
-      noRationalRoot: null
+  // The record of a run, page.run, written here alone: what the exercise
+  // asked (`exercise`, see startRun), what its worker sent and how far the
+  // page has drawn it. `changed` is called when it starts, stops or ends.
+  function newRun(exercise, changed) {
+    return {
+      id: page.requestId(), // of the request to the worker, which its answers carry
+      input: exercise.input, // what the console reads for the exercise
+      route: exercise.route, // the elimination's route, by its number
+      changed, // what the page calls when the run starts, stops or ends
+      queue: [], // the events the worker sent, drawn ones set to null
+      next: 0, // the first event in `queue` not drawn yet
+      text: [], // the console text that came since the last frame
+      pendingText: '', // the console text after its last whole line
+      blocks: [], // the console text cut into blocks, one shown a frame
+      done: false, // ended: drawn to the end, stopped or failed
+      finished: false, // the worker said the run is over (or died)
+      drawing: false, // a frame is asked for
+      failure: null, // the words of a failure of the run
+      droppedSteps: 0, // the steps the core counted but did not keep
+      textCut: false, // the console text was cut
     };
+  }
+
+  // Runs an exercise, {input, route, augmented}: the text the console would
+  // read, the route's number and whether its matrices are [A | b].
+  // `changed()` is called when the run starts, stops and ends.
+  function startRun(exercise, changed) {
+    if (!worker) startWorker();
+    page.run = newRun(exercise, changed);
+    page.startSlots();
+    page.startDrawing(exercise.augmented);
     $('results').hidden = false;
     $('steps').replaceChildren();
     $('run-notes').replaceChildren();
-    $('jump-result').hidden = true;
     $('print-note').textContent = '';
     const consoleText = $('console-text');
     consoleText.replaceChildren();
     consoleText.removeAttribute('data-done');
     page.setStatus(page.word('status-running'));
-    page.markStale();
     const focusWasOnRun = focusFallsAway($('run'));
-    page.updateRun();
+    changed();
     // The button pressed is off now: the focus goes to the one that stops.
     if (focusWasOnRun) $('stop').focus();
     worker.postMessage({
@@ -124,7 +121,7 @@
     page.run.queue = [];
     page.setStatus(page.word('status-stopped'));
     const focusWasOnStop = focusFallsAway($('stop'));
-    page.updateRun();
+    page.run.changed();
     if (focusWasOnStop) $('run').focus();
   }
 
@@ -133,62 +130,6 @@
   function focusFallsAway(button) {
     const active = document.activeElement;
     return active === button || active === null || active === document.body;
-  }
-
-  // Shows "jump to the result" once the run has one.
-  function showJump() {
-    $('jump-result').hidden = false;
-  }
-
-  // Takes the focus, and the view, to the run's first result.
-  function jumpToResult() {
-    const target = page.run && page.run.resultHeading;
-    if (!target) return;
-    target.focus({ preventScroll: true });
-    target.scrollIntoView({ block: 'start' });
-  }
-
-  // The end of the page stays in view once the reader went there with End,
-  // while matrices above it are drawn and the run goes on; scrolling up
-  // lets go.
-  let pinned = false;
-  let pinnedAt = 0;
-  let heightSeen = 0;
-  function atBottom() {
-    return window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2;
-  }
-  function goToBottom() {
-    window.scrollTo(0, document.documentElement.scrollHeight);
-    pinnedAt = window.scrollY;
-    heightSeen = document.documentElement.scrollHeight;
-  }
-  function pinToBottom() {
-    if (pinned && !atBottom()) goToBottom();
-  }
-  function watchScrolling() {
-    window.addEventListener('keydown', (event) => {
-      if (event.key !== 'End' || event.defaultPrevented || event.altKey || event.shiftKey || event.metaKey ||
-        event.target.closest('textarea, input, select, pre, [contenteditable]')) return;
-      // The browser's own End glides to the end. A matrix filled on the way
-      // changes the height of the page, and the browser, keeping what was in
-      // view in its place, may set the view back to where the glide had been
-      // a few frames before: on a long run's page it stopped partway down.
-      // Going there at once leaves nothing to race.
-      event.preventDefault();
-      pinned = true;
-      goToBottom();
-    });
-    // The view moving up lets go only where the page did not get shorter: a
-    // matrix above that is drawn smaller than its place moves the view up
-    // by itself.
-    window.addEventListener('scroll', () => {
-      const height = document.documentElement.scrollHeight;
-      const shorter = height < heightSeen;
-      heightSeen = height;
-      if (!pinned) return;
-      if (window.scrollY < pinnedAt - 2 && !shorter) pinned = false;
-      else pinnedAt = window.scrollY;
-    }, { passive: true });
   }
 
   function onWorkerMessage(event) {
@@ -244,7 +185,7 @@
       thisRun.queue[thisRun.next++] = null;
       if (element) steps.append(element);
     }
-    pinToBottom();
+    page.pinToBottom();
     if (thisRun.next < thisRun.queue.length || thisRun.blocks.length > 0) {
       scheduleDrawing();
     } else if (thisRun.finished) {
@@ -273,9 +214,9 @@
   function finishRun(thisRun) {
     thisRun.done = true;
     const notes = $('run-notes');
-    page.countCut(thisRun, thisRun.droppedSteps);
-    page.drawWhole(thisRun);
-    page.noteUndrawn(thisRun);
+    const found = page.finishDrawing(thisRun.droppedSteps);
+    page.drawWhole();
+    page.noteUndrawn();
     if (thisRun.textCut) {
       notes.append(page.paragraph(page.word('text-cut', { size: Math.round(KEEP_TEXT_BYTES / 1024) + ' KB' })));
     }
@@ -286,30 +227,29 @@
     }
     $('console-text').setAttribute('data-done', 'true');
     let status = thisRun.droppedSteps > 0
-      ? page.word('status-done-cut', { steps: thisRun.steps, total: thisRun.steps + thisRun.droppedSteps })
-      : page.word('status-done', { steps: thisRun.steps });
+      ? page.word('status-done-cut', { steps: found.steps, total: found.steps + thisRun.droppedSteps })
+      : page.word('status-done', { steps: found.steps });
     // What the run found, where it ends in one: a product's size, a
     // determinant, a rank, the bases' dimensions, a system's or an
     // eigenvalue exercise's verdict.
-    if (thisRun.summary && thisRun.droppedSteps === 0) {
-      status = page.word('status-check-done', { summary: thisRun.summary });
+    if (found.summary && thisRun.droppedSteps === 0) {
+      status = page.word('status-check-done', { summary: found.summary });
     }
-    if (thisRun.checkStatus) status = page.word('status-check-done', { summary: thisRun.checkStatus });
-    if (thisRun.refusal) status = thisRun.refusal;
+    if (found.checkStatus) status = page.word('status-check-done', { summary: found.checkStatus });
+    if (found.refusal) status = found.refusal;
     if (thisRun.failure) status = page.word('status-failed', { failure: thisRun.failure });
     page.setStatus(status);
     const focusWasOnStop = focusFallsAway($('stop'));
-    page.updateRun();
+    thisRun.changed();
     if (focusWasOnStop) {
-      if (thisRun.resultHeading) {
+      if (found.resultHeading) {
         // The result is in view only where the reader had not gone on.
-        thisRun.resultHeading.focus({ preventScroll: true });
+        found.resultHeading.focus({ preventScroll: true });
       } else {
         $('run').focus();
       }
     }
   }
 
-  Object.assign(page, { startWorker, clearResults, startRun, stopRun, showJump, jumpToResult, pinToBottom,
-    watchScrolling });
+  Object.assign(page, { startWorker, clearResults, startRun, stopRun });
 })(MatcalcPage);

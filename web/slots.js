@@ -2,7 +2,8 @@
 // the start, as high as it will be; a run of up to DRAW_WHOLE_CELLS cells is
 // drawn whole, a band of rows a frame, and a bigger one has each step's
 // cells drawn while it is near the visible part of the page (or all of them
-// before printing), and given back when far from it.
+// before printing), and given back when far from it. The end of the page
+// stays in view, where the reader went there, while they are drawn.
 'use strict';
 
 (function (page) {
@@ -16,18 +17,36 @@
   // bigger one, every matrix that is not a step (the input, the stages,
   // the result), and the steps near the view.
   const DRAW_WHOLE_CELLS = 20000;
+
+  // The matrices of the run under way: set afresh for each run (startSlots)
+  // and written here alone. Each slot keeps the record of its own run.
+  function newBatch() {
+    return {
+      cells: 0, // the cells of every matrix placed so far
+      undrawn: 0, // the slots whose cells are not drawn
+      keepAll: false, // drawn for a print: no slot gives its cells back
+    };
+  }
+  let batch = newBatch();
+
+  // A new run's matrices, or none once the results are cleared.
+  function startSlots() {
+    batch = newBatch();
+  }
+
   // A matrix of an event: drawn at once where it is small, else in a slot
-  // like a step's that is filled whatever the view.
+  // like a step's that is filled whatever the view. `options` are those of
+  // matrixTable, its rule too.
   function matrixPlace(matrix, options) {
     const rows = matrix.length;
     const columns = (matrix[0] || []).length;
     if (rows * columns <= FRAME_CELLS) {
-      page.run.cells += rows * columns;
+      batch.cells += rows * columns;
       return page.matrixTable(matrix, options);
     }
     return slotFor(rows, columns, matrix.some((row) => row.some((e) =>
       (typeof e === 'string' ? e : e.rational + e.sqrt).includes('/'))),
-      Object.assign({ matrix, rule: page.ruleAfter(rows, columns) }, options), true);
+      Object.assign({ matrix }, options), true);
   }
 
   // A matrix in its brackets, named, whose cells are drawn a band of rows a
@@ -36,7 +55,7 @@
   // Until then it is as high as it will be. `source` has the matrix, or its
   // JSON text as `bytes`, and the options of matrixTable.
   function slotFor(rows, columns, fractions, source, always) {
-    const run = page.run;
+    const run = batch;
     run.cells += rows * columns;
     const frame = page.tableFrame(source);
     const slot = frame.holder;
@@ -88,7 +107,7 @@
     slot.classList.add('undrawn');
     fill.done = false;
     fill.drawing = null;
-    page.noteUndrawn(fill.run);
+    noteUndrawn(fill.run);
   }
 
   const decoder = new TextDecoder();
@@ -108,8 +127,8 @@
     }
     filling = nearQueue.size > 0 || wholeQueue.size > 0;
     if (filling) requestAnimationFrame(fillSlots);
-    page.pinToBottom();
-    if (page.run) page.noteUndrawn(page.run);
+    pinToBottom();
+    noteUndrawn(batch);
   }
 
   // Draws up to `budget` cells of the slot's matrix, at least one row;
@@ -139,15 +158,16 @@
   }
 
   // Draws every matrix of the run, whatever the view, and keeps them until
-  // `run.keepAll` is off again; calls `progress(left)` after each frame,
-  // with the number of matrices still to draw.
-  function drawAll(run, progress) {
+  // releaseAll; calls `progress(left)` after each frame, with the number of
+  // matrices still to draw, while the run is the page's.
+  function drawAll(progress) {
+    const run = batch;
     run.keepAll = true;
     for (const slot of document.querySelectorAll('#steps .slot')) {
       if (!slot.fill.done) queue(slot, wholeQueue);
     }
     const watch = () => {
-      if (page.run !== run) return;
+      if (batch !== run) return;
       progress(run.undrawn);
       if (run.undrawn > 0) requestAnimationFrame(watch);
     };
@@ -156,8 +176,8 @@
 
   // Once a run has ended: where its matrices have no more than
   // DRAW_WHOLE_CELLS cells in all, every one is drawn and kept.
-  function drawWhole(run) {
-    if (run.cells > DRAW_WHOLE_CELLS) return;
+  function drawWhole() {
+    if (batch.cells > DRAW_WHOLE_CELLS) return;
     for (const slot of document.querySelectorAll('#steps .slot')) {
       slot.fill.always = true;
       if (!slot.fill.done) queue(slot, wholeQueue);
@@ -165,12 +185,70 @@
   }
 
   // Lets go of what drawAll drew that is far from the view.
-  function releaseAll(run) {
-    run.keepAll = false;
+  function releaseAll() {
+    batch.keepAll = false;
     for (const slot of document.querySelectorAll('#steps .slot')) {
       if (!slot.fill.near && !slot.fill.always) letGo(slot);
     }
   }
 
-  Object.assign(page, { matrixPlace, slotFor, drawWhole, drawAll, releaseAll });
+  // The matrices of the run not drawn yet.
+  function undrawnCount() {
+    return batch.undrawn;
+  }
+
+  // What a print leaves out: the matrices not drawn yet.
+  function noteUndrawn(run = batch) {
+    const note = page.$('print-note');
+    const text = run.undrawn > 0 ? page.word('print-note', { count: run.undrawn }) : '';
+    if (note.textContent !== text) note.textContent = text;
+  }
+
+  // The end of the page stays in view once the reader went there with End,
+  // while matrices above it are drawn and the run goes on; scrolling up
+  // lets go.
+  let pinned = false;
+  let pinnedAt = 0;
+  let heightSeen = 0;
+  function atBottom() {
+    return window.scrollY + window.innerHeight >= document.documentElement.scrollHeight - 2;
+  }
+  function goToBottom() {
+    window.scrollTo(0, document.documentElement.scrollHeight);
+    pinnedAt = window.scrollY;
+    heightSeen = document.documentElement.scrollHeight;
+  }
+  function pinToBottom() {
+    if (pinned && !atBottom()) goToBottom();
+  }
+  function watchScrolling() {
+    window.addEventListener('keydown', (event) => {
+      if (event.key !== 'End' || event.defaultPrevented || event.altKey || event.shiftKey || event.metaKey ||
+        event.target.closest('textarea, input, select, pre, [contenteditable]')) return;
+      // The browser's own End glides to the end. A matrix filled on the way
+      // changes the height of the page, and the browser, keeping what was in
+      // view in its place, may set the view back to where the glide had been
+      // a few frames before: on a long run's page it stopped partway down.
+      // Going there at once leaves nothing to race.
+      event.preventDefault();
+      pinned = true;
+      goToBottom();
+    });
+    // The view moving up lets go only where the page did not get shorter: a
+    // matrix above that is drawn smaller than its place moves the view up
+    // by itself.
+    window.addEventListener('scroll', () => {
+      const height = document.documentElement.scrollHeight;
+      const shorter = height < heightSeen;
+      heightSeen = height;
+      if (!pinned) return;
+      if (window.scrollY < pinnedAt - 2 && !shorter) pinned = false;
+      else pinnedAt = window.scrollY;
+    }, { passive: true });
+  }
+
+  Object.assign(page, {
+    startSlots, matrixPlace, slotFor, drawWhole, drawAll, releaseAll, undrawnCount, noteUndrawn, pinToBottom,
+    watchScrolling,
+  });
 })(MatcalcPage);

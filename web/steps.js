@@ -1,10 +1,13 @@
 // Drawing the events of a run: each step under a heading that is its
 // sentence, with its notation and its matrix (in its slot, slots.js),
 // headings, messages and results; the eigenvalue work (derivation.js) and
-// the answers written as in class (answers.js) have their own parts.
+// the answers written as in class (answers.js) have their own parts. What
+// the drawing finds for the status line it hands back when the run ends.
 'use strict';
 
 (function (page) {
+  const $ = page.$;
+  const { paragraph, block, heading, line, inline } = page;
   // The other parts' drawings, looked up when they are called.
   const verdictSummary = (...args) => page.verdictSummary(...args);
   const shiftMath = (...args) => page.shiftMath(...args);
@@ -16,7 +19,10 @@
   const drawLeftover = (...args) => page.drawLeftover(...args);
   const drawFactorStep = (...args) => page.drawFactorStep(...args);
   const drawVerdict = (...args) => page.drawVerdict(...args);
-  const matrixPlace = (...args) => page.matrixPlace(...args);
+  // A matrix of an event, with the rule that the run's matrices of its
+  // size have at this point of the run.
+  const matrixPlace = (matrix, options) =>
+    page.matrixPlace(matrix, Object.assign({ rule: ruleFor(matrix.length, (matrix[0] || []).length) }, options));
   const slotFor = (...args) => page.slotFor(...args);
   const drawBasis = (...args) => page.drawBasis(...args);
   const drawVectorForm = (...args) => page.drawVectorForm(...args);
@@ -29,29 +35,58 @@
   // refusals, and the findings that end an operation without its result.
   const STATUS_MESSAGES = REFUSALS.concat(['singular', 't-not-invertible', 'no-steps']);
 
-  function paragraph(text, className) {
-    const p = document.createElement('p');
-    p.textContent = text;
-    if (className) p.className = className;
-    return p;
+  // What the drawing of the run keeps as its events go by: set afresh for
+  // each run (startDrawing) and written here alone.
+  function newDrawing(augmented) {
+    return {
+      augmented, // the command's matrices are [A | b]: a rule before the last column
+      widened: false, // the matrices are [A | I] or [T | I] until the inverse
+      invertingT: false, // T is being inverted on the way to a map's matrix
+      inEigenvalue: false, // between an eigenvalue's heading and the verdict
+      silentNoted: false, // the note on the steps the console does not show is there
+      steps: 0, // the steps drawn
+      lastStep: null, // the last step's block
+      cut: null, // the heading of the mark where the kept steps end
+      resultHeading: null, // the heading of the first result: where "jump to the result" goes
+      refusal: null, // the message that refused the exercise or ended it without its result
+      noRationalRoot: null, // the message that the polynomial has no rational root
+      summary: null, // what the run found, in a few words
+      checkStatus: null, // a checked chain's verdict, in a few words
+    };
+  }
+  let drawing = newDrawing(false);
+
+  // A new run's drawing; `augmented`: its command's matrices are [A | b].
+  // It takes away the old run's way to its result.
+  function startDrawing(augmented) {
+    drawing = newDrawing(augmented);
+    $('jump-result').hidden = true;
   }
 
-  function block(kind, parts) {
-    const div = document.createElement('div');
-    div.className = 'step ' + kind;
-    div.append(...parts);
-    return div;
+  // The run's end: the cut's count of the `dropped` steps, and what the
+  // drawing found for the status line and the focus.
+  function finishDrawing(dropped) {
+    if (drawing.cut) drawing.cut.textContent = page.word('cut-count', { count: dropped });
+    const { steps, summary, checkStatus, refusal, resultHeading } = drawing;
+    return { steps, summary, checkStatus, refusal, resultHeading };
   }
 
-  // The heading of a step, a stage or a result: what a screen reader's
-  // user jumps by. `parts` are text or elements.
-  let headings = 0;
-  function heading(parts, className) {
-    const h = document.createElement('h3');
-    h.id = 'step-heading-' + ++headings;
-    if (className) h.className = className;
-    h.append(...[].concat(parts));
-    return h;
+  // The number of columns left of the rule, for a matrix of this size here.
+  function ruleFor(rows, columns) {
+    return page.ruleAfter(rows, columns, drawing.widened, drawing.augmented);
+  }
+
+  // The heading of the run's first result; null before there is one.
+  function resultHeading() {
+    return drawing.resultHeading;
+  }
+
+  // Takes the focus, and the view, to the run's first result.
+  function jumpToResult() {
+    const target = drawing.resultHeading;
+    if (!target) return;
+    target.focus({ preventScroll: true });
+    target.scrollIntoView({ block: 'start' });
   }
 
   // A result's block, whose heading is where "jump to the result" and the
@@ -62,16 +97,16 @@
     h.tabIndex = -1;
     const element = block(kind, [h].concat(parts));
     if (testid) element.dataset.testid = testid;
-    if (!page.run.resultHeading && !page.run.inEigenvalue) {
-      page.run.resultHeading = h;
-      page.showJump();
+    if (!drawing.resultHeading && !drawing.inEigenvalue) {
+      drawing.resultHeading = h;
+      $('jump-result').hidden = false;
     }
     return element;
   }
 
   // A small "LaTeX" button beside the block's heading (the two in a row
   // of their own, the heading first), which copies the block's LaTeX
-  // (page.copyLatex); `piece` is where its event stands among the run's
+  // (downloads.js); `piece` is where its event stands among the run's
   // JSON lines.
   function addLatexButton(element, piece) {
     const title = element.querySelector('h3');
@@ -110,9 +145,9 @@
       case 'heading': {
         // T is inverted on the way to the map's matrix: its inverse is a
         // stage there, not the answer.
-        if (event.kind === 'inverting-t') page.run.invertingT = true;
-        if (event.kind === 'widened') page.run.widened = true;
-        if (event.kind === 't-inverse') page.run.widened = false;
+        if (event.kind === 'inverting-t') drawing.invertingT = true;
+        if (event.kind === 'widened') drawing.widened = true;
+        if (event.kind === 't-inverse') drawing.widened = false;
         // T⁻¹, which the console names "T^-1", said as it is read.
         const title = heading(event.words || (event.kind === 't-inverse'
           ? [page.spoken(inline(['T', power('', '\u22121')]), 'T inverz')] : event.text));
@@ -120,11 +155,11 @@
           : [title]);
       }
       case 'message':
-        if (STATUS_MESSAGES.includes(event.kind) && !page.run.refusal) page.run.refusal = event.words || event.text;
-        if (event.kind === 'no-rational-eigenvalue') page.run.noRationalRoot = event.words || event.text;
+        if (STATUS_MESSAGES.includes(event.kind) && !drawing.refusal) drawing.refusal = event.words || event.text;
+        if (event.kind === 'no-rational-eigenvalue') drawing.noRationalRoot = event.words || event.text;
         return block(REFUSALS.includes(event.kind) ? 'message error' : 'message', [paragraph(event.words || event.text)]);
       case 'ranks':
-        page.run.summary = event.verdict_words || event.verdict_text;
+        drawing.summary = event.verdict_words || event.verdict_text;
         return resultBlock('result', 'rang(A) = ' + event.rank_a + ', rang(A|b) = ' + event.rank_ab + ', ' +
           math().unknowns + ': ' + event.unknowns,
         [paragraph(event.verdict_words || event.verdict_text, 'verdict')], 'verdict');
@@ -136,12 +171,12 @@
           : ['A ', shiftMath(event.eigenvalue)];
         const title = ['rang('].concat(of, [') = ' + event.value]);
         if (event.columns !== undefined) title.push(', ' + math().columns + ': ' + event.columns);
-        if (of.length === 1) page.run.summary = 'rang(A) = ' + event.value;
+        if (of.length === 1) drawing.summary = 'rang(A) = ' + event.value;
         return resultBlock('result', title, []);
       }
       case 'basis':
         if (event.of !== 'eigenvectors') {
-          page.run.summary = (event.of === 'image' && page.run.summary ? page.run.summary + ', ' : '') +
+          drawing.summary = (event.of === 'image' && drawing.summary ? drawing.summary + ', ' : '') +
             (event.of === 'image' ? 'dim Im(A) = ' : 'dim Ker(A) = ') + event.dimension;
         }
         return resultBlock('result', event.words || event.text, drawBasis(event), 'basis');
@@ -197,7 +232,7 @@
         return block('note', [line(['p(t) = ', page.productMath(event.text.slice(event.text.indexOf(' = ') + 3))],
           'math')]);
       case 'eigenvalue': {
-        page.run.inEigenvalue = true;
+        drawing.inEigenvalue = true;
         const title = heading(['\u03bb = ', page.anyNumber(event.value), ', ' + math().algebraic + ': ' +
           event.multiplicity]);
         // A conjugate's eigenvectors follow at once, without work of their own.
@@ -206,8 +241,8 @@
         return block('heading', [title, line(zero ? ['A:'] : ['A ', shiftMath(event.value), ':'], 'math')]);
       }
       case 'diagonalization': {
-        page.run.inEigenvalue = false;
-        page.run.summary = verdictSummary(event);
+        drawing.inEigenvalue = false;
+        drawing.summary = verdictSummary(event, drawing.noRationalRoot);
         if (!event.diagonalizable) {
           const [first, ...rest] = drawVerdict(event.reasons);
           const element = resultBlock('result', [...first.childNodes], rest, 'diagonalization');
@@ -223,22 +258,22 @@
       case 'result': {
         // The reduced form of A − λ·I is a stage of the eigenvalue's work,
         // as the documents have it, not a result of the exercise.
-        if (page.run.inEigenvalue) {
+        if (drawing.inEigenvalue) {
           const title = heading(math().reduced_form || event.words || event.text);
           return block('heading', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
         }
-        if (page.run.invertingT && event.kind === 'inverse') {
-          page.run.invertingT = false;
-          page.run.widened = false;
+        if (drawing.invertingT && event.kind === 'inverse') {
+          drawing.invertingT = false;
+          drawing.widened = false;
           const title = heading(event.words || event.text);
           return block('heading', [title, matrixPlace(event.matrix, { labelledBy: title.id })]);
         }
         // A determinant is a number; every other result is a matrix. The
         // inverse is the right half, without the rule of [A | I].
-        page.run.widened = false;
-        if (event.value !== undefined) page.run.summary = 'det(A) = ' + event.value.replace(/^-/, '\u2212');
+        drawing.widened = false;
+        if (event.value !== undefined) drawing.summary = 'det(A) = ' + event.value.replace(/^-/, '\u2212');
         if (event.kind === 'product') {
-          page.run.summary = page.word('summary-product', { rows: event.matrix.length,
+          drawing.summary = page.word('summary-product', { rows: event.matrix.length,
             columns: (event.matrix[0] || []).length });
         }
         const title = event.value !== undefined ? ['det(A) = ', page.mathNumber(event.value)] : event.words || event.text;
@@ -252,7 +287,7 @@
         return drawCheckStep(event);
       case 'check-summary': {
         // The status line says the chain in a few words when the run ends.
-        if (event.status_words) page.run.checkStatus = event.status_words;
+        if (event.status_words) drawing.checkStatus = event.status_words;
         const [first, ...rest] = event.line_words || event.lines;
         const doubtful = event.wrong.length > 0 || (event.likely_wrong || []).length > 0;
         return resultBlock(doubtful ? 'result wrong' : 'result', first,
@@ -280,41 +315,19 @@
     const jump = document.createElement('button');
     jump.type = 'button';
     jump.textContent = page.word('jump-result');
-    jump.addEventListener('click', page.jumpToResult);
+    jump.addEventListener('click', jumpToResult);
     mark.append(title, where, jump);
-    page.run.cut = title;
+    drawing.cut = title;
     // The last kept step may have been followed by a stage's heading.
-    if (page.run.lastStep) {
-      page.run.lastStep.after(mark);
+    if (drawing.lastStep) {
+      drawing.lastStep.after(mark);
       return null;
     }
     return mark;
   }
 
-  // The cut's count, once the run has ended.
-  function countCut(run, dropped) {
-    if (run.cut) run.cut.textContent = page.word('cut-count', { count: dropped });
-  }
-
   // The documents' words around the results.
-  function math() {
-    return page.texts.math || {};
-  }
-
-  // A paragraph of text and mathematics.
-  function line(parts, className) {
-    const p = document.createElement('p');
-    if (className) p.className = className;
-    p.append(...parts);
-    return p;
-  }
-
-  // Text and mathematics within a line.
-  function inline(parts) {
-    const span = document.createElement('span');
-    span.append(...parts);
-    return span;
-  }
+  const math = () => page.resultWords();
 
   // A step of a student's chain: its verdict as its heading, its
   // operations in notation (the console's lines, each operation written as
@@ -355,10 +368,10 @@
   // console shows only with --all-steps), its notation, and its matrix,
   // whose caption says what changed and where the pivot is.
   function drawStep(event) {
-    page.run.steps += 1;
+    drawing.steps += 1;
     const parts = [];
-    if (!event.console && !page.run.silentNoted) {
-      page.run.silentNoted = true;
+    if (!event.console && !drawing.silentNoted) {
+      drawing.silentNoted = true;
       parts.push(paragraph(page.texts.silent_note, 'silent-note'));
     }
     // The documents' words, which read the operation as its notation does:
@@ -386,15 +399,15 @@
       ...(event.matrix ? { matrix: event.matrix } : { bytes: event.bytes.subarray(event.matrixAt, event.matrixEnd) }),
       changed,
       pivotRow,
-      rule: page.ruleAfter(event.rows, event.columns),
+      rule: ruleFor(event.rows, event.columns),
       caption: page.stepCaption(changed, pivotRow, event.pivotColumn),
     }, false));
     const element = block(event.console ? '' : 'silent', parts);
     element.dataset.testid = 'step';
     addLatexButton(element, event.piece);
-    page.run.lastStep = element;
+    drawing.lastStep = element;
     return element;
   }
 
-  Object.assign(page, { paragraph, block, heading, line, inline, resultWords: math, drawEvent, drawStep, countCut });
+  Object.assign(page, { startDrawing, finishDrawing, drawEvent, drawStep, resultHeading, jumpToResult });
 })(MatcalcPage);

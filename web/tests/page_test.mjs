@@ -468,7 +468,7 @@ await runAndRead(page);
 const eigenStages = await page.evaluate(() => ({
   reduced: [...document.querySelectorAll('.step.heading h3')].filter((h) => h.textContent === 'Redukált lépcsős alak').length,
   results: [...document.querySelectorAll('.step.result h3')].map((h) => h.textContent),
-  jump: MatcalcPage.run.resultHeading.closest('[data-testid]').dataset.testid,
+  jump: MatcalcPage.resultHeading().closest('[data-testid]').dataset.testid,
 }));
 check(eigenStages.reduced === 2 && !eigenStages.results.includes('Az eredmény') && eigenStages.jump === 'diagonalization',
   'the reduced form of A − λ·I is a stage of the eigenvalue\'s work, and the run\'s result is the verdict: ' +
@@ -594,7 +594,7 @@ await runAndRead(page);
 const mapResult = await page.evaluate(() => ({
   results: [...document.querySelectorAll('#steps .step.result h3')].map((h) => h.textContent),
   stages: [...document.querySelectorAll('#steps .step.heading h3')].map((h) => h.textContent),
-  jump: MatcalcPage.run.resultHeading && MatcalcPage.run.resultHeading.textContent,
+  jump: MatcalcPage.resultHeading() && MatcalcPage.resultHeading().textContent,
 }));
 check(mapResult.results.length === 1 && mapResult.jump === mapResult.results[0] &&
   mapResult.stages.includes('Az inverz (a mátrix jobb oldala)'),

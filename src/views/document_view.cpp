@@ -900,9 +900,7 @@ void DocumentView::write_check_lines(const StepCheck& check) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     for (const WordsPart& part : lines[k]) {
       if (part.math) {
-        line_ += '$';
-        line_ += part.text;
-        line_ += '$';
+        append_breaking_math(part.text);
       } else {
         markup_.append_text(line_, part.text);
       }

@@ -617,6 +617,61 @@ TEST(DocumentTest, ALongCoefficientIsSetInABoxWhereThePolynomialBreaks) {
       std::vector<std::string>{"$p(t) = (t - 1)\\allowbreak (t - " + boxed(seventh) + ")$\\par"});
 }
 
+// The lines of an eigenvalue's work that hold its long numbers (its heading,
+// A - l*I, the rank, the eigenvectors, the radicand that could not be split)
+// set each as a long number in a line of text is, in a box scaled to fit, a
+// term b*sqrt(d) of a quadratic field in one box; Markdown writes them as they
+// are.
+TEST(DocumentTest, AnEigenvaluesLongNumbersAreSetInBoxes) {
+  const std::string big = std::string("1").append(45, '0');
+  const std::string nines(45, '9');
+  const std::string b = std::string("1").append(25, '0');
+  const std::string d = std::string("1").append(19, '0') + "7";
+  const std::string unsplit = "1000000000000000000000007000057000000000000000000000399";
+  const auto boxed = [](const std::string& number) {
+    return "\\matcalcfactor{10.0000pt}{" + number + "}";
+  };
+  const std::string eigen = "sajatertekek\n" + big + " 1\n0 1\nend\n";
+  // b^2 d, whose square part the search finds: the eigenvalues are +-b*sqrt(d).
+  const std::string field = "sajatertekek\n0 " + d + std::string(50, '0') + "\n1 0\nend\n";
+  const std::string square = "sajatertekek\n0 " + unsplit + "\n1 0\nend\n";
+  struct Case {
+    std::string input;
+    std::string latex;     // the line in the LaTeX document
+    std::string markdown;  // and in the Markdown one
+  };
+  const Case cases[] = {
+      {eigen, "\\subsection*{$\\lambda = " + boxed(big) + "$}", "## $\\lambda = " + big + "$"},
+      {eigen, "$A - " + boxed(big) + "I$:\\par", "$A - " + big + "I$:"},
+      {eigen, "$\\operatorname{rang}(A - " + boxed(big) + "I) = 1$, oszlopok száma: $2$\\par",
+       "$\\operatorname{rang}(A - " + big + "I) = 1$, oszlopok száma: $2$"},
+      {eigen,
+       "$v_{1} = (-" + boxed("\\frac{1}{" + nines + "}") +
+           ",\\ \\allowbreak 1)$, egész számokkal: $" + boxed(nines) +
+           "v_{1} = (-1,\\ \\allowbreak " + boxed(nines) + ")$\\par",
+       "$v_{1} = (-\\frac{1}{" + nines + "},\\ \\allowbreak 1)$, egész számokkal: $" + nines +
+           "v_{1} = (-1,\\ \\allowbreak " + nines + ")$\\"},
+      {field, "\\subsection*{$\\lambda = -" + boxed(b + "\\sqrt{" + d + "}") + "$}",
+       "## $\\lambda = -" + b + "\\sqrt{" + d + "}$"},
+      {field,
+       "\\textbf{A $-" + boxed(b + "\\sqrt{" + d + "}") +
+           "$ sajátvektorai a fentiek konjugáltjai:}\\par",
+       "**A $-" + b + "\\sqrt{" + d + "}$ sajátvektorai a fentiek konjugáltjai:**"},
+      {square,
+       "A gyök alatt négyzetes tényező maradhatott: az $" + boxed(unsplit) +
+           "$ számot nem tudtam tényezőkre bontani.\\par",
+       "A gyök alatt négyzetes tényező maradhatott: az " + unsplit +
+           " számot nem tudtam tényezőkre bontani."},
+  };
+  for (const Case& c : cases) {
+    for (const bool latex : {true, false}) {
+      const std::string& line = latex ? c.latex : c.markdown;
+      const std::string document = document_of(latex ? Format::kLatex : Format::kMarkdown, c.input);
+      EXPECT_NE(document.find("\n" + line + "\n"), std::string::npos) << line << "\n" << document;
+    }
+  }
+}
+
 // Steps of narrow matrices stand three or two to a line, in boxes of a third
 // or half the width, a line's boxes all of one width and never more than it
 // has room for, a line of thirds filled with empty places; a step of a wide

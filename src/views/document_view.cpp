@@ -169,9 +169,9 @@ void DocumentView::on(const DeterminantValue& e) {
 void DocumentView::on(const RankFound& e) {
   const auto& [rank] = e;
   begin_paragraph();
-  line_ += '$';
-  append_rank(line_, rank, kTexMath);
-  line_ += '$';
+  body_.clear();
+  append_rank(body_, rank, kTexMath);
+  append_breaking_math(body_);
   if (rank.with_columns) {
     line_ += ", ";
     markup_.append_text(line_, kDocumentColumns);
@@ -190,13 +190,14 @@ void DocumentView::on(const BasisFound& e) {
   begin_lines();
   for (std::size_t k = 0; k < basis.dimension; ++k) {
     const Row v = basis.vector(k);
-    line_ += '$';
-    append_vector(line_, basis.of, k, v, kTexMath);
-    line_ += '$';
+    body_.clear();
+    append_vector(body_, basis.of, k, v, kTexMath);
+    append_breaking_math(body_);
     if (basis.of != Basis::Of::kImage && !is_whole_row(v)) {
       const WholeMultiple multiple = whole_multiple(v);
-      append_whole(multiple.factor,
-                   [&] { append_vector(line_, e.basis.of, k, multiple.vector, kTexMath); });
+      append_whole(multiple.factor, [&](std::string& math) {
+        append_vector(math, e.basis.of, k, multiple.vector, kTexMath);
+      });
     }
     end_group_line(false);
   }
@@ -315,8 +316,13 @@ void DocumentView::write_formula(const std::string& math, std::size_t width) {
 }
 
 void DocumentView::breaking_formula(std::string_view math) {
-  // Inline math breaks after a sign; only a number cannot break.
   begin_paragraph();
+  append_breaking_math(math);
+  end_paragraph();
+}
+
+void DocumentView::append_breaking_math(std::string_view math) {
+  // Inline math breaks after a sign; only a number cannot break.
   line_ += '$';
   if (!markup_.append_long_number) {
     line_ += math;
@@ -333,7 +339,6 @@ void DocumentView::breaking_formula(std::string_view math) {
     }
   }
   line_ += '$';
-  end_paragraph();
 }
 
 void DocumentView::on(const DeterminantWorked& e) { write_work(e.work, "p(t) = "); }
@@ -477,7 +482,24 @@ void DocumentView::on(const LeftoverLooked& e) {
   const bool real = sign(d.numerator) > 0;
   math_paragraph(std::string(real ? kDocumentTwoRealRoots : kDocumentTwoComplexRoots) + ": ",
                  formula, "");
-  if (!roots.simplest) paragraph(Markup::Style::kPlain, document_not_simplest(roots.unsplit));
+  if (!roots.simplest) not_simplest_paragraph(roots.unsplit);
+}
+
+void DocumentView::not_simplest_paragraph(const Integer& unsplit) {
+  const std::string sentence = document_not_simplest(unsplit);
+  const std::string number = to_string(unsplit);
+  const std::size_t at = sentence.rfind(number);
+  // Where the markup boxes long numbers, the number is math, so that a long
+  // one is scaled to the line like any other.
+  if (!markup_.append_long_number || at == std::string::npos) {
+    paragraph(Markup::Style::kPlain, sentence);
+    return;
+  }
+  begin_paragraph();
+  markup_.append_text(line_, sentence.substr(0, at));
+  append_breaking_math(number);
+  markup_.append_text(line_, sentence.substr(at + number.size()));
+  end_paragraph();
 }
 
 void DocumentView::on(const FreeUnknowns& e) {
@@ -534,9 +556,7 @@ void DocumentView::eigenvalue_heading(const std::string& value, std::size_t mult
     keep_room(markup_, lines_, 8, 0, 0);
   }
   begin_heading(1);
-  line_ += "$\\lambda = ";
-  line_ += value;
-  line_ += '$';
+  append_breaking_math("\\lambda = " + value);
   end_heading(1);
   begin_paragraph();
   markup_.append_text(line_, kDocumentAlgebraicMultiplicity);
@@ -552,9 +572,10 @@ void DocumentView::on(const EigenvalueFound& e) {
   append_number(value, root.value, kTexMath);
   eigenvalue_heading(value, root.multiplicity, true);
   begin_paragraph();
-  line_ += '$';
-  append_shifted_matrix(line_, root.value, kTexMath);
-  line_ += "$:";
+  body_.clear();
+  append_shifted_matrix(body_, root.value, kTexMath);
+  append_breaking_math(body_);
+  line_ += ':';
   end_paragraph();
 }
 
@@ -565,9 +586,10 @@ void DocumentView::on(const FieldEigenvalueFound& e) {
   eigenvalue_heading(math, multiplicity, !conjugate);
   if (conjugate) return;
   begin_paragraph();
-  line_ += '$';
-  append_shifted_matrix(line_, value, kTexMath);
-  line_ += "$:";
+  body_.clear();
+  append_shifted_matrix(body_, value, kTexMath);
+  append_breaking_math(body_);
+  line_ += ':';
   end_paragraph();
 }
 
@@ -605,10 +627,10 @@ void DocumentView::on(const FieldResultShown& e) {
 template <typename Append>
 void DocumentView::append_whole(const Rational& factor, Append append) {
   markup_.append_text(line_, std::string(", ") + kDocumentInWholeNumbers + ": ");
-  line_ += '$';
-  if (!is_exactly_one(factor)) append_number(line_, factor, kTexMath);
-  append();
-  line_ += '$';
+  body_.clear();
+  if (!is_exactly_one(factor)) append_number(body_, factor, kTexMath);
+  append(body_);
+  append_breaking_math(body_);
 }
 
 template <typename Each>
@@ -632,9 +654,10 @@ void DocumentView::on(const FieldBasisFound& e) {
     begin_paragraph();
     line_ += markup_.styles[static_cast<int>(Markup::Style::kStrong)].open;
     markup_.append_text(line_, "A ");
-    line_ += '$';
-    append_quadratic(line_, value, kTexMath);
-    line_ += "$ ";
+    body_.clear();
+    append_quadratic(body_, value, kTexMath);
+    append_breaking_math(body_);
+    line_ += ' ';
     markup_.append_text(line_, kDocumentConjugates);
     line_ += ':';
     line_ += markup_.styles[static_cast<int>(Markup::Style::kStrong)].close;
@@ -644,12 +667,13 @@ void DocumentView::on(const FieldBasisFound& e) {
   }
   eigenvector_lines(vectors.size(), [&](std::size_t k) {
     const QuadraticRow& v = e.vectors[k];
-    line_ += '$';
-    append_vector(line_, k, v, kTexMath);
-    line_ += '$';
+    body_.clear();
+    append_vector(body_, k, v, kTexMath);
+    append_breaking_math(body_);
     if (is_whole_row(v)) return;
     const QuadraticWholeMultiple multiple = whole_multiple(v);
-    append_whole(multiple.factor, [&] { append_vector(line_, k, multiple.vector, kTexMath); });
+    append_whole(multiple.factor,
+                 [&](std::string& math) { append_vector(math, k, multiple.vector, kTexMath); });
   });
 }
 
@@ -796,9 +820,7 @@ void DocumentView::write_check_lines(const StepCheck& check) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     for (const WordsPart& part : lines[k]) {
       if (part.math) {
-        line_ += '$';
-        line_ += part.text;
-        line_ += '$';
+        append_breaking_math(part.text);
       } else {
         markup_.append_text(line_, part.text);
       }

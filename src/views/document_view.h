@@ -87,7 +87,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   template <typename Each>
   void eigenvector_lines(std::size_t dimension, Each&& append);
   // Appends ", egész számokkal: $4v_{1} = (1, 4)$" to the line, the vector
-  // written by append after the factor.
+  // written by append(math) after the factor.
   template <typename Append>
   void append_whole(const Rational& factor, Append append);
 
@@ -134,6 +134,14 @@ class DocumentView : public DocumentBase<DocumentView> {
   // its factors), each number in it too long for a line set as the markup
   // sets such a number alone.
   void breaking_formula(std::string_view math);
+  // Appends "$math$" to the line, each number in it too long for a line
+  // set as the markup sets such a number alone, so that the rest breaks
+  // after its signs and commas.
+  void append_breaking_math(std::string_view math);
+  // The paragraph that says why a root may not be in simplest form, the
+  // number that could not be split as math where the markup boxes long
+  // numbers.
+  void not_simplest_paragraph(const Integer& unsplit);
 
   // Opens the unit of a step that shows m (open_step_unit), at half or a
   // third of the width where m is narrow.

@@ -193,6 +193,12 @@ void append_piece_math(DocumentLines& lines, std::string_view body, std::size_t)
   lines.line += '$';
 }
 
+// A piece is never scaled, but it keeps the document's math around its
+// numbers, so that a piece reads as the document does.
+void append_piece_number(std::string& math, std::string_view number, std::size_t) {
+  math += number;
+}
+
 void write_piece_display(DocumentLines& lines, std::string_view content, std::size_t) {
   lines.line += "\\[\\boxed{";
   lines.flush();
@@ -221,7 +227,7 @@ Markup piece_of(const Markup& document) {
   piece.empty_third_unit = nullptr;
   piece.keep_room = nullptr;
   piece.append_inline_math = append_piece_math;
-  piece.append_long_number = nullptr;
+  piece.append_long_number = append_piece_number;
   piece.write_display = write_piece_display;
   piece.write_matrix = write_piece_matrix;
   piece.piece = true;

@@ -78,7 +78,9 @@ struct Markup {
   // Appends to math a number that cannot break across lines (digits, or a
   // fraction in TeX), as append_inline_math would set it alone: a long one
   // (width digits) in a scaled box, so that the formula around it still
-  // breaks after its signs. Null where the number is written as it is.
+  // breaks after its signs. Null where every number is written as it is
+  // and a number in a sentence stays text; a markup that sets it alone
+  // takes such a number into math.
   void (*append_long_number)(std::string& math, std::string_view number, std::size_t width);
   // Writes a framed formula on lines of its own; content may hold line ends.
   void (*write_display)(DocumentLines& lines, std::string_view content, std::size_t width);

@@ -58,8 +58,10 @@ std::size_t determinant_width(const PolynomialMatrix& m) {
   return widest;
 }
 
-std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width) {
-  assert(at <= math.size());
+namespace {
+
+// As number_end, without a root.
+std::size_t plain_number_end(std::string_view math, std::size_t at, std::size_t& width) {
   constexpr std::string_view kFraction = "\\frac{";
   width = 0;
   if (math.substr(at, kFraction.size()) == kFraction) {
@@ -76,4 +78,34 @@ std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width
   while (end < math.size() && is_ascii_digit(math[end])) ++end;
   width = end - at;
   return end;
+}
+
+// Where the square root of digits that starts at `at` ends, and the
+// radicand's width; `at` itself where none starts there.
+std::size_t root_end(std::string_view math, std::size_t at, std::size_t& width) {
+  constexpr std::string_view kRoot = "\\sqrt{";
+  width = 0;
+  if (math.substr(at, kRoot.size()) != kRoot) return at;
+  const std::size_t first = at + kRoot.size();
+  std::size_t close = first;
+  while (close < math.size() && is_ascii_digit(math[close])) ++close;
+  if (close == first || close == math.size() || math[close] != '}') return at;
+  width = close - first;
+  return close + 1;
+}
+
+}  // namespace
+
+// A number of a quadratic field's term holds its root too: its factors
+// stand side by side and cannot part.
+std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width) {
+  assert(at <= math.size());
+  std::size_t end = plain_number_end(math, at, width);
+  std::size_t root = end;
+  if (end > at && math.substr(end, 1) == "i") ++root;
+  std::size_t root_width = 0;
+  const std::size_t after = root_end(math, root, root_width);
+  if (after == root) return end;
+  width += root - end + root_width;
+  return after;
 }

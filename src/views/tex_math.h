@@ -37,8 +37,9 @@ std::size_t determinant_width(const PolynomialMatrix& m);
 
 // Where the number that starts at `at` in TeX math ends, and its width in
 // digits: a run of digits, or a fraction as the notation writes one
-// ("\frac{12}{5}"), whose two parts stand over each other. Returns `at`
-// itself, and width 0, where no number starts there.
+// ("\frac{12}{5}"), whose two parts stand over each other, with the square
+// root of a quadratic field's term after it (3\sqrt{2}, \frac{1}{2}i\sqrt{3},
+// \sqrt{5}). Returns `at` itself, and width 0, where no number starts there.
 // REQUIRES: at <= math.size(); a fraction there has both its braced parts.
 std::size_t number_end(std::string_view math, std::size_t at, std::size_t& width);
 

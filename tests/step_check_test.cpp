@@ -75,6 +75,14 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
       {"5 1 2;8 3 1", "5 1 2;0 -7/8 19/8",
        "1. lepes: hibas\n  a 2. sor: valoszinuleg S2 <- -5/8*S2 + S1\n    a 3. elem: 19/8, "
        "helyesen: 11/8"},
+      // Cleared across as the whole-number elimination does it,
+      // |p|*row - sign(p)*e*(pivot row): both factors fixed by the entry,
+      // however long; a slip in such a step is found in it.
+      {"-131 1;2620 1", "-131 1;0 2751", "1. lepes: helyes\n  S2 <- 131*S2 + 2620*S1"},
+      {"500 3507;-1250 579", "500 3507;0 4673250", "1. lepes: helyes\n  S2 <- 500*S2 + 1250*S1"},
+      {"-131 1;2620 1", "-131 1;0 2752",
+       "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 2752/21*S2 + 55040/21*S1\n"
+       "  a 2. sor: valoszinuleg S2 <- 131*S2 + 2620*S1\n    a 2. elem: 2752, helyesen: 2751"},
       // A zero row moved down and the row brought up scaled to a leading 1,
       // as an elimination does it: the scaling is fixed by the row; to a 2
       // it is not one that is made.

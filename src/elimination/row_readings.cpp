@@ -378,6 +378,11 @@ void RowReadings::near_with_one_row(std::size_t j) {
     if (is_zero(u_[p]) || is_zero(v[p])) continue;
     ++clearing;
     consider_scaled_clearing(j, rational_negate(rational_div(u_[p], v[p])));
+    // Cleared across, as whole numbers are: |p| * u - sign(p) * e * v.
+    const bool negative = sign(v[p].numerator) < 0;
+    consider_near({i_,
+                   negative ? rational_negate(v[p]) : v[p],
+                   {{j, negative ? u_[p] : rational_negate(u_[p])}}});
   }
   if (before_.rows.size() > kFactorRows) return;
   for (const int factor : kSmallFactors) {

@@ -38,7 +38,8 @@ const Rational kZero{0, 1, true};
 //   fraction and 2 more for a != 1: a step is made to clear entries;
 // - a scaling to a leading 1 or by the row's common divisor, 2, also of a
 //   row moved into another's place (S3 <- -7/6*S4, the zero row S3 moved
-//   down): 6 for the move and the scaling, whatever the factor;
+//   down; S1 <- -1/91*S2 where S1 now stands in the place of S2): 6 for
+//   the move and the scaling, whatever the factor;
 // - a slip, one entry typed wrong, 6 where it is a slip as students make
 //   them (a sign lost, a whole number up to three off), 3 more for any
 //   other difference. So a reading with a slip is preferred only to
@@ -167,18 +168,20 @@ std::size_t reading_points(const Matrix& before, const RowForm& form, const Row&
          (is_exactly_one(form.a) ? 0 : kUnclearedScalingPoints);
 }
 
-// True when the reading puts one other row in the place of a zero row,
-// scaled as students scale a row: an exchange that moves the zero row down
-// and a scaling, as an elimination that brings its pivot up does them.
-bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w) {
-  return form.terms.size() == 1 && is_zero_row(before.rows[form.row]) && natural_scaling(w);
+// True when the reading puts one other row in the place of a zero row, or
+// of a row that the step moved into that other's place, scaled as students
+// scale a row: an exchange that moves the row down and a scaling, as an
+// elimination that brings its pivot up does them.
+bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w, bool exchanged) {
+  if (form.terms.size() != 1 || !natural_scaling(w)) return false;
+  return is_zero_row(before.rows[form.row]) || (exchanged && is_zero(form.a));
 }
 
 }  // namespace
 
-std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
+std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w, bool exchanged) {
   const std::size_t points = reading_points(before, form, w);
-  if (!moved_and_scaled(before, form, w)) return points;
+  if (!moved_and_scaled(before, form, w, exchanged)) return points;
   return std::min(points, terms_points(1) + kReplacedPoints + kScaledPoints + 1);
 }
 

@@ -58,6 +58,12 @@ TEST(ReadOperationsTest, ReadsTheNotationLeniently) {
       {"S2 <- S2 : (+4)", "S2 <- 1/4*S2"},
       {"S2 <- (-1/2)*S2 + S1", "S2 <- -1/2*S2 + S1"},
       {"S2 <- -5/8*S2 + S1", "S2 <- -5/8*S2 + S1"},
+      // A denominator with its sign, as a matrix line takes 3/-4.
+      {"S1 <- -2/-4*S1", "S1 <- 1/2*S1"},
+      {"S1 <- S1 : (-2/-4)", "S1 <- 2*S1"},
+      {"S1 <- S1 : -2/-4", "S1 <- 2*S1"},
+      {"S2 <- S2 - 1/-3 S1", "S2 <- S2 + 1/3*S1"},
+      {"S1 <- 3/+4*S1", "S1 <- 3/4*S1"},
       // The documents' TeX, with or without its dollars.
       {"$S_{2} \\leftarrow -\\frac{5}{8}\\cdot S_{2} + S_{1}$", "S2 <- -5/8*S2 + S1"},
       {"S_{1} \\leftarrow S_{1} : \\left(-9\\right)", "S1 <- -1/9*S1"},
@@ -65,6 +71,9 @@ TEST(ReadOperationsTest, ReadsTheNotationLeniently) {
       {"S_{1} \\leftarrow S_{1} : \\frac{3}{2}", "S1 <- 2/3*S1"},
       {"S_{3} \\leftarrow S_{3} - \\tfrac{1}{2}\\cdot S_{2}", "S3 <- S3 - 1/2*S2"},
       {"$S_{1} \\leftrightarrow S_{3}$", "S1 <-> S3"},
+      {"$$S_{1} \\leftrightarrow S_{3}$$", "S1 <-> S3"},
+      {"$S_{1} \\leftarrow 2\\cdot S_{1}; S_{2} \\leftarrow S_{2} - S_{1}$",
+       "S1 <- 2*S1; S2 <- S2 - S1"},
       // A row left as it is, by either arrow.
       {"S1 <- S1", "S1 <- S1"},
       {"S1 <-> S1", "S1 <-> S1"},
@@ -102,6 +111,20 @@ TEST(ReadOperationsTest, RefusesWhatIsNoOperationOfTheMatrix) {
       {"S1 <- 1/0*S1", "nem ertelmezheto sormuvelet: 'S1 <- 1/0*S1' (a nevezo nem lehet 0)"},
       {"S2 <- S2 + 3/0 S1",
        "nem ertelmezheto sormuvelet: 'S2 <- S2 + 3/0 S1' (a nevezo nem lehet 0)"},
+      {"S1 <- S1 : 3/-0", "nem ertelmezheto sormuvelet: 'S1 <- S1 : 3/-0' (a nevezo nem lehet 0)"},
+      {"S1 <- 1/-0*S1", "nem ertelmezheto sormuvelet: 'S1 <- 1/-0*S1' (a nevezo nem lehet 0)"},
+      {"S1 <- S1 : (2/-0)",
+       "nem ertelmezheto sormuvelet: 'S1 <- S1 : (2/-0)' (a nevezo nem lehet 0)"},
+      // A dollar that neither opens nor closes the operation's formula.
+      {"$S_{1} \\leftarrow \\frac{1}{2}\\cdot S_{1}$ $",
+       "nem ertelmezheto sormuvelet: '$S_{1} \\leftarrow \\frac{1}{2}\\cdot S_{1}$ $' (peldaul "
+       "S2 <- S2 - 2*S1, S1 <-> S3 vagy S1 <- 1/2*S1)"},
+      {"S1 <- $2*S1",
+       "nem ertelmezheto sormuvelet: 'S1 <- $2*S1' (peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy "
+       "S1 <- 1/2*S1)"},
+      {"$S1 <- 2*S1$$",
+       "nem ertelmezheto sormuvelet: '$S1 <- 2*S1$$' (peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy "
+       "S1 <- 1/2*S1)"},
       {"S2 <- S2 : (3/2",
        "nem ertelmezheto sormuvelet: 'S2 <- S2 : (3/2' (peldaul S2 <- S2 - 2*S1, S1 <-> S3 vagy "
        "S1 <- 1/2*S1)"},
@@ -191,6 +214,12 @@ TEST(ReadOperationsTest, TheConsoleAnswersEachLineOfAStep) {
       {"1 2 s\n1 2\n0 -2\nend\n",
        "hibas elem: 's' (egesz szam, tort vagy tizedes tort kell, peldaul 3, -2, 1/2 vagy 0,5)\n"
        "add meg ujra ezt a sort\n1. lepes: helyes\n  S2 <- S2 - 3*S1\n\n"},
+      // A stray dollar after the formula: the line is asked for again.
+      {"$S_{1} \\leftarrow \\frac{1}{2}\\cdot S_{1}$ $\n$S_{1} \\leftarrow \\frac{1}{2}\\cdot "
+       "S_{1}$\n1/2 1\n3 4\nend\n",
+       "nem ertelmezheto sormuvelet: '$S_{1} \\leftarrow \\frac{1}{2}\\cdot S_{1}$ $' (peldaul "
+       "S2 <- S2 - 2*S1, S1 <-> S3 vagy S1 <- 1/2*S1)\nadd meg ujra ezt a sort\n1. lepes: "
+       "helyes\n  S1 <- 1/2*S1\n\n"},
       // Both arrows leave a row as it is.
       {"S1 <- S1\n1 2\n3 4\nend\n", "1. lepes: helyes\n  S1 <- S1\n\n"},
       {"S1 <-> S1\n1 2\n3 4\nend\n", "1. lepes: helyes\n  S1 <-> S1\n\n"},

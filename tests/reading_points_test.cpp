@@ -57,8 +57,9 @@ TEST(ReadingPointsTest, AReadingIsPricedByHowFarFetchedItIs) {
        "the same to a 2, which no one makes"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(points_of(matrix_of(c.before), form_of_row(c.row, c.a, c.terms), row_of(c.given)),
-              c.points)
+    EXPECT_EQ(
+        points_of(matrix_of(c.before), form_of_row(c.row, c.a, c.terms), row_of(c.given), false),
+        c.points)
         << c.what << ": " << c.before << " | " << c.a << " " << c.terms;
   }
 }
@@ -67,12 +68,35 @@ TEST(ReadingPointsTest, AReadingIsPricedByHowFarFetchedItIs) {
 // its slip costs less than the far-fetched exact reading.
 TEST(ReadingPointsTest, APlainStepWithASlipIsCheaperThanAFarFetchedReading) {
   const Matrix before = matrix_of("1 2;3 4");
-  const std::size_t meant = points_of(before, form_of_row(2, "1", "S1=-3"), row_of("0 -2")) +
+  const std::size_t meant = points_of(before, form_of_row(2, "1", "S1=-3"), row_of("0 -2"), false) +
                             slip_points(row_of("-3").front(), row_of("-2").front());
   const std::size_t far_fetched =
-      points_of(before, form_of_row(2, "3/2", "S1=-9/2"), row_of("0 -3"));
+      points_of(before, form_of_row(2, "3/2", "S1=-9/2"), row_of("0 -3"), false);
   EXPECT_EQ(meant, 8u);
   EXPECT_LT(meant, far_fetched);
+}
+
+// The whole-number route's step |p|*row - sign(p)*e*(pivot row), however
+// long its factors, costs less than a plain step with a slip that would
+// give the row as typed but for one entry.
+TEST(ReadingPointsTest, TheWholeNumberRoutesStepBeatsAPlainStepWithASlip) {
+  const Matrix before = matrix_of("-131 1;2620 1");
+  const std::size_t route =
+      points_of(before, form_of_row(2, "131", "S1=2620"), row_of("0 2751"), false);
+  const std::size_t slipped =
+      points_of(before, form_of_row(2, "1", "S1=20"), row_of("0 21"), false) +
+      slip_points(row_of("2751").front(), row_of("21").front());
+  EXPECT_LT(route, slipped);
+}
+
+// A row replaced by another scaled to a leading 1, where the row replaced
+// now stands in the other's place, is an exchange and a scaling: cheaper
+// than the same reading where no exchange happened.
+TEST(ReadingPointsTest, ARowBroughtUpToALeadingOneBesideTheRowItReplacedIsAnExchange) {
+  const Matrix before = matrix_of("0 -3;-91 -6;-1 -4");
+  const RowForm up = form_of_row(1, "0", "S2=-1/91");
+  const Row given = row_of("1 6/91");
+  EXPECT_LT(points_of(before, up, given, true), points_of(before, up, given, false));
 }
 
 TEST(ReadingPointsTest, ASlipAsStudentsMakeThemCostsLess) {

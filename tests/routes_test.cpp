@@ -354,7 +354,8 @@ std::vector<Chain> chains_of(const Shown& run, bool shown_only) {
 // Matrices of the routes' table and more that the determinant and the
 // eigenvalues need: fractional and negative pivots and factors, pivots
 // that scale a row by a long fraction, a zero row that an exchange moves
-// down before the row brought up is scaled, rational eigenvalues.
+// down before the row brought up is scaled and a row that is not zero
+// moved so, long whole factors, rational eigenvalues.
 std::vector<Case> check_cases() {
   std::vector<Case> all = cases();
   all.push_back({"fractional pivots", parse_matrix({"3/2 1 -1/3", "1/4 -2/5 1", "2 1/2 3/4"})});
@@ -362,6 +363,16 @@ std::vector<Case> check_cases() {
   all.push_back({"negative factors", parse_matrix({"-9 3 1", "3 -1 2", "4 1 -2"})});
   all.push_back(
       {"zero row moved down", parse_matrix({"1 -5 0", "3/-4 0 -9/2", "-1 5 0", "3/-4 -5/8 -9"})});
+  // The whole-number route clears by |p|*row - sign(p)*e*(pivot row):
+  // long factors, fixed by the entry.
+  all.push_back({"long whole factors", parse_matrix({"-131 1", "2620 1"})});
+  all.push_back({"long whole factors of a system", parse_matrix({"500 3507", "-1250 579"})});
+  // The console folds the exchange that brings a pivot up into its
+  // scaling: the row moved down is not zero.
+  all.push_back({"row moved down", parse_matrix({"0 -3", "-91 -6", "-1 -4"})});
+  all.push_back(
+      {"row moved down, long pivot",
+       parse_matrix({"0 -653 88", "953 0 -1", "9 0 -843", "834 2 56", "1 -1/4 0", "35 34 -535"})});
   all.push_back({"rational eigenvalues", parse_matrix({"2 0 0", "1 3 0", "4 -1 5"})});
   all.push_back({"repeated eigenvalue", parse_matrix({"2 1", "-1 4"})});
   all.push_back({"typed eigenvalues", parse_matrix({"4/2 0", "1/2 -6/3"})});

@@ -35,7 +35,10 @@ struct Case {
 void expect_readings(const Case& c) {
   const Matrix before = matrix_of(c.before);
   const Row w = row_of(c.w);
-  StepRows rows(before);
+  // The matrix typed: the one before with w in the row's place.
+  Matrix after = before;
+  after.rows[c.row - 1] = w;
+  StepRows rows(before, after);
   const RowCheck check = read_changed_row(rows, w, c.row - 1);
   const std::string shown = std::string(c.before) + " | S" + std::to_string(c.row) + " = " + c.w;
   EXPECT_EQ(check.row, c.row - 1) << shown;

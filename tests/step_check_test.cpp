@@ -75,6 +75,14 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
       {"5 1 2;8 3 1", "5 1 2;0 -7/8 19/8",
        "1. lepes: hibas\n  a 2. sor: valoszinuleg S2 <- -5/8*S2 + S1\n    a 3. elem: 19/8, "
        "helyesen: 11/8"},
+      // Cleared across as the whole-number elimination does it,
+      // |p|*row - sign(p)*e*(pivot row): both factors fixed by the entry,
+      // however long; a slip in such a step is found in it.
+      {"-131 1;2620 1", "-131 1;0 2751", "1. lepes: helyes\n  S2 <- 131*S2 + 2620*S1"},
+      {"500 3507;-1250 579", "500 3507;0 4673250", "1. lepes: helyes\n  S2 <- 500*S2 + 1250*S1"},
+      {"-131 1;2620 1", "-131 1;0 2752",
+       "1. lepes: valoszinuleg hibas\n  a 2. sor csak igy jon ki: S2 <- 2752/21*S2 + 55040/21*S1\n"
+       "  a 2. sor: valoszinuleg S2 <- 131*S2 + 2620*S1\n    a 2. elem: 2752, helyesen: 2751"},
       // A zero row moved down and the row brought up scaled to a leading 1,
       // as an elimination does it: the scaling is fixed by the row; to a 2
       // it is not one that is made.
@@ -83,6 +91,13 @@ TEST(StepCheckTest, EachStepGetsItsVerdictAndItsOperations) {
       {"1 -5 0;0 1 6/5;0 0 0;0 0 -6/7", "1 -5 0;0 1 6/5;0 0 2;0 0 0",
        "1. lepes: valoszinuleg hibas\n  a 3. sor csak igy jon ki: S3 <- -7/3*S4\n"
        "  a 3. sor: valoszinuleg valtozatlan\n    a 3. elem: 2, helyesen: 0\n  S4 <- S3"},
+      // The same with a row moved down that is not zero: the exchange and
+      // the scaling read back; a slip in the row brought up is still found
+      // at its entry.
+      {"0 -3;-91 -6;-1 -4", "1 6/91;0 -3;-1 -4", "1. lepes: helyes\n  S1 <- -1/91*S2\n  S2 <- S1"},
+      {"0 -3;-91 -6;-1 -4", "1 7/91;0 -3;-1 -4",
+       "1. lepes: valoszinuleg hibas\n  az 1. sor csak igy jon ki: S1 <- 17/13*S1 - S3\n"
+       "  az 1. sor: valoszinuleg S1 <- S1 - S3\n    a 2. elem: 1/13, helyesen: 1\n  S2 <- S1"},
       // Several operations in one step, each row read from the rows before.
       {"1 2 1;2 1 3;3 3 5", "1 2 1;2 1 3;0 0 1", "1. lepes: helyes\n  S3 <- S3 - S1 - S2"},
       {"1 1 1;1 2 3;1 3 6", "1 1 1;0 1 2;0 0 1",

@@ -32,6 +32,9 @@ const Rational kZero{0, 1, true};
 //   the one other row's share at 1 (S2 <- -5/8*S2 + S1: the row scaled so
 //   that adding the other clears the entry, as the default elimination
 //   writes it) 1 (not the share -1: priced so, it would hide slips), the
+//   a = |p| that takes the other row -sign(p)*e times, p its entry and e
+//   the row's (S2 <- 131*S2 + 2620*S1 against the pivot -131, as the
+//   whole-number elimination clears) 1, the
 //   combination divided by a number (S2 <- 1/3*S2 - 2/3*S1, which is
 //   (S2 - 2*S1) / 3) 2 where the division leaves whole numbers without a
 //   common divisor or a leading 1, which is why one divides;
@@ -46,7 +49,8 @@ const Rational kZero{0, 1, true};
 //   fraction and 2 more for a != 1: a step is made to clear entries;
 // - a scaling to a leading 1 or by the row's common divisor, 2, also of a
 //   row moved into another's place (S3 <- -7/6*S4, the zero row S3 moved
-//   down): 6 for the move and the scaling, whatever the factor;
+//   down; S1 <- -1/91*S2 where S1 now stands in the place of S2): 6 for
+//   the move and the scaling, whatever the factor;
 // - a slip, one entry typed wrong, 6 where it is a slip as students make
 //   them (a sign lost, a whole number up to three off), 3 more for any
 //   other difference. So a reading with a slip is preferred only to
@@ -100,12 +104,34 @@ bool worth_dividing_to(const Row& w) {
   return content == 1;
 }
 
+// True when the combination clears an entry by the two rows' entries
+// there and nothing else: a = |p| and c = -sign(p)*e, p the other row's
+// entry and e the row's, as the whole-number elimination writes it
+// (S2 <- 131*S2 + 2620*S1 against the pivot -131). Both factors are fixed
+// by the entry, so their lengths were no choice.
+bool cross_clearing(const Matrix& before, const RowForm& form) {
+  if (form.terms.size() != 1) return false;
+  const Row& u = before.rows[form.row];
+  const Row& v = before.rows[form.terms.front().source];
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    if (is_zero(u[k]) || is_zero(v[k])) continue;
+    const bool negative = sign(v[k].numerator) < 0;
+    if (form.a == (negative ? rational_negate(v[k]) : v[k]) &&
+        form.terms.front().c == (negative ? u[k] : rational_negate(u[k])))
+      return true;
+  }
+  return false;
+}
+
 // The points of a combination's own factor a, where the other rows'
 // shares c/a are fixed: against D, the smallest whole a that makes every
 // coefficient whole.
-std::size_t scale_points(const Rational& a, const std::vector<RowTerm>& terms, const Row& w) {
+std::size_t scale_points(const Matrix& before, const RowForm& form, const Row& w) {
+  const Rational& a = form.a;
+  const std::vector<RowTerm>& terms = form.terms;
   if (is_exactly_one(a)) return 0;
   if (terms.size() == 1 && is_exactly_one(terms.front().c)) return kScaledPoints;
+  if (cross_clearing(before, form)) return kScaledPoints;
   Integer d = 1;
   for (const RowTerm& t : terms) d = lcm(d, rational_div(t.c, a).denominator);
   const Rational m = rational_div(a, Rational{d, 1, true});  // a = m * D
@@ -145,7 +171,7 @@ std::size_t reading_points(const Matrix& before, const RowForm& form, const Row&
   if (is_zero(form.a)) return plain;
   if (form.terms.empty()) return natural_scaling(w) ? std::min(plain, kScaledPoints + 1) : plain;
   if (cleared_entries(before, form, w) >= form.terms.size())
-    return terms_points(form.terms.size()) + scale_points(form.a, form.terms, w);
+    return terms_points(form.terms.size()) + scale_points(before, form, w);
   // Rows taken by fractions, or the row scaled, where that clears nothing:
   // no one's step.
   std::size_t fractions = 0;
@@ -154,19 +180,21 @@ std::size_t reading_points(const Matrix& before, const RowForm& form, const Row&
          (is_exactly_one(form.a) ? 0 : kUnclearedScalingPoints);
 }
 
-// True when the reading puts one other row in the place of a zero row,
-// scaled as students scale a row: an exchange that moves the zero row down
-// and a scaling, as an elimination that brings its pivot up does them.
-bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w) {
-  return form.terms.size() == 1 && is_zero_row(before.rows[form.row]) && natural_scaling(w);
+// True when the reading puts one other row in the place of a zero row, or
+// of a row that the step moved into that other's place, scaled as students
+// scale a row: an exchange that moves the row down and a scaling, as an
+// elimination that brings its pivot up does them.
+bool moved_and_scaled(const Matrix& before, const RowForm& form, const Row& w, bool exchanged) {
+  if (form.terms.size() != 1 || !natural_scaling(w)) return false;
+  return is_zero_row(before.rows[form.row]) || (exchanged && is_zero(form.a));
 }
 
 }  // namespace
 
-std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w) {
+std::size_t points_of(const Matrix& before, const RowForm& form, const Row& w, bool exchanged) {
   assert(reads_rows_of(before, form, w.size()));
   const std::size_t points = reading_points(before, form, w);
-  if (!moved_and_scaled(before, form, w)) return points;
+  if (!moved_and_scaled(before, form, w, exchanged)) return points;
   return std::min(points, terms_points(1) + kReplacedPoints + kScaledPoints + 1);
 }
 

@@ -19,8 +19,10 @@ inline constexpr std::size_t kSlipPoints = 6;
 // The points of the reading `form` of a row of `before` that gives the row
 // `given` (the typed row for an exact reading; for one that misses some
 // entries, the row it gives, so that it is priced as the step it is).
+// `exchanged` says that the row the reading replaces stands, in the matrix
+// typed, in the place of the one other row it takes: the two exchanged.
 // REQUIRES: form's rows are rows of before; given is as long as they are.
-std::size_t points_of(const Matrix& before, const RowForm& form, const Row& given);
+std::size_t points_of(const Matrix& before, const RowForm& form, const Row& given, bool exchanged);
 
 // The points of typing `typed` where the reading gives `expected`.
 std::size_t slip_points(const Rational& typed, const Rational& expected);

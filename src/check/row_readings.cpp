@@ -162,8 +162,8 @@ constexpr std::size_t kRowWindow = 16;
 // The readings of one changed row, w in place of row i of before.
 class RowReadings {
  public:
-  RowReadings(const Matrix& before, const Row& w, std::size_t i)
-      : before_(before), w_(w), i_(i), u_(before.rows[i]), change_(w.size()) {
+  RowReadings(const Matrix& before, const Matrix& after, const Row& w, std::size_t i)
+      : before_(before), after_(after), w_(w), i_(i), u_(before.rows[i]), change_(w.size()) {
     for (std::size_t k = 0; k < w.size(); ++k) change_[k] = rational_sub(w[k], u_[k]);
   }
 
@@ -193,7 +193,14 @@ class RowReadings {
   void consider_scaled_clearing(std::size_t j, const Rational& c);
   void near_with_two_rows(std::size_t j, std::size_t k);
 
+  // True where the row stands, after the step, in the place of the one
+  // other row that the reading takes: the two exchanged.
+  bool exchanged(const RowForm& form) const {
+    return form.terms.size() == 1 && after_.rows[form.terms.front().source] == u_;
+  }
+
   const Matrix& before_;
+  const Matrix& after_;
   const Row& w_;
   std::size_t i_;
   const Row& u_;
@@ -223,7 +230,7 @@ Rational whole(int n) { return Rational{n, 1, true}; }
 void RowReadings::consider_exact(RowForm form, std::optional<Reading>& best) const {
   if (misses(before_, form, w_, 0).count != 0) return;
   Reading reading{std::move(form), 0, 0, 0};
-  reading.points = points_of(before_, reading.form, w_);
+  reading.points = points_of(before_, reading.form, w_, exchanged(reading.form));
   reading.cleared = cleared_entries(before_, reading.form, w_);
   if (!best || better(reading, *best)) best = std::move(reading);
 }
@@ -328,7 +335,7 @@ void RowReadings::consider_near(RowForm form) {
   // whether or not the typed row has the 0.
   Row given = w_;
   for (const auto& [k, value] : m.at) given[k] = value;
-  const std::size_t points = points_of(before_, form, given);
+  const std::size_t points = points_of(before_, form, given, exchanged(form));
   if (below_ && points >= *below_) return;
   const std::size_t cleared = cleared_entries(before_, form, given);
   if (m.count == 0) {
@@ -379,6 +386,11 @@ void RowReadings::near_with_one_row(std::size_t j) {
     if (is_zero(u_[p]) || is_zero(v[p])) continue;
     ++clearing;
     consider_scaled_clearing(j, rational_negate(rational_div(u_[p], v[p])));
+    // Cleared across, as whole numbers are: |p| * u - sign(p) * e * v.
+    const bool negative = sign(v[p].numerator) < 0;
+    consider_near({i_,
+                   negative ? rational_negate(v[p]) : v[p],
+                   {{j, negative ? u_[p] : rational_negate(u_[p])}}});
   }
   if (before_.rows.size() > kFactorRows) return;
   for (const int factor : kSmallFactors) {
@@ -487,7 +499,9 @@ std::vector<WrongEntry> wrong_entries(const Matrix& before, const RowForm& form,
 
 }  // namespace
 
-StepRows::StepRows(const Matrix& rows_before) : before(rows_before) {
+StepRows::StepRows(const Matrix& rows_before, const Matrix& rows_after)
+    : before(rows_before), after(rows_after) {
+  assert(before.rows.size() == after.rows.size());
   if (before.rows.size() > kAllRows) directions = row_directions(before);
 }
 
@@ -496,7 +510,7 @@ RowCheck read_changed_row(StepRows& rows, const Row& w, std::size_t i) {
   assert(i < before.rows.size() && is_rectangular(before) && column_count(before) == w.size());
   RowCheck check;
   check.row = i;
-  RowReadings readings(before, w, i);
+  RowReadings readings(before, rows.after, w, i);
   const std::optional<Reading> exact =
       readings.cheapest_exact(rows.space, rows.directions ? &*rows.directions : nullptr);
   const std::size_t columns = w.size();

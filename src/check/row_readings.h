@@ -13,16 +13,20 @@
 // where none does, or where only far-fetched ones do.
 
 // What the readings of one step's changed rows share: the rows before the
-// step, their row space (made on first need: most rows are read with one
-// other row or none) and, for a tall matrix, its rows by direction.
+// step and after it, the row space of those before (made on first need:
+// most rows are read with one other row or none) and, for a tall matrix,
+// its rows by direction.
+// REQUIRES: rows_after has as many rows as rows_before, of one length.
 struct StepRows {
-  explicit StepRows(const Matrix& rows_before);
+  StepRows(const Matrix& rows_before, const Matrix& rows_after);
   const Matrix& before;
+  const Matrix& after;
   std::optional<RowSpace> space;
   std::optional<RowDirections> directions;
 };
 
-// The readings of w, typed in place of row i of rows.before: the cheapest
+// The readings of w, typed in place of row i of rows.before (rows.after's
+// row i): the cheapest
 // reading that gives it exactly (`exact`), and the likely one with the
 // entries it misses (`likely`, `entries`) where a slip in one entry is
 // cheaper than every exact reading, or where no reading gives w and one

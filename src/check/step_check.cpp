@@ -234,7 +234,7 @@ StepCheck check_step(const Matrix& typed_before, const Matrix& typed_after) {
     for (auto& [p, q] : *exchanges) check.exchanges.emplace_back((*kept)[p], (*kept)[q]);
     return check;
   }
-  StepRows rows(old);
+  StepRows rows(old, after);
   bool all_read = true;
   bool slip = false;
   for (std::size_t i = 0; i < after.rows.size(); ++i) {

@@ -122,16 +122,22 @@ std::size_t read_row_name(Cursor& c) {
   return c.at == start ? kNoRow : n;
 }
 
-// A number as the matrix lines have it (3, -2, 1/2, 0,5); nothing where
-// the text at the cursor is none, and where its denominator is 0 the
+// True where the character at k belongs to the number begun at start: a
+// digit, a slash, a decimal point or comma, or the sign of a denominator
+// right after the number's slash, as the matrix lines take 3/-4.
+bool in_number(std::string_view text, std::size_t start, std::size_t k) {
+  const char x = text[k];
+  if (is_ascii_digit(x) || x == '/' || x == '.' || x == ',') return true;
+  return (x == '-' || x == '+') && k > start && text[k - 1] == '/';
+}
+
+// A number as the matrix lines have it (3, -2, 1/2, 0,5, 3/-4); nothing
+// where the text at the cursor is none, and where its denominator is 0 the
 // cursor's problem says so.
 std::optional<Rational> read_number(Cursor& c) {
   c.skip_blanks();
   const std::size_t start = c.at;
-  while (c.at < c.text.size() && (is_ascii_digit(c.text[c.at]) || c.text[c.at] == '/' ||
-                                  c.text[c.at] == '.' || c.text[c.at] == ',')) {
-    ++c.at;
-  }
+  while (c.at < c.text.size() && in_number(c.text, start, c.at)) ++c.at;
   if (c.at == start) return std::nullopt;
   const TokenRead read = read_rational(c.text.substr(start, c.at - start));
   if (read.problem == TokenProblem::kZeroDenominator) c.problem = Problem::kZeroDenominator;
@@ -199,8 +205,23 @@ std::size_t lone_row(std::string_view text) {
   return c.done() ? row : kNoRow;
 }
 
+// True where the operation's dollars, if any, only open or close its
+// formula: a run of them at its start, at its end, or equal runs at both
+// ($...$, $$...$$). A dollar anywhere else is no TeX of an operation, and
+// would vanish unseen with the others.
+bool dollars_enclose(std::string_view typed) {
+  const std::size_t opening = std::min(typed.find_first_not_of('$'), typed.size());
+  typed.remove_prefix(opening);
+  const std::size_t last = typed.find_last_not_of('$');
+  const std::size_t closing = last == std::string_view::npos ? 0 : typed.size() - last - 1;
+  typed.remove_suffix(closing);
+  if (typed.find('$') != std::string_view::npos) return false;
+  return opening == 0 || closing == 0 || opening == closing;
+}
+
 // One operation, or the problem with it.
 std::pair<TypedOperation, Problem> read_operation(std::string_view typed, std::size_t rows) {
+  if (!dollars_enclose(typed)) return {TypedOperation{}, Problem::kUnreadable};
   const std::string text = in_ascii(typed);
   const std::string_view view = text;
   const auto within = [rows](std::size_t row) { return row >= 1 && row <= rows; };

@@ -14,7 +14,8 @@
 // several on a line separated by ";"; the arrows ← ↔, the signs − and ·,
 // and S₂ for S2 accepted, and the documents' TeX ("S_{2} \leftarrow
 // -\frac{5}{8}\cdot S_{2} + S_{1}"); "*" optional before S; a number in
-// parentheses; and an operation without an arrow, "S2 - 2S1", read as
+// parentheses; a denominator with its sign, as in a matrix line (3/-4);
+// and an operation without an arrow, "S2 - 2S1", read as
 // S2 <- S2 - 2*S1 (its first row is the one changed).
 
 // True when the line is one of row operations, not a row of numbers: it
@@ -28,7 +29,8 @@ struct OperationsRead {
 };
 
 // Reads the operations of the line for a matrix of `rows` rows. An
-// operation is refused where it is not one, names a row that the matrix
+// operation is refused where it is not one (a $ that neither opens nor
+// closes its formula among them), names a row that the matrix
 // does not have, leaves a row 0 times itself or divides by 0; the
 // refusal's token is the operation as typed, its required_length the
 // number of rows. A row exchanged with itself, S1 <-> S1, is read as S1 <-

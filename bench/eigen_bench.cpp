@@ -285,6 +285,14 @@ void BM_EigenCompanionWithClosePair(benchmark::State& state) {
   }
 }
 
+// A random positive integer of `digits` digits.
+Integer random_integer(std::mt19937& random, int digits) {
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::string text(1, static_cast<char>('1' + digit(random) % 9));
+  for (int k = 1; k < digits; ++k) text += static_cast<char>('0' + digit(random));
+  return Integer::from_decimal(text);
+}
+
 // Similar to a block diagonal matrix of n/2 companion blocks of
 // t^2 - b*t - c with b and c random numbers of e digits, c > 0 in every
 // other block and c < -b^2/4 in the rest: a polynomial of degree n with
@@ -297,12 +305,7 @@ void BM_EigenSimilarToQuadraticBlocks(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int e = static_cast<int>(state.range(1));
   std::mt19937 random(20261219);
-  std::uniform_int_distribution<int> digit(0, 9);
-  const auto random_digits = [&] {
-    std::string text(1, static_cast<char>('1' + digit(random) % 9));
-    for (int k = 1; k < e; ++k) text += static_cast<char>('0' + digit(random));
-    return Integer::from_decimal(text);
-  };
+  const auto random_digits = [&] { return random_integer(random, e); };
   Matrix d;
   d.rows.assign(n, Row(n, Rational{0, 1, true}));
   for (int k = 0; 2 * k + 1 < n; ++k) {
@@ -323,12 +326,7 @@ void BM_FactorProductOfQuadratics(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int e = static_cast<int>(state.range(1));
   std::mt19937 random(20261219);
-  std::uniform_int_distribution<int> digit(0, 9);
-  const auto random_digits = [&] {
-    std::string text(1, static_cast<char>('1' + digit(random) % 9));
-    for (int k = 1; k < e; ++k) text += static_cast<char>('0' + digit(random));
-    return Integer::from_decimal(text);
-  };
+  const auto random_digits = [&] { return random_integer(random, e); };
   Polynomial p{{Rational{1, 1, true}}};
   for (int k = 0; 2 * k + 1 < n; ++k) {
     const Integer b = random_digits();

@@ -548,9 +548,9 @@ void round_cluster(const IntegerPolynomial& q, const IntegerPolynomial& dq,
   add(turn, b);
 }
 
-// Clusters are left where Descartes' bound has not settled a part 2^32
-// times narrower than the last place: to part their roots costs a halving
-// each bit, where counting them costs a few Newton steps for a pair.
+// Clusters are left where Descartes' bound has not settled an interval
+// 2^32 times narrower than the last place: to separate their roots costs a
+// halving each bit, where counting them costs a few Newton steps for a pair.
 constexpr std::size_t kHalvingsBelowPlaces = 32;
 
 }  // namespace

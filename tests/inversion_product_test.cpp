@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commands/commands.h"
-#include "elimination/elimination.h"
+#include "elimination/engine.h"
 #include "elimination/inversion.h"
 #include "matrix/product.h"
 #include "rational/rational_text.h"
@@ -269,11 +269,11 @@ TEST(InversionTest, InverseTimesMatrixIsTheIdentityExactly) {
     EXPECT_EQ(display(*product), display(identity(n))) << display(typed);
 
     Matrix reduced = typed;
-    bool singular = false;
-    forward_eliminate(view, reduced, 0, singular, false);
-    ASSERT_FALSE(singular) << display(typed);
-    backward_eliminate(view, reduced, n - 1, singular, false);
-    EXPECT_FALSE(singular) << display(typed);
+    const Strategy strategy = diagonal_strategy(Route::kScaled);
+    const EliminationRun<Matrix> run{view, reduced, strategy, false};
+    const Forward forward = eliminate_forward(run, n);
+    ASSERT_FALSE(forward.stopped) << display(typed);
+    eliminate_backward(run, forward.pivots);
     EXPECT_EQ(display(reduced), display(identity(n))) << display(typed);
   }
   // Random matrices of this kind are almost never singular.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "check/row_readings.h"
-#include "elimination/echelon.h"
+#include "elimination/engine.h"
 
 namespace {
 
@@ -161,14 +161,17 @@ Matrix in_lowest_terms(const Matrix& m) {
 
 Matrix reduced_row_echelon(Matrix m) {
   Unshown unshown;
-  const std::vector<std::size_t> pivots = eliminate_to_echelon(unshown, m, column_count(m));
-  eliminate_echelon_backward(unshown, m, pivots);
+  const Strategy strategy = route_strategy(Route::kScaled);
+  const EliminationRun<Matrix> run{unshown, m, strategy, true};
+  eliminate_backward(run, eliminate_forward(run, column_count(m)).pivots);
   return in_lowest_terms(m);
 }
 
 std::size_t matrix_rank(Matrix m) {
   Unshown unshown;
-  return eliminate_to_echelon(unshown, m, column_count(m)).size();
+  const Strategy strategy = route_strategy(Route::kScaled);
+  return eliminate_forward(EliminationRun<Matrix>{unshown, m, strategy, true}, column_count(m))
+      .pivots.size();
 }
 
 MatrixForm form_of(const Matrix& m) {

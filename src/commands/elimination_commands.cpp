@@ -1,46 +1,31 @@
-#include <algorithm>
-
 #include "commands/commands.h"
 #include "commands/read_matrix.h"
-#include "elimination/elimination.h"
+#include "elimination/engine.h"
 #include "elimination/inversion.h"
 #include "elimination/linear_system.h"
-#include "elimination/routes.h"
 
 void run_gauss(std::istream& in, Report& report, Route route) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrix);
   report.take(InputComplete{});
-  if (route == Route::kScaled) {
-    bool singular = false;
-    forward_eliminate(report, m, 0, singular, true);
-  } else {
-    route_forward(report, m, column_count(m), route, true);
-  }
+  const Strategy strategy = diagonal_strategy(route);
+  eliminate_forward(EliminationRun<Matrix>{report, m, strategy, true}, column_count(m));
   report.take(ResultShown{Result::kGauss, m});
 }
 
 void run_gauss_jordan(std::istream& in, Report& report, Route route) {
   Matrix m = ask_for_matrix(in, report, Prompt::kMatrixToReduce);
   report.take(InputComplete{});
-  if (route != Route::kScaled) {
-    // Every matrix has a reduced row echelon form, whatever its pivots.
-    report.take(HeadingShown{Heading::kForward, &m});
-    const std::vector<std::size_t> pivots = route_forward(report, m, column_count(m), route, true);
-    report.take(HeadingShown{Heading::kEchelonReached, &m});
-    report.take(HeadingShown{Heading::kBackward, &m});
-    route_backward(report, m, pivots, route, true);
-    report.take(ResultShown{Result::kGaussJordan, m});
-    return;
-  }
-  bool singular = false;
+  const Strategy strategy = diagonal_strategy(route);
+  const EliminationRun<Matrix> run{report, m, strategy, true};
   report.take(HeadingShown{Heading::kForward, &m});
-  forward_eliminate(report, m, 0, singular, true);
-  report.take(HeadingShown{Heading::kDiagonalReached, &m});
-  if (singular) return;
+  const Forward forward = eliminate_forward(run, column_count(m));
+  // The default route looks for its pivots on the diagonal; the others
+  // find the reduced row echelon form that every matrix has.
+  const bool diagonal = strategy.empty_column == EmptyColumn::kStopSingular;
+  report.take(HeadingShown{diagonal ? Heading::kDiagonalReached : Heading::kEchelonReached, &m});
+  if (forward.stopped) return;
   report.take(HeadingShown{Heading::kBackward, &m});
-  // A tall matrix has its pivots only in the leading square block.
-  const std::size_t pivots = std::min(m.rows.size(), column_count(m));
-  if (pivots > 0) backward_eliminate(report, m, pivots - 1, singular, true);
+  eliminate_backward(run, forward.pivots);
   report.take(ResultShown{Result::kGaussJordan, m});
 }
 

@@ -9,7 +9,6 @@
 #include "commands/read_matrix.h"
 #include "elimination/determinant.h"
 #include "elimination/echelon.h"
-#include "elimination/field_kernel.h"
 #include "matrix/product.h"
 #include "polynomial/characteristic_polynomial.h"
 #include "polynomial/expansion.h"
@@ -213,10 +212,10 @@ bool work_quadratic_eigenvalues(const Matrix& a, const RootSearch& search, Repor
     const Quadratic& other = leftover.quadratic->minus;
     report.take(FieldEigenvalueFound{value, multiplicity, false});
     QuadraticMatrix m = shifted_over_field(a, value);
-    const std::vector<std::size_t> pivots = reduce_over_field(report, m, value);
+    const std::vector<std::size_t> pivots = reduce_for_kernel(report, m, value);
     const std::vector<std::size_t> free = free_columns(column_count(m), pivots);
     report.take(FreeUnknowns{free, &value});
-    const std::vector<QuadraticRow> basis = field_kernel_basis(m, pivots);
+    const std::vector<QuadraticRow> basis = kernel_basis(m, pivots);
     report.take(FieldBasisFound{value, basis, false});
     report.take(FieldEigenvalueFound{other, multiplicity, true});
     std::vector<QuadraticRow> conjugates;

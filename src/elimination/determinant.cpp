@@ -1,42 +1,47 @@
 #include "elimination/determinant.h"
 
 #include <cassert>
-#include <utility>
+#include <variant>
+
+#include "elimination/engine.h"
+
+namespace {
+
+// Passes the elimination's steps on and keeps det(A) = c * det(m) true as
+// they come: an exchange changes the sign of c, a factor taken out of a
+// row multiplies c by it, an addition leaves it.
+class Multiplier : public Report {
+ public:
+  explicit Multiplier(Report& report) : report_(report) {}
+  void take(const Event& event) override {
+    report_.take(event);
+    if (std::holds_alternative<Exchange>(event)) {
+      c_ = rational_negate(c_);
+    } else if (const auto* out = std::get_if<FactorOut>(&event)) {
+      c_ = rational_mul(c_, out->factor);
+    } else {
+      return;
+    }
+    report_.take(DeterminantMultiplier{c_});
+  }
+  const Rational& c() const { return c_; }
+
+ private:
+  Report& report_;
+  Rational c_{1, 1, true};
+};
+
+}  // namespace
 
 std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
-  const std::size_t n = m.rows.size();
-  assert(is_rectangular(m) && column_count(m) == n);
-  Rational c{1, 1, true};
-  for (std::size_t d = 0; d < n; ++d) {
-    std::size_t k = d;
-    while (k < n && is_zero(m.rows[k][d])) ++k;
-    if (k == n) {
-      report.take(ZeroColumn{d});
-      return std::nullopt;
-    }
-    if (k != d) {
-      std::swap(m.rows[d], m.rows[k]);
-      report.take(Exchange{d, k, m, true});
-      c = rational_negate(c);
-      report.take(DeterminantMultiplier{c});
-    }
-    const Rational& p = m.rows[d][d];
-    if (!is_exactly_one(p)) {
-      // Dividing by the pivot is multiplying by its reciprocal; the value
-      // taken out is the pivot itself, in lowest terms.
-      const Rational pivot = normalize(p.numerator, p.denominator);
-      scale_row(m.rows[d], reciprocal(pivot));
-      report.take(FactorOut{d, pivot, m});
-      c = rational_mul(c, pivot);
-      report.take(DeterminantMultiplier{c});
-    }
-    for (std::size_t i = d + 1; i < n; ++i) {
-      const Rational& e = m.rows[i][d];
-      if (is_zero(e)) continue;
-      const Rational factor = rational_negate(e);
-      add_scaled_row(m.rows[i], m.rows[d], factor);
-      report.take(Addition{i, factor, d, m});
-    }
+  assert(is_rectangular(m) && column_count(m) == m.rows.size());
+  Multiplier multiplier(report);
+  const Strategy strategy = determinant_strategy();
+  const Forward forward =
+      eliminate_forward(EliminationRun<Matrix>{multiplier, m, strategy, true}, column_count(m));
+  if (forward.stopped) {
+    report.take(ZeroColumn{forward.pivots.size()});
+    return std::nullopt;
   }
-  return c;
+  return multiplier.c();
 }

@@ -3,44 +3,54 @@
 #include <cassert>
 #include <utility>
 
-#include "elimination/steps.h"
+#include "elimination/engine.h"
 
-std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::size_t columns) {
-  assert(is_rectangular(m) && columns <= column_count(m));
-  std::vector<std::size_t> pivots;
-  std::size_t r = 0;
-  for (std::size_t c = 0; c < columns && r < m.rows.size(); ++c) {
-    if (!bring_up_pivot(report, m, r, c, true)) continue;
-    scale_to_unit_pivot(report, m, r, c, true);
-    for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear_entry(report, m, i, r, c, true);
-    pivots.push_back(c);
-    ++r;
-  }
+namespace {
+
+void report_heading(Report& report, Heading heading, Matrix& m) {
+  report.take(HeadingShown{heading, &m});
+}
+void report_heading(Report& report, Heading heading, QuadraticMatrix& m) {
+  report.take(FieldHeadingShown{heading, m});
+}
+void report_reduced(Report& report, Matrix& m) { report.take(ResultShown{Result::kKernel, m}); }
+void report_reduced(Report& report, QuadraticMatrix& m) { report.take(FieldResultShown{m}); }
+
+template <typename M>
+std::vector<std::size_t> reduce(Report& report, M& m, const std::optional<Quadratic>& shift) {
+  const Strategy strategy = route_strategy(Route::kScaled);
+  const EliminationRun<M> run{report, m, strategy, true};
+  report_heading(report, Heading::kForward, m);
+  const std::vector<std::size_t> pivots = eliminate_forward(run, column_count(m)).pivots;
+  report_heading(report, Heading::kEchelonReached, m);
+  report.take(RankFound{{pivots.size(), column_count(m), true, shift}});
+  report_heading(report, Heading::kBackward, m);
+  eliminate_backward(run, pivots);
+  report_reduced(report, m);
   return pivots;
 }
 
-void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots) {
-  for (std::size_t i = pivots.size(); i-- > 0;) {
-    scale_to_unit_pivot(report, m, i, pivots[i], true);
-    for (std::size_t r = i; r-- > 0;) clear_entry(report, m, r, i, pivots[i], true);
-  }
-}
+}  // namespace
 
 std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m) {
+  const Strategy strategy = route_strategy(Route::kScaled);
   report.take(HeadingShown{Heading::kForward, &m});
-  std::vector<std::size_t> pivots = eliminate_to_echelon(report, m, column_count(m));
+  std::vector<std::size_t> pivots =
+      eliminate_forward(EliminationRun<Matrix>{report, m, strategy, true}, column_count(m)).pivots;
   report.take(HeadingShown{Heading::kEchelonReached, &m});
   return pivots;
 }
 
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
                                            const std::optional<Quadratic>& shift) {
-  const std::vector<std::size_t> pivots = reach_echelon_form(report, m);
-  report.take(RankFound{{pivots.size(), column_count(m), true, shift}});
-  report.take(HeadingShown{Heading::kBackward, &m});
-  eliminate_echelon_backward(report, m, pivots);
-  report.take(ResultShown{Result::kKernel, m});
-  return pivots;
+  assert(is_rectangular(m) && !m.rows.empty());
+  return reduce(report, m, shift);
+}
+
+std::vector<std::size_t> reduce_for_kernel(Report& report, QuadraticMatrix& m,
+                                           const Quadratic& shift) {
+  assert(!m.rows.empty() && column_count(m) == m.rows.size());
+  return reduce(report, m, shift);
 }
 
 Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots) {
@@ -63,6 +73,26 @@ Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots
             }
             return v;
           }};
+}
+
+std::vector<QuadraticRow> kernel_basis(const QuadraticMatrix& reduced,
+                                       const std::vector<std::size_t>& pivots) {
+  const std::size_t columns = column_count(reduced);
+  assert(!reduced.rows.empty());
+  const Integer& d = reduced.rows.front().front().d;
+  std::vector<bool> is_pivot(columns, false);
+  for (const std::size_t p : pivots) is_pivot[p] = true;
+  std::vector<QuadraticRow> basis;
+  for (std::size_t j = 0; j < columns; ++j) {
+    if (is_pivot[j]) continue;
+    QuadraticRow v(columns, quadratic_of(Rational{0, 1, true}, d));
+    v[j] = quadratic_of(Rational{1, 1, true}, d);
+    // Row i of the reduced form reads x_p + (entries of free columns) = 0.
+    for (std::size_t i = 0; i < pivots.size(); ++i)
+      v[pivots[i]] = quadratic_sub(v[pivots[i]], reduced.rows[i][j]);
+    basis.push_back(std::move(v));
+  }
+  return basis;
 }
 
 Basis image_basis(const Matrix& original, const std::vector<std::size_t>& pivots) {

@@ -7,24 +7,10 @@
 
 #include "events/events.h"
 #include "matrix/matrix.h"
+#include "matrix/quadratic_matrix.h"
 
 // Row echelon and reduced row echelon forms, for a matrix of any shape, and
-// the subspaces that they show.
-
-// The forward phase over the first `columns` columns, from the left, with the
-// pivot row starting at the top: a column whose entries from the pivot row
-// down are all 0 has no pivot and is passed over; otherwise the first such
-// row with a non-zero entry is exchanged into the pivot row (reported), the
-// pivot is made exactly 1 and the entries below it cleared, each reported as
-// in the Gauss step. Returns the pivot columns, in order; their number is the
-// rank of those columns.
-// REQUIRES: m is rectangular; columns <= column_count(m).
-std::vector<std::size_t> eliminate_to_echelon(Report& report, Matrix& m, std::size_t columns);
-
-// The backward phase on the echelon form that eliminate_to_echelon left,
-// from the last pivot up: each pivot made exactly 1 and the entries above it
-// cleared, nearest row first, each reported.
-void eliminate_echelon_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots);
+// the subspaces that they show, over the rationals and over a quadratic field.
 
 // The forward phase over every column between its two headings, GAUSSOLOM
 // with m and MEGVAN A LEPCSOS ALAK with the echelon form, each reported.
@@ -36,17 +22,27 @@ std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m);
 // over every column, the echelon form, the rank with the column count (the
 // rank of A - shift*I where a shift is given), the heading and the backward
 // phase, and the reduced form as the result. Returns the pivot columns.
-// REQUIRES: m is rectangular with at least one row.
+// Over a quadratic field, m is A - shift*I for an eigenvalue that is not
+// rational.
+// REQUIRES: m is rectangular with at least one row; over a quadratic field,
+// m is square, every entry of shift's field.
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
                                            const std::optional<Quadratic>& shift);
+std::vector<std::size_t> reduce_for_kernel(Report& report, QuadraticMatrix& m,
+                                           const Quadratic& shift);
 
 // A basis of the kernel {x : A x = 0}, read from the reduced form of A: one
 // vector per column j without a pivot, left to right, with x_j = 1, the other
 // such entries 0 and the entry of each pivot column p the negated entry of
 // p's row in column j. Each vector is read when asked for.
-// REQUIRES: reduced is the reduced form that eliminate_echelon_backward left
+// REQUIRES: reduced is the reduced form that reduce_for_kernel left
 // over all its columns, with these pivots; both outlive the Basis.
 Basis kernel_basis(const Matrix& reduced, const std::vector<std::size_t>& pivots);
+
+// The same over a quadratic field, the vectors made at once.
+// REQUIRES: reduced is what reduce_for_kernel left, with these pivots.
+std::vector<QuadraticRow> kernel_basis(const QuadraticMatrix& reduced,
+                                       const std::vector<std::size_t>& pivots);
 
 // A basis of the image, the columns of `original` (the matrix before any row
 // operation) at the pivot columns, in lowest terms, each read when asked

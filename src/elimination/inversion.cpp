@@ -3,8 +3,7 @@
 #include <cassert>
 #include <vector>
 
-#include "elimination/elimination.h"
-#include "elimination/routes.h"
+#include "elimination/engine.h"
 
 namespace {
 
@@ -21,21 +20,6 @@ void keep_right_half(Matrix& m) {
   for (Row& row : m.rows) row.erase(row.begin(), row.begin() + n);
 }
 
-// The forward and backward phase by a route other than the default; m is
-// widened.
-bool eliminate_widened(Report& report, Matrix& m, Route route) {
-  const std::size_t n = m.rows.size();
-  const std::vector<std::size_t> pivots = route_forward(report, m, n, route, false);
-  report.take(HeadingShown{Heading::kWidenedForward, &m});
-  if (pivots.size() < n) {
-    report.take(MessageShown{Message::kSingular});
-    return false;
-  }
-  route_backward(report, m, pivots, route, false);
-  report.take(HeadingShown{Heading::kWidenedBackward, &m});
-  return true;
-}
-
 }  // namespace
 
 bool invert_matrix(Report& report, Matrix& m, Route route) {
@@ -47,22 +31,19 @@ bool invert_matrix(Report& report, Matrix& m, Route route) {
   }
   append_identity(m);
   report.take(HeadingShown{Heading::kWidened, &m});
-  if (route != Route::kScaled) {
-    if (!eliminate_widened(report, m, route)) return false;
-    keep_right_half(m);
-    report.take(ResultShown{Result::kInverse, m});
-    return true;
-  }
-
-  bool singular = false;
-  forward_eliminate(report, m, 0, singular, false);
+  // Neither the console nor the dialogue shows these steps; the views that
+  // show every step do.
+  const Strategy strategy = diagonal_strategy(route);
+  const EliminationRun<Matrix> run{report, m, strategy, false};
+  const Forward forward = eliminate_forward(run, n);
   report.take(HeadingShown{Heading::kWidenedForward, &m});
-  if (singular) return false;
-
-  if (n > 0) backward_eliminate(report, m, n - 1, singular, false);
+  if (forward.stopped) return false;
+  if (forward.pivots.size() < n) {
+    report.take(MessageShown{Message::kSingular});
+    return false;
+  }
+  eliminate_backward(run, forward.pivots);
   report.take(HeadingShown{Heading::kWidenedBackward, &m});
-  if (singular) return false;
-
   keep_right_half(m);
   report.take(ResultShown{Result::kInverse, m});
   return true;

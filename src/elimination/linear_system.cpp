@@ -3,13 +3,13 @@
 #include <cassert>
 #include <utility>
 
-#include "elimination/echelon.h"
-#include "elimination/routes.h"
+#include "elimination/engine.h"
 
 std::vector<std::size_t> eliminate_system_forward(Report& report, Matrix& m, Route route) {
   assert(is_rectangular(m) && column_count(m) >= 2);
-  if (route != Route::kScaled) return route_forward(report, m, column_count(m) - 1, route, true);
-  return eliminate_to_echelon(report, m, column_count(m) - 1);
+  const Strategy strategy = route_strategy(route);
+  return eliminate_forward(EliminationRun<Matrix>{report, m, strategy, true}, column_count(m) - 1)
+      .pivots;
 }
 
 Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots) {
@@ -37,8 +37,8 @@ Ranks system_ranks(const Matrix& m, const std::vector<std::size_t>& pivots) {
 
 void eliminate_system_backward(Report& report, Matrix& m, const std::vector<std::size_t>& pivots,
                                Route route) {
-  if (route != Route::kScaled) return route_backward(report, m, pivots, route, true);
-  eliminate_echelon_backward(report, m, pivots);
+  const Strategy strategy = route_strategy(route);
+  eliminate_backward(EliminationRun<Matrix>{report, m, strategy, true}, pivots);
 }
 
 Solution system_solution(const Matrix& m, const std::vector<std::size_t>& pivots) {
@@ -65,7 +65,8 @@ VectorForm vector_form(const Solution& solution) {
   const Rational zero{0, 1, true};
   VectorForm form;
   form.particular.reserve(solution.size());
-  for (const UnknownValue& value : solution) form.particular.push_back(value.free ? zero : value.constant);
+  for (const UnknownValue& value : solution)
+    form.particular.push_back(value.free ? zero : value.constant);
   for (std::size_t f = 0; f < solution.size(); ++f) {
     if (!solution[f].free) continue;
     Row direction(solution.size(), zero);

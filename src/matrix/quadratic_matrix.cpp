@@ -6,6 +6,13 @@ std::size_t column_count(const QuadraticMatrix& m) {
   return m.rows.empty() ? 0 : m.rows.front().size();
 }
 
+bool is_rectangular(const QuadraticMatrix& m) {
+  for (const QuadraticRow& row : m.rows) {
+    if (row.size() != column_count(m)) return false;
+  }
+  return true;
+}
+
 QuadraticMatrix shifted_over_field(const Matrix& a, const Quadratic& value) {
   assert(column_count(a) == a.rows.size());
   QuadraticMatrix m;

@@ -19,6 +19,9 @@ struct QuadraticMatrix {
 // The length of the first row, or 0 for a matrix without rows.
 std::size_t column_count(const QuadraticMatrix& m);
 
+// True when every row is as long as the first.
+bool is_rectangular(const QuadraticMatrix& m);
+
 // A - value*I over the field of value.d, every entry in lowest terms.
 // REQUIRES: a is square.
 QuadraticMatrix shifted_over_field(const Matrix& a, const Quadratic& value);

@@ -50,3 +50,8 @@ Quadratic inverse(const Quadratic& x) {
   const Rational n = norm(x);
   return Quadratic{rational_div(x.a, n), rational_negate(rational_div(x.b, n)), x.d};
 }
+
+Quadratic negated_reciprocal(const Quadratic& x) {
+  assert(!is_zero(x));
+  return quadratic_div(quadratic_of(Rational{-1, 1, true}, x.d), x);
+}

@@ -32,8 +32,16 @@ Rational norm(const Quadratic& x);
 // REQUIRES: x is not 0.
 Quadratic inverse(const Quadratic& x);
 
+// The names the elimination gives these over every field: 1/x, and -1/x,
+// the factor that turns x into -1.
+// REQUIRES: x is not 0.
+inline Quadratic reciprocal(const Quadratic& x) { return inverse(x); }
+Quadratic negated_reciprocal(const Quadratic& x);
+
 inline bool is_zero(const Quadratic& x) { return is_zero(x.a) && is_zero(x.b); }
 inline bool is_rational(const Quadratic& x) { return is_zero(x.b); }
+// True only for the rational 1 stored as 1/1, as is_exactly_one of a Rational.
+inline bool is_exactly_one(const Quadratic& x) { return is_rational(x) && is_exactly_one(x.a); }
 inline bool operator==(const Quadratic& x, const Quadratic& y) {
   return x.a == y.a && x.b == y.b && (is_zero(x.b) || x.d == y.d);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "elimination/elimination.h"
+#include "elimination/engine.h"
 #include "matrix/matrix.h"
 #include "test_util.h"
 #include "views/text_view.h"
@@ -26,7 +26,15 @@ std::vector<std::string> reports_of(const std::string& text) {
 
 const char kSingular[] = "a matrix szingularis ";
 
-TEST(EliminationTest, ForwardStepCornerCases) {
+// The Gauss command's forward phase, on the diagonal; true where it found
+// the matrix singular.
+bool forward_on_diagonal(Report& report, Matrix& m, bool console) {
+  const Strategy strategy = diagonal_strategy(Route::kScaled);
+  return eliminate_forward(EliminationRun<Matrix>{report, m, strategy, console}, column_count(m))
+      .stopped;
+}
+
+TEST(EngineTest, ForwardStepCornerCases) {
   const Case cases[] = {
       {"exchange with the fourth row",
        parse_matrix({"0 1 1 1", "0 2 1 1", "0 0 3 1", "2 0 0 1"}),
@@ -80,75 +88,81 @@ TEST(EliminationTest, ForwardStepCornerCases) {
     Matrix m = c.input;
     std::ostringstream out;
     TextView view(out);
-    bool singular = false;
-    forward_eliminate(view, m, 0, singular, c.verbose);
+    const bool singular = forward_on_diagonal(view, m, c.verbose);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
     EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
   }
 }
 
-TEST(EliminationTest, BackwardStepCornerCases) {
-  const Case cases[] = {
+TEST(EngineTest, BackwardStepCornerCases) {
+  struct BackwardCase {
+    const char* name;
+    Matrix input;  // an echelon form
+    std::vector<std::size_t> pivots;
+    bool verbose;
+    std::vector<std::string> reports;
+    const char* result;
+  };
+  const BackwardCase cases[] = {
       {"entry above scaled back later",
        parse_matrix({"1 -3", "0 1"}),
+       {0, 1},
        true,
        {"hozzaadom a 1. sorhoz,  1/3 szor a 2. sort ", "szorzom a 1. sort:  3  "},
-       false,
        "\n 1   0  \n 0   1  \n\n\n"},
       {"the same silently",
        parse_matrix({"1 -3", "0 1"}),
+       {0, 1},
        false,
        {},
-       false,
        "\n 1   0  \n 0   1  \n\n\n"},
       {"nearest row above first",
        parse_matrix({"1 0 2", "0 1 3", "0 0 1"}),
+       {0, 1, 2},
        true,
        {"hozzaadom a 2. sorhoz, -1/3 szor a 3. sort ",
         "hozzaadom a 1. sorhoz, -1/2 szor a 3. sort ", "szorzom a 2. sort: -3  ",
         "szorzom a 1. sort: -2  "},
-       false,
        "\n 1   0   0  \n 0   1   0  \n 0   0   1  \n\n\n"},
-      {"zero pivot found above: run from that row, then from the row above",
+      {"a pivot not yet 1 and a zero row below",
        parse_matrix({"1 2 0", "0 3 5", "0 0 0"}),
+       {0, 1},
        true,
        {"szorzom a 2. sort:  1/3 ", "hozzaadom a 1. sorhoz, -1/2 szor a 2. sort ",
         "szorzom a 1. sort: -2  "},
-       false,
        "\n 1   0  -10/3 \n 0   1   5/3 \n 0   0   0  \n\n\n"},
-      {"zero pivot in the first row",
-       parse_matrix({"0 1", "0 1"}),
-       false,
-       {kSingular},
+      {"a column without a pivot is left as it is",
+       parse_matrix({"1 2 3", "0 0 2"}),
+       {0, 2},
        true,
-       "\n 0   0  \n 0   1  \n\n\n"},
+       {"szorzom a 2. sort:  1/2 ", "hozzaadom a 1. sorhoz, -1/3 szor a 2. sort ",
+        "szorzom a 1. sort: -3  "},
+       "\n 1   2   0  \n 0   0   1  \n\n\n"},
   };
-  for (const Case& c : cases) {
+  for (const BackwardCase& c : cases) {
     Matrix m = c.input;
     std::ostringstream out;
     TextView view(out);
-    bool singular = false;
-    backward_eliminate(view, m, m.rows.size() - 1, singular, c.verbose);
+    const Strategy strategy = route_strategy(Route::kScaled);
+    eliminate_backward(EliminationRun<Matrix>{view, m, strategy, c.verbose}, c.pivots);
     EXPECT_EQ(reports_of(out.str()), c.reports) << c.name;
-    EXPECT_EQ(singular, c.singular) << c.name;
     EXPECT_EQ(display(m), c.result) << c.name;
   }
 }
 
-TEST(EliminationTest, ReportsShowTheMatrixAfterEachOperation) {
+TEST(EngineTest, ReportsShowTheMatrixAfterEachOperation) {
   Matrix m = parse_matrix({"2 4", "1 3"});
   std::ostringstream out;
   TextView view(out);
-  bool singular = false;
-  forward_eliminate(view, m, 0, singular, true);
+  forward_on_diagonal(view, m, true);
   EXPECT_EQ(out.str(),
             "szorzom a 1. sort:  1/2 \n\n 1   2  \n 1   3  \n\n\n"
             "hozzaadom a 2. sorhoz, -1  szor a 1. sort \n\n 1   2  \n 0  -1  \n\n\n"
             "szorzom a 2. sort: -1  \n\n 1   2  \n 0   1  \n\n\n");
 }
 
-TEST(EliminationTest, PivotsPastTheWordLimitsAreScaledExactly) {
+TEST(EngineTest, PivotsPastTheWordLimitsAreScaledExactly) {
   struct PivotCase {
     const char* pivot;
     const char* report;
@@ -162,10 +176,8 @@ TEST(EliminationTest, PivotsPastTheWordLimitsAreScaledExactly) {
     Matrix m = parse_matrix({c.pivot});
     std::ostringstream out;
     TextView view(out);
-    bool singular = false;
-    forward_eliminate(view, m, 0, singular, true);
+    EXPECT_FALSE(forward_on_diagonal(view, m, true)) << c.pivot;
     EXPECT_EQ(out.str(), c.report) << c.pivot;
-    EXPECT_FALSE(singular) << c.pivot;
   }
 }
 

@@ -1,0 +1,255 @@
+#include "elimination/engine.h"
+
+#include <cassert>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+template <typename M>
+constexpr bool kRational = std::is_same_v<M, Matrix>;
+
+// The events of a step, over each number type.
+void report_scaling(const EliminationRun<Matrix>& run, std::size_t row, const Rational& factor) {
+  run.report.take(Scaling{row, factor, run.m, run.console});
+}
+void report_scaling(const EliminationRun<QuadraticMatrix>& run, std::size_t row,
+                    const Quadratic& factor) {
+  run.report.take(FieldStep{FieldStep::Kind::kScaling, row, row, &factor, run.m});
+}
+void report_elimination(const EliminationRun<Matrix>& run, std::size_t changed,
+                        const Rational& factor, std::size_t pivot) {
+  run.report.take(Elimination{changed, factor, pivot, run.m, run.console});
+}
+void report_elimination(const EliminationRun<QuadraticMatrix>& run, std::size_t changed,
+                        const Quadratic& factor, std::size_t pivot) {
+  run.report.take(FieldStep{FieldStep::Kind::kElimination, changed, pivot, &factor, run.m});
+}
+void report_exchange(const EliminationRun<Matrix>& run, std::size_t row, std::size_t other,
+                     bool console) {
+  run.report.take(Exchange{row, other, run.m, console});
+}
+void report_exchange(const EliminationRun<QuadraticMatrix>& run, std::size_t row, std::size_t other,
+                     bool) {
+  run.report.take(FieldStep{FieldStep::Kind::kExchange, row, other, nullptr, run.m});
+}
+
+// The row scaled into whole numbers without a common divisor; a row of
+// whole numbers only loses its common divisor.
+void make_primitive(const EliminationRun<Matrix>& run, std::size_t row) {
+  if (is_zero_row(run.m.rows[row])) return;
+  const Rational factor = whole_factor(run.m.rows[row]);
+  if (is_exactly_one(factor)) return;
+  scale_row(run.m.rows[row], factor);
+  report_scaling(run, row, factor);
+}
+
+template <typename M>
+void scale_to_unit(const EliminationRun<M>& run, std::size_t row, std::size_t column) {
+  const auto& p = run.m.rows[row][column];
+  assert(!is_zero(p));
+  if (is_exactly_one(p)) return;
+  const auto factor = reciprocal(p);
+  scale_row(run.m.rows[row], factor);
+  report_scaling(run, row, factor);
+}
+
+// Dividing by the pivot is multiplying by its reciprocal; the value taken
+// out is the pivot itself, in lowest terms.
+void factor_out(const EliminationRun<Matrix>& run, std::size_t row, std::size_t column) {
+  const Rational& p = run.m.rows[row][column];
+  if (is_exactly_one(p)) return;
+  const Rational pivot = normalize(p.numerator, p.denominator);
+  scale_row(run.m.rows[row], reciprocal(pivot));
+  run.report.take(FactorOut{row, pivot, run.m});
+}
+
+template <typename M>
+void work_pivot(const EliminationRun<M>& run, PivotWork work, std::size_t row, std::size_t column) {
+  switch (work) {
+    case PivotWork::kNone:
+      return;
+    case PivotWork::kUnit:
+      return scale_to_unit(run, row, column);
+    case PivotWork::kUnitByValue:
+      // A pivot typed as 2/2 is 1 already: multiplying its row by 1 would
+      // be a step that changes nothing a student could see.
+      if constexpr (kRational<M>) {
+        const Rational& p = run.m.rows[row][column];
+        if (is_exactly_one(normalize(p.numerator, p.denominator))) return;
+      }
+      return scale_to_unit(run, row, column);
+    case PivotWork::kFactorOut:
+      if constexpr (kRational<M>) return factor_out(run, row, column);
+      assert(false && "a factor taken out over the rationals only");
+  }
+}
+
+template <typename M>
+void clear_scaled(const EliminationRun<M>& run, std::size_t target, std::size_t pivot_row,
+                  std::size_t column) {
+  const auto& e = run.m.rows[target][column];
+  const auto factor = negated_reciprocal(e);
+  scale_row(run.m.rows[target], factor);
+  add_row(run.m.rows[target], run.m.rows[pivot_row]);
+  report_elimination(run, target, factor, pivot_row);
+}
+
+void clear_subtract(const EliminationRun<Matrix>& run, std::size_t target, std::size_t pivot_row,
+                    std::size_t column) {
+  const Rational factor = rational_negate(run.m.rows[target][column]);
+  add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
+  run.report.take(Addition{target, factor, pivot_row, run.m, run.console});
+}
+
+void clear_integer(const EliminationRun<Matrix>& run, std::size_t target, std::size_t pivot_row,
+                   std::size_t column) {
+  const Rational& e = run.m.rows[target][column];
+  const Rational& p = run.m.rows[pivot_row][column];
+  // The changed row keeps a positive multiplier, as a course writes it:
+  // with p < 0, |p|*row + e*(pivot row) is the same step up to the sign.
+  const bool negative = sign(p.numerator) * sign(p.denominator) < 0;
+  const Rational own = negative ? rational_negate(p) : normalize(p.numerator, p.denominator);
+  const Rational factor = negative ? normalize(e.numerator, e.denominator) : rational_negate(e);
+  if (is_exactly_one(own)) {
+    add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
+    run.report.take(Addition{target, factor, pivot_row, run.m, run.console});
+  } else {
+    scale_row(run.m.rows[target], own);
+    add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
+    run.report.take(Combination{target, own, factor, pivot_row, run.m, run.console});
+  }
+  make_primitive(run, target);
+}
+
+template <typename M>
+void clear(const EliminationRun<M>& run, std::size_t target, std::size_t pivot_row,
+           std::size_t column) {
+  if (is_zero(run.m.rows[target][column])) return;
+  switch (run.strategy.clearing) {
+    case Clearing::kScaled:
+      return clear_scaled(run, target, pivot_row, column);
+    case Clearing::kSubtract:
+      if constexpr (kRational<M>) {
+        [[maybe_unused]] const Rational& p = run.m.rows[pivot_row][column];
+        assert(is_exactly_one(normalize(p.numerator, p.denominator)));
+        return clear_subtract(run, target, pivot_row, column);
+      }
+      break;
+    case Clearing::kInteger:
+      if constexpr (kRational<M>) return clear_integer(run, target, pivot_row, column);
+      break;
+  }
+  assert(false && "a route of whole numbers over the rationals only");
+}
+
+// The row at or below `row` that holds the pivot of `column`, or the row
+// count where the column has none.
+template <typename M>
+std::size_t find_pivot(const EliminationRun<M>& run, std::size_t row, std::size_t column) {
+  const auto& rows = run.m.rows;
+  switch (run.strategy.search) {
+    case PivotSearch::kFirstNonZero:
+      while (row < rows.size() && is_zero(rows[row][column])) ++row;
+      return row;
+  }
+  return rows.size();
+}
+
+}  // namespace
+
+Strategy route_strategy(Route route) {
+  Strategy s;
+  switch (route) {
+    case Route::kScaled:
+      break;
+    case Route::kLeadingOne:
+      s.forward_pivot = PivotWork::kUnitByValue;
+      s.backward_pivot = PivotWork::kNone;
+      s.clearing = Clearing::kSubtract;
+      break;
+    case Route::kInteger:
+      s.primitive_rows_first = true;
+      s.forward_pivot = PivotWork::kNone;
+      s.backward_pivot = PivotWork::kNone;
+      s.clearing = Clearing::kInteger;
+      s.unit_pivots_last = true;
+      break;
+  }
+  return s;
+}
+
+Strategy diagonal_strategy(Route route) {
+  Strategy s = route_strategy(route);
+  if (route == Route::kScaled) {
+    s.empty_column = EmptyColumn::kStopSingular;
+    s.silent_exchanges = true;
+  }
+  return s;
+}
+
+Strategy determinant_strategy() {
+  Strategy s;
+  s.empty_column = EmptyColumn::kStop;
+  s.forward_pivot = PivotWork::kFactorOut;
+  s.clearing = Clearing::kSubtract;
+  return s;
+}
+
+template <typename M>
+Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns) {
+  M& m = run.m;
+  const Strategy& s = run.strategy;
+  assert(is_rectangular(m) && columns <= column_count(m));
+  if constexpr (kRational<M>) {
+    if (s.primitive_rows_first) {
+      for (std::size_t i = 0; i < m.rows.size(); ++i) {
+        if (!is_whole_row(m.rows[i])) make_primitive(run, i);
+      }
+    }
+  }
+  Forward forward;
+  std::size_t exchanges = 0;
+  for (std::size_t c = 0; c < columns && forward.pivots.size() < m.rows.size(); ++c) {
+    const std::size_t r = forward.pivots.size();
+    const std::size_t k = find_pivot(run, r, c);
+    if (k == m.rows.size()) {
+      if (s.empty_column == EmptyColumn::kPassBy) continue;
+      forward.stopped = true;
+      if (s.empty_column == EmptyColumn::kStopSingular) {
+        for (std::size_t i = 0; i <= exchanges; ++i) {
+          run.report.take(MessageShown{Message::kSingular});
+        }
+      }
+      return forward;
+    }
+    if (k != r) {
+      std::swap(m.rows[r], m.rows[k]);
+      report_exchange(run, r, k, run.console && !s.silent_exchanges);
+      ++exchanges;
+    }
+    work_pivot(run, s.forward_pivot, r, c);
+    for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear(run, i, r, c);
+    forward.pivots.push_back(c);
+  }
+  return forward;
+}
+
+template <typename M>
+void eliminate_backward(const EliminationRun<M>& run, const std::vector<std::size_t>& pivots) {
+  for (std::size_t i = pivots.size(); i-- > 0;) {
+    work_pivot(run, run.strategy.backward_pivot, i, pivots[i]);
+    for (std::size_t r = i; r-- > 0;) clear(run, r, i, pivots[i]);
+  }
+  if (!run.strategy.unit_pivots_last) return;
+  // Only now do fractions enter, each row's once.
+  for (std::size_t i = 0; i < pivots.size(); ++i) {
+    work_pivot(run, PivotWork::kUnitByValue, i, pivots[i]);
+  }
+}
+
+template Forward eliminate_forward(const EliminationRun<Matrix>&, std::size_t);
+template Forward eliminate_forward(const EliminationRun<QuadraticMatrix>&, std::size_t);
+template void eliminate_backward(const EliminationRun<Matrix>&, const std::vector<std::size_t>&);
+template void eliminate_backward(const EliminationRun<QuadraticMatrix>&,
+                                 const std::vector<std::size_t>&);

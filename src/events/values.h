@@ -94,6 +94,30 @@ struct RowTerm {
   Rational c;
 };
 
+// A row operation of an elimination, or of a student's step, rows counted
+// from 0:
+// - kScaling: row `row` multiplied by the factor;
+// - kElimination: row `row` multiplied by the factor, then row `other` added;
+// - kExchange: rows `row` and `other` (row < other) exchanged, no factor;
+// - kFactorOut: row `row` divided by the factor, which the determinant keeps
+//   outside;
+// - kAddition: row `row` became itself plus the factor times row `other`;
+// - kCombination: row `row` became the factor times itself (left out where
+//   the factor is 0) plus each of `terms`: a row of a student's own step, or
+//   the integer route's p*row - e*pivot row.
+// The factors are pointers to values that whoever made the operation owns.
+struct RowOperation {
+  enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition, kCombination };
+  Kind kind = Kind::kScaling;
+  std::size_t row = 0;               // the row that changes; the upper row of an exchange
+  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
+  const Rational* factor = nullptr;  // null for an exchange
+  const std::vector<RowTerm>* terms = nullptr;  // kCombination's other rows
+  // A scaling's or an elimination's factor where it is a number of a
+  // quadratic field (the elimination of A - l*I); factor is then null.
+  const Quadratic* field_factor = nullptr;
+};
+
 // A row of a step read from the rows of the matrix before the step:
 // a * (row `row`) + the terms, rows counted from 0 in the matrix before.
 // a = 0 is a copy of another row (or of a combination of others); the terms

@@ -55,7 +55,7 @@ TEST(WordsTest, EachOperationHasTheDocumentsSentence) {
   const Rational factor = value_of("2");
   for (const Case& c : cases) {
     const RowOperation op{c.kind, c.row, c.other, c.kind == Kind::kExchange ? nullptr : &factor};
-    EXPECT_EQ(document_step_sentence(op), c.sentence) << c.sentence;
+    EXPECT_EQ(document_step_text(Route::kScaled, op), c.sentence) << c.sentence;
   }
 }
 
@@ -78,12 +78,12 @@ TEST(WordsTest, AStepSaysItsFactorWithItsSuffix) {
   for (const Case& c : cases) {
     const Rational factor = value_of(c.factor);
     const RowOperation op{c.kind, 1, 0, &factor};
-    EXPECT_EQ(document_step_sentence(op), c.sentence) << c.factor;
+    EXPECT_EQ(document_step_text(Route::kScaled, op), c.sentence) << c.factor;
   }
   const Quadratic two_terms{value_of("1"), value_of("-1"), 2};
   RowOperation field{Kind::kScaling, 0, 0, nullptr};
   field.field_factor = &two_terms;
-  EXPECT_EQ(document_step_sentence(field), "az 1. sort szorzom (1 − √2)-vel");
+  EXPECT_EQ(document_step_text(Route::kScaled, field), "az 1. sort szorzom (1 − √2)-vel");
 }
 
 // The suffix "-val"/"-vel" as the number is read aloud: by its last word, a
@@ -195,7 +195,7 @@ TEST(WordsTest, EverySuffixFollowsTheNumberAsItIsRead) {
 TEST(WordsTest, ADenominatorEndingInOneTakesItsSuffix) {
   const Rational eleventh = value_of("1/11");
   const RowOperation scaling{RowOperation::Kind::kScaling, 0, 0, &eleventh};
-  EXPECT_EQ(document_step_sentence(scaling), "az 1. sort szorzom 1/11-del");
+  EXPECT_EQ(document_step_text(Route::kScaled, scaling), "az 1. sort szorzom 1/11-del");
   const Rational own = value_of("5/438188727931");
   const std::vector<RowTerm> terms{{0, value_of("-2")}};
   const RowOperation combination{RowOperation::Kind::kCombination, 1, 1, &own, &terms};

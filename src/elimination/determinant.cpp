@@ -16,7 +16,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
     }
     if (k != d) {
       std::swap(m.rows[d], m.rows[k]);
-      report.take(Exchange{d, k, m, true});
+      report.take(RowStep<Matrix>{{RowOperation::Kind::kExchange, d, k}, m, true});
       c = rational_negate(c);
       report.take(DeterminantMultiplier{c});
     }
@@ -26,7 +26,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
       // taken out is the pivot itself, in lowest terms.
       const Rational pivot = normalize(p.numerator, p.denominator);
       scale_row(m.rows[d], reciprocal(pivot));
-      report.take(FactorOut{d, pivot, m});
+      report.take(RowStep<Matrix>{{RowOperation::Kind::kFactorOut, d, d, &pivot}, m, true});
       c = rational_mul(c, pivot);
       report.take(DeterminantMultiplier{c});
     }
@@ -35,7 +35,7 @@ std::optional<Rational> eliminate_for_determinant(Report& report, Matrix& m) {
       if (is_zero(e)) continue;
       const Rational factor = rational_negate(e);
       add_scaled_row(m.rows[i], m.rows[d], factor);
-      report.take(Addition{i, factor, d, m});
+      report.take(RowStep<Matrix>{{RowOperation::Kind::kAddition, i, d, &factor}, m, true});
     }
   }
   return c;

@@ -22,7 +22,7 @@ void forward_eliminate(Report& report, Matrix& m, std::size_t pivot_index, bool&
     singular = false;
     std::swap(rows[d], rows[k]);
     // The console does this exchange without a word; the other views show it.
-    report.take(Exchange{d, k, m, false});
+    report.take(RowStep<Matrix>{{RowOperation::Kind::kExchange, d, k}, m, false});
     forward_eliminate(report, m, d, singular, console);
     // Each pending exchange repeats the message of a failure further down.
     if (singular) report.take(MessageShown{Message::kSingular});

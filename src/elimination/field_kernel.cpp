@@ -13,7 +13,8 @@ void scale_to_one(Report& report, QuadraticMatrix& m, std::size_t row, std::size
   if (is_one(p)) return;
   const Quadratic factor = inverse(p);
   scale_row(m.rows[row], factor);
-  report.take(FieldStep{FieldStep::Kind::kScaling, row, row, &factor, m});
+  report.take(RowStep<QuadraticMatrix>{
+      field_operation(RowOperation::Kind::kScaling, row, row, factor), m, true});
 }
 
 void clear(Report& report, QuadraticMatrix& m, std::size_t target, std::size_t pivot_row,
@@ -24,7 +25,8 @@ void clear(Report& report, QuadraticMatrix& m, std::size_t target, std::size_t p
   const Quadratic factor = quadratic_div(minus_one, e);
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot_row]);
-  report.take(FieldStep{FieldStep::Kind::kElimination, target, pivot_row, &factor, m});
+  report.take(RowStep<QuadraticMatrix>{
+      field_operation(RowOperation::Kind::kElimination, target, pivot_row, factor), m, true});
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ std::vector<std::size_t> reduce_over_field(Report& report, QuadraticMatrix& m,
     if (k == m.rows.size()) continue;
     if (k != r) {
       std::swap(m.rows[r], m.rows[k]);
-      report.take(FieldStep{FieldStep::Kind::kExchange, r, k, nullptr, m});
+      report.take(RowStep<QuadraticMatrix>{{RowOperation::Kind::kExchange, r, k}, m, true});
     }
     scale_to_one(report, m, r, c);
     for (std::size_t i = r + 1; i < m.rows.size(); ++i) clear(report, m, i, r, c);

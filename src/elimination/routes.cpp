@@ -13,7 +13,7 @@ void make_primitive(Report& report, Matrix& m, std::size_t row, bool console) {
   const Rational factor = whole_factor(m.rows[row]);
   if (is_exactly_one(factor)) return;
   scale_row(m.rows[row], factor);
-  report.take(Scaling{row, factor, m, console});
+  report.take(RowStep<Matrix>{{RowOperation::Kind::kScaling, row, row, &factor}, m, console});
 }
 
 // Makes the pivot 1. A pivot typed as 2/2 is 1 already: multiplying its row
@@ -35,7 +35,8 @@ void clear_by_route(Report& report, Matrix& m, std::size_t target, std::size_t p
     assert(is_exactly_one(normalize(p.numerator, p.denominator)));
     const Rational factor = rational_negate(e);
     add_scaled_row(m.rows[target], m.rows[pivot_row], factor);
-    return report.take(Addition{target, factor, pivot_row, m, console});
+    return report.take(
+        RowStep<Matrix>{{RowOperation::Kind::kAddition, target, pivot_row, &factor}, m, console});
   }
   // The changed row keeps a positive multiplier, as a course writes it:
   // with p < 0, |p|*row + e*(pivot row) is the same step up to the sign.
@@ -44,11 +45,14 @@ void clear_by_route(Report& report, Matrix& m, std::size_t target, std::size_t p
   const Rational factor = negative ? normalize(e.numerator, e.denominator) : rational_negate(e);
   if (is_exactly_one(own)) {
     add_scaled_row(m.rows[target], m.rows[pivot_row], factor);
-    report.take(Addition{target, factor, pivot_row, m, console});
+    report.take(
+        RowStep<Matrix>{{RowOperation::Kind::kAddition, target, pivot_row, &factor}, m, console});
   } else {
     scale_row(m.rows[target], own);
     add_scaled_row(m.rows[target], m.rows[pivot_row], factor);
-    report.take(Combination{target, own, factor, pivot_row, m, console});
+    const std::vector<RowTerm> terms{{pivot_row, factor}};
+    report.take(RowStep<Matrix>{
+        {RowOperation::Kind::kCombination, target, target, &own, &terms}, m, console});
   }
   make_primitive(report, m, target, console);
 }

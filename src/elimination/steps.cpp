@@ -10,7 +10,7 @@ void scale_to_unit_pivot(Report& report, Matrix& m, std::size_t row, std::size_t
   if (is_exactly_one(p)) return;
   const Rational factor = reciprocal(p);
   scale_row(m.rows[row], factor);
-  report.take(Scaling{row, factor, m, console});
+  report.take(RowStep<Matrix>{{RowOperation::Kind::kScaling, row, row, &factor}, m, console});
 }
 
 void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivot_row,
@@ -20,7 +20,8 @@ void clear_entry(Report& report, Matrix& m, std::size_t target, std::size_t pivo
   const Rational factor = negated_reciprocal(e);
   scale_row(m.rows[target], factor);
   add_row(m.rows[target], m.rows[pivot_row]);
-  report.take(Elimination{target, factor, pivot_row, m, console});
+  report.take(
+      RowStep<Matrix>{{RowOperation::Kind::kElimination, target, pivot_row, &factor}, m, console});
 }
 
 bool bring_up_pivot(Report& report, Matrix& m, std::size_t row, std::size_t column, bool console) {
@@ -30,7 +31,7 @@ bool bring_up_pivot(Report& report, Matrix& m, std::size_t row, std::size_t colu
   if (k == m.rows.size()) return false;
   if (k != row) {
     std::swap(m.rows[row], m.rows[k]);
-    report.take(Exchange{row, k, m, console});
+    report.take(RowStep<Matrix>{{RowOperation::Kind::kExchange, row, k}, m, console});
   }
   return true;
 }

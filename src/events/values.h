@@ -1,6 +1,7 @@
 #ifndef MATCALC_EVENTS_VALUES_H_
 #define MATCALC_EVENTS_VALUES_H_
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -117,6 +118,14 @@ struct RowOperation {
   // quadratic field (the elimination of A - l*I); factor is then null.
   const Quadratic* field_factor = nullptr;
 };
+
+// A scaling or an elimination by a number of a quadratic field.
+// REQUIRES: kind is kScaling or kElimination; factor outlives the operation.
+inline RowOperation field_operation(RowOperation::Kind kind, std::size_t row, std::size_t other,
+                                    const Quadratic& factor) {
+  assert(kind == RowOperation::Kind::kScaling || kind == RowOperation::Kind::kElimination);
+  return {.kind = kind, .row = row, .other = other, .field_factor = &factor};
+}
 
 // A row of a step read from the rows of the matrix before the step:
 // a * (row `row`) + the terms, rows counted from 0 in the matrix before.

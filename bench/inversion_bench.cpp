@@ -83,13 +83,9 @@ bool invert_with_mpq(std::vector<MpqRow>& a) {
 struct LongestEntry : Report {
   std::size_t digits = 0;
   void take(const Event& event) override {
-    const Row* row = nullptr;
-    if (const auto* e = std::get_if<Scaling>(&event)) row = &e->m.rows[e->row];
-    if (const auto* e = std::get_if<Addition>(&event)) row = &e->m.rows[e->changed];
-    if (const auto* e = std::get_if<Combination>(&event)) row = &e->m.rows[e->changed];
-    if (const auto* e = std::get_if<Elimination>(&event)) row = &e->m.rows[e->changed];
-    if (!row) return;
-    for (const Rational& x : *row) {
+    const auto* e = std::get_if<RowStep<Matrix>>(&event);
+    if (!e || e->op.kind == RowOperation::Kind::kExchange) return;
+    for (const Rational& x : e->m.rows[e->op.row]) {
       digits = std::max({digits, to_string(x.numerator).size(), to_string(x.denominator).size()});
     }
   }

@@ -36,27 +36,7 @@ class StepChecker : public ReportTee {
                    [this](const HeadingShown& e) {
                      if (e.m) shown_ = *e.m;
                    },
-                   [this](const Exchange& e) {
-                     std::swap(shown_.rows[e.row], shown_.rows[e.other]);
-                     expect_shown(e.m, "exchange");
-                   },
-                   [this](const Scaling& e) {
-                     scale_row(shown_.rows[e.row], e.factor);
-                     expect_shown(e.m, "scaling");
-                   },
-                   [this](const Elimination& e) {
-                     scale_row(shown_.rows[e.changed], e.factor);
-                     add_row(shown_.rows[e.changed], Row(shown_.rows[e.pivot]));
-                     expect_shown(e.m, "elimination");
-                   },
-                   [this](const FactorOut& e) {
-                     scale_row(shown_.rows[e.row], rational_div(Rational{1, 1}, e.factor));
-                     expect_shown(e.m, "factor-out");
-                   },
-                   [this](const Addition& e) {
-                     add_scaled_row(shown_.rows[e.changed], Row(shown_.rows[e.pivot]), e.factor);
-                     expect_shown(e.m, "addition");
-                   },
+                   [this](const RowStep<Matrix>& e) { apply(e.op, e.m); },
                    [this](const DeterminantMultiplier& e) {
                      const Rational expected = cofactor_determinant(read);
                      EXPECT_TRUE(equal_values(
@@ -80,6 +60,36 @@ class StepChecker : public ReportTee {
   int steps = 0;
 
  private:
+  // Does op to the matrix shown and expects m.
+  void apply(const RowOperation& op, const Matrix& m) {
+    std::vector<Row>& rows = shown_.rows;
+    switch (op.kind) {
+      case RowOperation::Kind::kExchange:
+        std::swap(rows[op.row], rows[op.other]);
+        return expect_shown(m, "exchange");
+      case RowOperation::Kind::kScaling:
+        scale_row(rows[op.row], *op.factor);
+        return expect_shown(m, "scaling");
+      case RowOperation::Kind::kElimination:
+        scale_row(rows[op.row], *op.factor);
+        add_row(rows[op.row], Row(rows[op.other]));
+        return expect_shown(m, "elimination");
+      case RowOperation::Kind::kFactorOut:
+        scale_row(rows[op.row], rational_div(Rational{1, 1}, *op.factor));
+        return expect_shown(m, "factor-out");
+      case RowOperation::Kind::kAddition:
+        add_scaled_row(rows[op.row], Row(rows[op.other]), *op.factor);
+        return expect_shown(m, "addition");
+      case RowOperation::Kind::kCombination: {
+        const std::vector<Row> before = rows;
+        scale_row(rows[op.row], *op.factor);
+        for (const RowTerm& term : *op.terms)
+          add_scaled_row(rows[op.row], before[term.source], term.c);
+        return expect_shown(m, "combination");
+      }
+    }
+  }
+
   void expect_shown(const Matrix& m, const char* kind) {
     ++steps;
     EXPECT_TRUE(equal_values(m, shown_)) << kind << ": the matrix shown\n"

@@ -14,17 +14,6 @@
 
 namespace {
 
-// The matrix after the step and whether the console shows it, where the
-// event is a step of kind E.
-template <typename E>
-bool step_of(const Event& event, const Matrix*& m, bool& on_console) {
-  const auto* e = std::get_if<E>(&event);
-  if (!e) return false;
-  m = &e->m;
-  on_console = e->console;
-  return true;
-}
-
 // What a run showed: the matrix before and after each step, whether the
 // step was one that combines rows, and the matrices and values of its
 // results. A step over a quadratic field (the eigenvectors of an
@@ -49,25 +38,21 @@ struct Shown : Report {
   Matrix console_last;  // the matrix that the console showed last
 
   void take(const Event& event) override {
-    const Matrix* m = nullptr;
-    bool on_console = true;
-    step_of<Scaling>(event, m, on_console) || step_of<Exchange>(event, m, on_console) ||
-        step_of<Elimination>(event, m, on_console) || step_of<Addition>(event, m, on_console) ||
-        step_of<Combination>(event, m, on_console);
-    if (const auto* e = std::get_if<FactorOut>(&event)) m = &e->m;
-    if (m) {
+    if (const auto* e = std::get_if<RowStep<Matrix>>(&event)) {
+      using Kind = RowOperation::Kind;
+      const Kind kind = e->op.kind;
       befores.push_back(last);
       console_befores.push_back(console_last);
-      steps.push_back(*m);
-      combines.push_back(!std::holds_alternative<Scaling>(event) &&
-                         !std::holds_alternative<Exchange>(event) &&
-                         !std::holds_alternative<FactorOut>(event));
+      steps.push_back(e->m);
+      combines.push_back(kind != Kind::kScaling && kind != Kind::kExchange &&
+                         kind != Kind::kFactorOut);
       rational.push_back(true);
-      console.push_back(on_console);
-      last = *m;
-      if (on_console) console_last = *m;
+      console.push_back(e->console);
+      last = e->m;
+      if (e->console) console_last = e->m;
+      if (kind == Kind::kFactorOut) ++factor_outs;
     }
-    if (std::holds_alternative<FieldStep>(event)) {
+    if (std::holds_alternative<RowStep<QuadraticMatrix>>(event)) {
       befores.emplace_back();
       console_befores.emplace_back();
       steps.emplace_back();
@@ -78,7 +63,6 @@ struct Shown : Report {
     if (const auto* e = std::get_if<MatrixRead>(&event)) last = console_last = e->m;
     if (const auto* e = std::get_if<HeadingShown>(&event); e && e->m) last = console_last = *e->m;
     if (std::holds_alternative<RowRefused>(event)) ++refused;
-    if (std::holds_alternative<FactorOut>(event)) ++factor_outs;
     if (const auto* e = std::get_if<ResultShown>(&event)) result = e->m;
     if (const auto* e = std::get_if<RanksFound>(&event)) ranks = e->ranks;
     if (const auto* e = std::get_if<SolutionFound>(&event)) solution = e->solution;

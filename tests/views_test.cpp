@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,6 +58,32 @@ DeterminantWork copied(const DeterminantWork& work) {
   return copy;
 }
 
+// A step's operation with copies of its factors and terms, so that it
+// outlives the step.
+struct HeldOperation {
+  RowOperation op;
+  std::optional<Rational> factor;
+  std::optional<Quadratic> field_factor;
+  std::optional<std::vector<RowTerm>> terms;
+
+  // The operation, its pointers to the copies held here.
+  RowOperation operation() const {
+    RowOperation copy = op;
+    copy.factor = factor ? &*factor : nullptr;
+    copy.field_factor = field_factor ? &*field_factor : nullptr;
+    copy.terms = terms ? &*terms : nullptr;
+    return copy;
+  }
+};
+
+HeldOperation held(const RowOperation& op) {
+  HeldOperation h{op, std::nullopt, std::nullopt, std::nullopt};
+  if (op.factor) h.factor = *op.factor;
+  if (op.field_factor) h.field_factor = *op.field_factor;
+  if (op.terms) h.terms = *op.terms;
+  return h;
+}
+
 // Keeps every event with deep copies of its matrices, so that it can be played
 // again later to another report: each replayed matrix is a new object, so a
 // view can reuse nothing from the matrix it showed before.
@@ -85,37 +112,14 @@ class Recorder : public Report {
                 add([h = e.heading](Report& r) { r.take(HeadingShown{h, nullptr}); });
               }
             },
-            [this](const Scaling& e) {
-              add([row = e.row, factor = e.factor, m = e.m, console = e.console](Report& r) {
-                r.take(Scaling{row, factor, m, console});
+            [this](const RowStep<Matrix>& e) {
+              add([op = held(e.op), m = e.m, console = e.console](Report& r) {
+                r.take(RowStep<Matrix>{op.operation(), m, console});
               });
             },
-            [this](const Elimination& e) {
-              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m,
-                   console = e.console](Report& r) {
-                r.take(Elimination{changed, factor, pivot, m, console});
-              });
-            },
-            [this](const Exchange& e) {
-              add([row = e.row, other = e.other, m = e.m, console = e.console](Report& r) {
-                r.take(Exchange{row, other, m, console});
-              });
-            },
-            [this](const FactorOut& e) {
-              add([row = e.row, factor = e.factor, m = e.m](Report& r) {
-                r.take(FactorOut{row, factor, m});
-              });
-            },
-            [this](const Addition& e) {
-              add([changed = e.changed, factor = e.factor, pivot = e.pivot, m = e.m,
-                   console = e.console](Report& r) {
-                r.take(Addition{changed, factor, pivot, m, console});
-              });
-            },
-            [this](const Combination& e) {
-              add([changed = e.changed, own = e.own, factor = e.factor, pivot = e.pivot, m = e.m,
-                   console = e.console](Report& r) {
-                r.take(Combination{changed, own, factor, pivot, m, console});
+            [this](const RowStep<QuadraticMatrix>& e) {
+              add([op = held(e.op), m = e.m, console = e.console](Report& r) {
+                r.take(RowStep<QuadraticMatrix>{op.operation(), m, console});
               });
             },
             [this](const DeterminantMultiplier& e) {
@@ -179,13 +183,6 @@ class Recorder : public Report {
             },
             [this](const FieldHeadingShown& e) {
               add([h = e.heading, m = e.m](Report& r) { r.take(FieldHeadingShown{h, m}); });
-            },
-            [this](const FieldStep& e) {
-              add([kind = e.kind, row = e.row, other = e.other,
-                   factor = e.factor ? std::optional<Quadratic>(*e.factor) : std::nullopt,
-                   m = e.m](Report& r) {
-                r.take(FieldStep{kind, row, other, factor ? &*factor : nullptr, m});
-              });
             },
             [this](const FieldResultShown& e) {
               add([m = e.m](Report& r) { r.take(FieldResultShown{m}); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/catalogue.h"
 #include "test_util.h"
 #include "words/number_words.h"
 #include "words/route_words.h"
@@ -55,7 +56,7 @@ TEST(WordsTest, EachOperationHasTheDocumentsSentence) {
   const Rational factor = value_of("2");
   for (const Case& c : cases) {
     const RowOperation op{c.kind, c.row, c.other, c.kind == Kind::kExchange ? nullptr : &factor};
-    EXPECT_EQ(document_step_sentence(op), c.sentence) << c.sentence;
+    EXPECT_EQ(document_step_text(Route::kScaled, op), c.sentence) << c.sentence;
   }
 }
 
@@ -78,12 +79,12 @@ TEST(WordsTest, AStepSaysItsFactorWithItsSuffix) {
   for (const Case& c : cases) {
     const Rational factor = value_of(c.factor);
     const RowOperation op{c.kind, 1, 0, &factor};
-    EXPECT_EQ(document_step_sentence(op), c.sentence) << c.factor;
+    EXPECT_EQ(document_step_text(Route::kScaled, op), c.sentence) << c.factor;
   }
   const Quadratic two_terms{value_of("1"), value_of("-1"), 2};
   RowOperation field{Kind::kScaling, 0, 0, nullptr};
   field.field_factor = &two_terms;
-  EXPECT_EQ(document_step_sentence(field), "az 1. sort szorzom (1 − √2)-vel");
+  EXPECT_EQ(document_step_text(Route::kScaled, field), "az 1. sort szorzom (1 − √2)-vel");
 }
 
 // The suffix "-val"/"-vel" as the number is read aloud: by its last word, a
@@ -195,7 +196,7 @@ TEST(WordsTest, EverySuffixFollowsTheNumberAsItIsRead) {
 TEST(WordsTest, ADenominatorEndingInOneTakesItsSuffix) {
   const Rational eleventh = value_of("1/11");
   const RowOperation scaling{RowOperation::Kind::kScaling, 0, 0, &eleventh};
-  EXPECT_EQ(document_step_sentence(scaling), "az 1. sort szorzom 1/11-del");
+  EXPECT_EQ(document_step_text(Route::kScaled, scaling), "az 1. sort szorzom 1/11-del");
   const Rational own = value_of("5/438188727931");
   const std::vector<RowTerm> terms{{0, value_of("-2")}};
   const RowOperation combination{RowOperation::Kind::kCombination, 1, 1, &own, &terms};
@@ -259,6 +260,147 @@ TEST(RouteWordsTest, EachStepIsReadAsItsNotation) {
     EXPECT_EQ(joined(route_step_sentence(op, false), kPlainText), c.console) << c.console;
     EXPECT_EQ(joined(route_step_sentence(op, true), kUnicodeText), c.document) << c.console;
   }
+}
+
+// The route and the kind choose the words: the scaled route's own, or a
+// route's sentence as the notation reads; an elimination and the
+// determinant's division are said in the scaled route's words on every
+// route, a combination in the integer route's.
+TEST(StepWordsTest, TheRouteAndTheKindChooseTheWords) {
+  using Kind = RowOperation::Kind;
+  struct Case {
+    Route route;
+    Kind kind;
+    const char* console;
+    const char* document;
+    const char* label;
+  };
+  const Case cases[] = {
+      {Route::kScaled, Kind::kScaling, "szorzom a 3. sort: -2", "a 3. sort szorzom (−2)-vel",
+       "Sor szorzása"},
+      {Route::kLeadingOne, Kind::kScaling, "a 3. sort szorzom (-2)-vel",
+       "a 3. sort szorzom (−2)-vel", "Sor szorzása"},
+      {Route::kInteger, Kind::kScaling, "a 3. sort szorzom (-2)-vel", "a 3. sort szorzom (−2)-vel",
+       "Sor szorzása"},
+      {Route::kScaled, Kind::kElimination, "hozzaadom a 3. sorhoz, -2 szor a 1. sort",
+       "a 3. sort szorzom (−2)-vel, majd hozzáadom az 1. sort", "Elimináció"},
+      {Route::kLeadingOne, Kind::kElimination, "hozzaadom a 3. sorhoz, -2 szor a 1. sort",
+       "a 3. sort szorzom (−2)-vel, majd hozzáadom az 1. sort", "Elimináció"},
+      {Route::kScaled, Kind::kExchange, "felcserelem a 1. es a 3. sort",
+       "felcserélem az 1. és a 3. sort", "Sorcsere"},
+      {Route::kInteger, Kind::kExchange, "felcserelem az 1. es a 3. sort",
+       "felcserélem az 1. és a 3. sort", "Sorcsere"},
+      {Route::kScaled, Kind::kFactorOut, "kiemelem a 3. sorbol: -2",
+       "a 3. sorból kiemelek, a tényező a determináns elé kerül", "Kiemelés"},
+      {Route::kInteger, Kind::kFactorOut, "kiemelem a 3. sorbol: -2",
+       "a 3. sorból kiemelek, a tényező a determináns elé kerül", "Kiemelés"},
+      {Route::kScaled, Kind::kAddition, "a 3. sorhoz hozzaadom: -2 * (1. sor)",
+       "a 3. sorhoz hozzáadom az 1. sor többszörösét", "Hozzáadás"},
+      {Route::kLeadingOne, Kind::kAddition, "a 3. sorbol kivonom az 1. sor 2-szereset",
+       "a 3. sorból kivonom az 1. sor 2-szeresét", "Kivonás"},
+      {Route::kScaled, Kind::kCombination,
+       "a 3. sort szorzom (-2)-vel, majd hozzaadom az 1. sor 3-szorosat",
+       "a 3. sort szorzom (−2)-vel, majd hozzáadom az 1. sor 3-szorosát", "Szorzás és hozzáadás"},
+      {Route::kInteger, Kind::kCombination,
+       "a 3. sort szorzom (-2)-vel, majd hozzaadom az 1. sor 3-szorosat",
+       "a 3. sort szorzom (−2)-vel, majd hozzáadom az 1. sor 3-szorosát", "Szorzás és hozzáadás"},
+  };
+  const Rational factor = value_of("-2");
+  const std::vector<RowTerm> terms{{0, value_of("3")}};
+  for (const Case& c : cases) {
+    // An exchange names its upper row first.
+    const RowOperation op =
+        c.kind == Kind::kExchange
+            ? RowOperation{c.kind, 0, 2}
+            : RowOperation{c.kind, 2, 0, &factor, c.kind == Kind::kCombination ? &terms : nullptr};
+    const std::string route = entry_of(c.route).name;
+    EXPECT_EQ(console_step_text(c.route, op), c.console) << route << ": " << c.console;
+    EXPECT_EQ(document_step_text(c.route, op), c.document) << route << ": " << c.console;
+    EXPECT_STREQ(document_step_label(c.route, op), c.label) << route << ": " << c.console;
+  }
+}
+
+// The console writes the scaled route's factor of a scaling and of an
+// elimination as a padded cell, which parts it from the words after; an
+// elimination's line ends in a blank; the other steps' numbers, and every
+// number of a route's sentence, are written as they read.
+TEST(StepWordsTest, TheConsoleLineMarksItsCells) {
+  using Kind = RowOperation::Kind;
+  const Rational factor = value_of("3/4");
+  const auto cells = [](const ConsoleStepLine& line) {
+    std::string marks;
+    for (const SentencePiece& piece : line.sentence) {
+      marks += !is_number(piece) ? 'w' : piece.cell ? 'c' : 'n';
+    }
+    return marks;
+  };
+  struct Case {
+    Route route;
+    Kind kind;
+    const char* marks;  // w words, c a number as a cell, n a number as it reads
+    const char* end;
+  };
+  const Case cases[] = {
+      {Route::kScaled, Kind::kScaling, "wc", ""},
+      {Route::kScaled, Kind::kElimination, "wcw", " "},
+      {Route::kScaled, Kind::kExchange, "w", ""},
+      {Route::kScaled, Kind::kFactorOut, "wn", ""},
+      {Route::kScaled, Kind::kAddition, "wnw", ""},
+      {Route::kLeadingOne, Kind::kScaling, "wnw", ""},
+      {Route::kLeadingOne, Kind::kElimination, "wcw", " "},
+      {Route::kInteger, Kind::kAddition, "wnw", ""},
+  };
+  for (const Case& c : cases) {
+    const RowOperation op{c.kind, 1, 0, c.kind == Kind::kExchange ? nullptr : &factor};
+    const ConsoleStepLine line = console_step_line(c.route, op);
+    EXPECT_EQ(cells(line), c.marks) << entry_of(c.route).name << " " << name_of(c.kind);
+    EXPECT_STREQ(line.end, c.end) << entry_of(c.route).name << " " << name_of(c.kind);
+  }
+}
+
+// A factor of a quadratic field stands in parentheses where it has two
+// terms, on the console as after an operator; written unpadded, a blank
+// parts a cell from the words after it.
+TEST(StepWordsTest, AFieldFactorOfTwoTermsIsParenthesized) {
+  using Kind = RowOperation::Kind;
+  const Quadratic two_terms{value_of("1"), value_of("-1"), 2};
+  const Quadratic root{value_of("0"), value_of("1/2"), 3};
+  const Quadratic rational{value_of("-3"), value_of("0"), 5};
+  struct Case {
+    const Quadratic& factor;
+    Kind kind;
+    const char* console;
+    const char* document;
+  };
+  const Case cases[] = {
+      {two_terms, Kind::kScaling, "szorzom a 1. sort: (1 - sqrt(2))",
+       "az 1. sort szorzom (1 − √2)-vel"},
+      {two_terms, Kind::kElimination, "hozzaadom a 1. sorhoz, (1 - sqrt(2)) szor a 2. sort",
+       "az 1. sort szorzom (1 − √2)-vel, majd hozzáadom a 2. sort"},
+      {root, Kind::kElimination, "hozzaadom a 1. sorhoz, 1/2*sqrt(3) szor a 2. sort",
+       "az 1. sort szorzom 1/2·√3-mal, majd hozzáadom a 2. sort"},
+      {rational, Kind::kScaling, "szorzom a 1. sort: -3", "az 1. sort szorzom (−3)-mal"},
+  };
+  for (const Case& c : cases) {
+    const RowOperation op = field_operation(c.kind, 0, c.kind == Kind::kScaling ? 0 : 1, c.factor);
+    EXPECT_EQ(console_step_text(Route::kScaled, op), c.console) << c.console;
+    EXPECT_EQ(document_step_text(Route::kScaled, op), c.document) << c.console;
+    EXPECT_TRUE(console_step_line(Route::kScaled, op).sentence[1].cell) << c.console;
+  }
+}
+
+TEST(StepWordsTest, EachKindHasItsNameForPrograms) {
+  using Kind = RowOperation::Kind;
+  struct Case {
+    Kind kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {Kind::kScaling, "scaling"},   {Kind::kElimination, "elimination"},
+      {Kind::kExchange, "exchange"}, {Kind::kFactorOut, "factor-out"},
+      {Kind::kAddition, "addition"}, {Kind::kCombination, "combination"},
+  };
+  for (const Case& c : cases) EXPECT_STREQ(name_of(c.kind), c.name) << c.name;
 }
 
 TEST(RouteWordsTest, TheMultipleTakesTheVowelsOfTheLastWordRead) {

@@ -15,10 +15,12 @@ class Multiplier : public Report {
   explicit Multiplier(Report& report) : report_(report) {}
   void take(const Event& event) override {
     report_.take(event);
-    if (std::holds_alternative<Exchange>(event)) {
+    const auto* step = std::get_if<RowStep<Matrix>>(&event);
+    if (!step) return;
+    if (step->op.kind == RowOperation::Kind::kExchange) {
       c_ = rational_negate(c_);
-    } else if (const auto* out = std::get_if<FactorOut>(&event)) {
-      c_ = rational_mul(c_, out->factor);
+    } else if (step->op.kind == RowOperation::Kind::kFactorOut) {
+      c_ = rational_mul(c_, *step->op.factor);
     } else {
       return;
     }

@@ -3,35 +3,26 @@
 #include <cassert>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
 template <typename M>
 constexpr bool kRational = std::is_same_v<M, Matrix>;
 
-// The events of a step, over each number type.
-void report_scaling(const EliminationRun<Matrix>& run, std::size_t row, const Rational& factor) {
-  run.report.take(Scaling{row, factor, run.m, run.console});
+// An operation with its factor, of the number type of the matrix.
+RowOperation with_factor(RowOperation::Kind kind, std::size_t row, std::size_t other,
+                         const Rational& factor) {
+  return {kind, row, other, &factor};
 }
-void report_scaling(const EliminationRun<QuadraticMatrix>& run, std::size_t row,
-                    const Quadratic& factor) {
-  run.report.take(FieldStep{FieldStep::Kind::kScaling, row, row, &factor, run.m});
+RowOperation with_factor(RowOperation::Kind kind, std::size_t row, std::size_t other,
+                         const Quadratic& factor) {
+  return field_operation(kind, row, other, factor);
 }
-void report_elimination(const EliminationRun<Matrix>& run, std::size_t changed,
-                        const Rational& factor, std::size_t pivot) {
-  run.report.take(Elimination{changed, factor, pivot, run.m, run.console});
-}
-void report_elimination(const EliminationRun<QuadraticMatrix>& run, std::size_t changed,
-                        const Quadratic& factor, std::size_t pivot) {
-  run.report.take(FieldStep{FieldStep::Kind::kElimination, changed, pivot, &factor, run.m});
-}
-void report_exchange(const EliminationRun<Matrix>& run, std::size_t row, std::size_t other,
-                     bool console) {
-  run.report.take(Exchange{row, other, run.m, console});
-}
-void report_exchange(const EliminationRun<QuadraticMatrix>& run, std::size_t row, std::size_t other,
-                     bool) {
-  run.report.take(FieldStep{FieldStep::Kind::kExchange, row, other, nullptr, run.m});
+
+template <typename M>
+void report_step(const EliminationRun<M>& run, const RowOperation& op) {
+  run.report.take(RowStep<M>{op, run.m, run.console});
 }
 
 // The row scaled into whole numbers without a common divisor; a row of
@@ -41,7 +32,7 @@ void make_primitive(const EliminationRun<Matrix>& run, std::size_t row) {
   const Rational factor = whole_factor(run.m.rows[row]);
   if (is_exactly_one(factor)) return;
   scale_row(run.m.rows[row], factor);
-  report_scaling(run, row, factor);
+  report_step(run, {RowOperation::Kind::kScaling, row, row, &factor});
 }
 
 template <typename M>
@@ -51,7 +42,7 @@ void scale_to_unit(const EliminationRun<M>& run, std::size_t row, std::size_t co
   if (is_exactly_one(p)) return;
   const auto factor = reciprocal(p);
   scale_row(run.m.rows[row], factor);
-  report_scaling(run, row, factor);
+  report_step(run, with_factor(RowOperation::Kind::kScaling, row, row, factor));
 }
 
 // Dividing by the pivot is multiplying by its reciprocal; the value taken
@@ -61,7 +52,7 @@ void factor_out(const EliminationRun<Matrix>& run, std::size_t row, std::size_t 
   if (is_exactly_one(p)) return;
   const Rational pivot = normalize(p.numerator, p.denominator);
   scale_row(run.m.rows[row], reciprocal(pivot));
-  run.report.take(FactorOut{row, pivot, run.m});
+  report_step(run, {RowOperation::Kind::kFactorOut, row, row, &pivot});
 }
 
 template <typename M>
@@ -92,14 +83,14 @@ void clear_scaled(const EliminationRun<M>& run, std::size_t target, std::size_t 
   const auto factor = negated_reciprocal(e);
   scale_row(run.m.rows[target], factor);
   add_row(run.m.rows[target], run.m.rows[pivot_row]);
-  report_elimination(run, target, factor, pivot_row);
+  report_step(run, with_factor(RowOperation::Kind::kElimination, target, pivot_row, factor));
 }
 
 void clear_subtract(const EliminationRun<Matrix>& run, std::size_t target, std::size_t pivot_row,
                     std::size_t column) {
   const Rational factor = rational_negate(run.m.rows[target][column]);
   add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
-  run.report.take(Addition{target, factor, pivot_row, run.m, run.console});
+  report_step(run, {RowOperation::Kind::kAddition, target, pivot_row, &factor});
 }
 
 void clear_integer(const EliminationRun<Matrix>& run, std::size_t target, std::size_t pivot_row,
@@ -113,11 +104,12 @@ void clear_integer(const EliminationRun<Matrix>& run, std::size_t target, std::s
   const Rational factor = negative ? normalize(e.numerator, e.denominator) : rational_negate(e);
   if (is_exactly_one(own)) {
     add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
-    run.report.take(Addition{target, factor, pivot_row, run.m, run.console});
+    report_step(run, {RowOperation::Kind::kAddition, target, pivot_row, &factor});
   } else {
     scale_row(run.m.rows[target], own);
     add_scaled_row(run.m.rows[target], run.m.rows[pivot_row], factor);
-    run.report.take(Combination{target, own, factor, pivot_row, run.m, run.console});
+    const std::vector<RowTerm> terms{{pivot_row, factor}};
+    report_step(run, {RowOperation::Kind::kCombination, target, target, &own, &terms});
   }
   make_primitive(run, target);
 }
@@ -225,7 +217,8 @@ Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns) {
     }
     if (k != r) {
       std::swap(m.rows[r], m.rows[k]);
-      report_exchange(run, r, k, run.console && !s.silent_exchanges);
+      run.report.take(
+          RowStep<M>{{RowOperation::Kind::kExchange, r, k}, m, run.console && !s.silent_exchanges});
       ++exchanges;
     }
     work_pivot(run, s.forward_pivot, r, c);

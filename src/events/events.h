@@ -107,15 +107,13 @@ enum class Result {
 // matrix, the factor) and never copies it: a step shows the very Matrix
 // object that the computation changes. Rows are counted from 0.
 //
-// The steps (Scaling, Elimination, Exchange, FactorOut, Addition,
-// Combination) each
-// report one row operation on the matrix of the event before: the same
-// Matrix object, changed in the row the step names and nowhere else. Rows
-// may have been exchanged in between, silently or by an Exchange, but only
-// as whole rows that keep their storage (std::swap). Views rely on it to
-// format only the named row again; debug builds check it. Any other change
-// of a matrix is shown through an event that is not a step, as a heading or
-// a result.
+// The steps (RowStep) each report one row operation on the matrix of the
+// event before: the same Matrix object, changed in the row the operation
+// names and nowhere else. Rows may have been exchanged in between, silently
+// or by an exchange step, but only as whole rows that keep their storage
+// (std::swap). Views rely on it to format only the named row again; debug
+// builds check it. Any other change of a matrix is shown through an event
+// that is not a step, as a heading or a result.
 
 // The dialogue: what a person at the keyboard needs to see.
 struct Intro {};
@@ -146,52 +144,18 @@ struct HeadingShown {
   Heading heading;
   const Matrix* m;
 };
-// Row `row` was multiplied by factor; m is the matrix after it. `console`
-// tells whether the console shows the step (without --all-steps): the
-// inversion's steps and the exchanges of the Gauss elimination are done
-// silently there, yet every view that shows all steps gets them.
-struct Scaling {
-  std::size_t row;
-  const Rational& factor;
-  const Matrix& m;
-  bool console;
-};
-// Row `changed` was multiplied by factor, then row `pivot` was added to it.
-struct Elimination {
-  std::size_t changed;
-  const Rational& factor;
-  std::size_t pivot;
-  const Matrix& m;
-  bool console;
-};
-// Rows `row` and `other` (row < other) were exchanged.
-struct Exchange {
-  std::size_t row;
-  std::size_t other;
-  const Matrix& m;
-  bool console;
-};
-// Row `row` was divided by factor, which the determinant keeps outside.
-struct FactorOut {
-  std::size_t row;
-  const Rational& factor;
-  const Matrix& m;
-};
-// Row `changed` became itself plus factor times row `pivot`.
-struct Addition {
-  std::size_t changed;
-  const Rational& factor;
-  std::size_t pivot;
-  const Matrix& m;
-  bool console = true;
-};
-// Row `changed` became own times itself plus factor times row `pivot`.
-struct Combination {
-  std::size_t changed;
-  const Rational& own;
-  const Rational& factor;
-  std::size_t pivot;
-  const Matrix& m;
+// One row operation of an elimination and the matrix after it: a Matrix,
+// or a QuadraticMatrix in the elimination of A - l*I over a quadratic field
+// (whose factors are then op.field_factor). The factors that op points to
+// belong to whoever reports the step and live until `take` returns.
+// `console` tells whether the console shows the step without --all-steps:
+// the inversion's steps and the exchanges of the Gauss elimination are done
+// silently there, yet every view that shows all steps gets them. The
+// determinant's kFactorOut, and every step over a field, the console shows.
+template <typename M>
+struct RowStep {
+  RowOperation op;
+  const M& m;
   bool console;
 };
 // The determinant is multiplier times that of the matrix shown last.
@@ -282,20 +246,10 @@ struct FieldEigenvalueFound {
 // The elimination of A - l*I over a quadratic field, in the stages and the
 // steps of the rational one (reduce_for_kernel): a stage's heading with the
 // matrix it starts from or reaches, a row operation with the matrix after
-// it, and the reduced form. Views show every row of such a matrix afresh.
+// it (a RowStep<QuadraticMatrix>), and the reduced form. Views show every
+// row of such a matrix afresh.
 struct FieldHeadingShown {
   Heading heading;
-  const QuadraticMatrix& m;
-};
-// kScaling: row `row` multiplied by *factor; kElimination: row `row`
-// multiplied by *factor, then row `other` added; kExchange: rows `row` and
-// `other` (row < other) exchanged, factor null.
-struct FieldStep {
-  enum class Kind { kScaling, kElimination, kExchange };
-  Kind kind;
-  std::size_t row;
-  std::size_t other;
-  const Quadratic* factor;
   const QuadraticMatrix& m;
 };
 struct FieldResultShown {
@@ -351,21 +305,18 @@ struct SignOff {};
 
 using Event =
     std::variant<Intro, UnknownCommand, PromptShown, RowRefused, CommandChosen, MatrixRead,
-                 InputComplete, HeadingShown, Scaling, Elimination, Exchange, FactorOut, Addition,
-                 Combination, DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound,
-                 BasisFound, CharacteristicMatrix, DeterminantWorked, PolynomialFound,
-                 RootSearchBegun, RootDivided, RootsSplit, RestFactored, LeftoverLooked,
-                 FreeUnknowns, EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
-                 FieldResultShown, FieldBasisFound, Diagonalization, MessageShown, ResultShown,
-                 RanksFound, SolutionFound, StepChecked, ChainChecked, SignOff>;
+                 InputComplete, HeadingShown, RowStep<Matrix>, RowStep<QuadraticMatrix>,
+                 DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
+                 CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
+                 RootDivided, RootsSplit, RestFactored, LeftoverLooked, FreeUnknowns,
+                 EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldResultShown,
+                 FieldBasisFound, Diagonalization, MessageShown, ResultShown, RanksFound,
+                 SolutionFound, StepChecked, ChainChecked, SignOff>;
 
-// True for the row operations: the six over the rationals and a step
-// over a quadratic field.
+// True for the row operations, over the rationals or a quadratic field.
 inline bool is_step(const Event& event) {
-  return std::holds_alternative<Scaling>(event) || std::holds_alternative<Elimination>(event) ||
-         std::holds_alternative<Exchange>(event) || std::holds_alternative<FactorOut>(event) ||
-         std::holds_alternative<Addition>(event) || std::holds_alternative<Combination>(event) ||
-         std::holds_alternative<FieldStep>(event);
+  return std::holds_alternative<RowStep<Matrix>>(event) ||
+         std::holds_alternative<RowStep<QuadraticMatrix>>(event);
 }
 
 // The receiver of a run's events.

@@ -1,6 +1,7 @@
 #ifndef MATCALC_EVENTS_VALUES_H_
 #define MATCALC_EVENTS_VALUES_H_
 
+#include <cassert>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -93,6 +94,38 @@ struct RowTerm {
   std::size_t source = 0;
   Rational c;
 };
+
+// A row operation of an elimination, or of a student's step, rows counted
+// from 0:
+// - kScaling: row `row` multiplied by the factor;
+// - kElimination: row `row` multiplied by the factor, then row `other` added;
+// - kExchange: rows `row` and `other` (row < other) exchanged, no factor;
+// - kFactorOut: row `row` divided by the factor, which the determinant keeps
+//   outside;
+// - kAddition: row `row` became itself plus the factor times row `other`;
+// - kCombination: row `row` became the factor times itself (left out where
+//   the factor is 0) plus each of `terms`: a row of a student's own step, or
+//   the integer route's p*row - e*pivot row.
+// The factors are pointers to values that whoever made the operation owns.
+struct RowOperation {
+  enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition, kCombination };
+  Kind kind = Kind::kScaling;
+  std::size_t row = 0;               // the row that changes; the upper row of an exchange
+  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
+  const Rational* factor = nullptr;  // null for an exchange
+  const std::vector<RowTerm>* terms = nullptr;  // kCombination's other rows
+  // A scaling's or an elimination's factor where it is a number of a
+  // quadratic field (the elimination of A - l*I); factor is then null.
+  const Quadratic* field_factor = nullptr;
+};
+
+// A scaling or an elimination by a number of a quadratic field.
+// REQUIRES: kind is kScaling or kElimination; factor outlives the operation.
+inline RowOperation field_operation(RowOperation::Kind kind, std::size_t row, std::size_t other,
+                                    const Quadratic& factor) {
+  assert(kind == RowOperation::Kind::kScaling || kind == RowOperation::Kind::kElimination);
+  return {.kind = kind, .row = row, .other = other, .field_factor = &factor};
+}
 
 // A row of a step read from the rows of the matrix before the step:
 // a * (row `row`) + the terms, rows counted from 0 in the matrix before.

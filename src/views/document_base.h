@@ -55,28 +55,11 @@ class DocumentBase : public MatrixView<View> {
   requires one_of<E, UnknownCommand, RowRefused, InputComplete>
   void on(const E&) {}
 
-  // Every row operation as one RowOperation, for the views that write all
-  // steps alike in View::show_step(op, console, m), console telling whether
-  // the console shows it without --all-steps; a view that writes each kind
-  // in its own form names these kinds itself.
-  void on(const Scaling& e) {
-    step({RowOperation::Kind::kScaling, e.row, e.row, &e.factor}, e.console, e.m);
-  }
-  void on(const Elimination& e) {
-    step({RowOperation::Kind::kElimination, e.changed, e.pivot, &e.factor}, e.console, e.m);
-  }
-  void on(const Exchange& e) {
-    step({RowOperation::Kind::kExchange, e.row, e.other, nullptr}, e.console, e.m);
-  }
-  void on(const FactorOut& e) {
-    step({RowOperation::Kind::kFactorOut, e.row, e.row, &e.factor}, true, e.m);
-  }
-  void on(const Addition& e) {
-    step({RowOperation::Kind::kAddition, e.changed, e.pivot, &e.factor}, e.console, e.m);
-  }
-  void on(const Combination& e) {
-    const std::vector<RowTerm> terms{{e.pivot, e.factor}};
-    step({RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms}, e.console, e.m);
+  // Every step, over the rationals or a quadratic field, for the views
+  // that write all steps alike in View::show_step(op, console, m).
+  template <typename M>
+  void on(const RowStep<M>& e) {
+    static_cast<View&>(*this).show_step(e.op, e.console, e.m);
   }
 
  protected:
@@ -126,10 +109,6 @@ class DocumentBase : public MatrixView<View> {
   Command command_ = Command::kGauss;
   bool widened_ = false;
   const char* phase_title_ = nullptr;
-
-  void step(const RowOperation& op, bool console, const Matrix& m) {
-    static_cast<View&>(*this).show_step(op, console, m);
-  }
 };
 
 #endif  // MATCALC_VIEWS_DOCUMENT_BASE_H_

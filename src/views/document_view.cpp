@@ -91,16 +91,11 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   const Markup::Span& strong = markup_.styles[static_cast<int>(Markup::Style::kStrong)];
   begin_paragraph();
   line_ += strong.open;
-  markup_.append_text(line_,
-                      route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
+  markup_.append_text(line_, document_step_label(route_, op));
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';
-  if (route_ != Route::kScaled) {
-    write_route_sentence(op);
-  } else {
-    write_step_words(op);
-  }
+  write_step_sentence(document_step_sentence(route_, op));
   line_ += ": ";
   body_.clear();
   const std::size_t width = append_operation(body_, op, kTexMath);
@@ -109,40 +104,22 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   write_matrix(m, false);
 }
 
-void DocumentView::write_route_sentence(const RowOperation& op) {
-  for (const SentencePiece& piece : route_step_sentence(op, true)) {
-    if (!piece.number) {
+void DocumentView::write_step_sentence(const StepSentence& sentence) {
+  for (const SentencePiece& piece : sentence) {
+    if (!is_number(piece)) {
       markup_.append_text(line_, piece.text);
       continue;
     }
-    body_.clear();
-    if (piece.parenthesized) body_ += '(';
-    append_number(body_, *piece.number, kTexTextMath);
-    if (piece.parenthesized) body_ += ')';
-    append_math(body_);
-  }
-}
-
-void DocumentView::write_step_words(const RowOperation& op) {
-  const DocumentStepWords words = document_step_words(op);
-  markup_.append_text(line_, words.before);
-  if (words.factor) {
-    body_.clear();
-    if (words.parenthesized) body_ += '(';
     // Within the sentence a fraction is as high as the text around it.
-    if (op.field_factor) {
-      append_quadratic(body_, *op.field_factor, kTexTextMath);
-    } else {
-      append_number(body_, *op.factor, kTexTextMath);
-    }
-    if (words.parenthesized) body_ += ')';
+    body_.clear();
+    append_piece(body_, piece, kTexTextMath);
     append_math(body_);
   }
-  markup_.append_text(line_, words.after);
 }
 
-// The base's steps over the rationals come here from other units.
+// The base's steps come here from other units.
 template void DocumentView::show_step(const RowOperation& op, bool, const Matrix& m);
+template void DocumentView::show_step(const RowOperation& op, bool, const QuadraticMatrix& m);
 
 void DocumentView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
@@ -603,16 +580,6 @@ void DocumentView::on(const FieldHeadingShown& e) {
     markup_.append_text(line_, std::string(" (") + kDocumentPreviousMatrix + ")");
   end_heading(2);
   if (!above) write_matrix(m, false);
-}
-
-void DocumentView::on(const FieldStep& e) {
-  const auto& [kind, row, other, factor, m] = e;
-  RowOperation op{kind == FieldStep::Kind::kScaling       ? RowOperation::Kind::kScaling
-                  : kind == FieldStep::Kind::kElimination ? RowOperation::Kind::kElimination
-                                                          : RowOperation::Kind::kExchange,
-                  row, other, nullptr};
-  op.field_factor = factor;
-  show_step(op, true, m);
 }
 
 void DocumentView::on(const FieldResultShown& e) {

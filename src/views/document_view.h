@@ -10,7 +10,7 @@
 #include "views/document_base.h"
 #include "views/markup.h"
 #include "views/page_layout.h"
-#include "words/route_words.h"
+#include "words/step_words.h"
 
 // The run as a document for a reader: the command and its stages as
 // headings, each step as a paragraph with its label, its sentence and its
@@ -29,8 +29,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   template <typename E>
   void before(const E&) {
     if constexpr (!std::is_same_v<E, DeterminantMultiplier>) close_unit(page_, markup_, lines_);
-    if constexpr (!one_of<E, Scaling, Elimination, Exchange, FactorOut, Addition, Combination,
-                          DeterminantMultiplier, FieldStep>)
+    if constexpr (!one_of<E, RowStep<Matrix>, RowStep<QuadraticMatrix>, DeterminantMultiplier>)
       end_step_line(page_, markup_, lines_);
     if constexpr (!one_of<E, MatrixRead, HeadingShown, PromptShown, InputComplete, RowRefused,
                           UnknownCommand, RankFound, ResultShown, FieldHeadingShown,
@@ -59,7 +58,6 @@ class DocumentView : public DocumentBase<DocumentView> {
   void on(const EigenvalueFound& e);
   void on(const FieldEigenvalueFound& e);
   void on(const FieldHeadingShown& e);
-  void on(const FieldStep& e);
   void on(const FieldResultShown& e);
   void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
@@ -118,10 +116,8 @@ class DocumentView : public DocumentBase<DocumentView> {
 
   // Appends math in a line of text, scaled where it is wide.
   void append_math(const std::string& math);
-  // A step's sentence in the line being made: a route's own, or the words
-  // of every other step.
-  void write_route_sentence(const RowOperation& op);
-  void write_step_words(const RowOperation& op);
+  // A step's sentence in the line being made, its numbers in math.
+  void write_step_sentence(const StepSentence& sentence);
   // A paragraph of text, math and text.
   void math_paragraph(std::string_view text, const std::string& math, std::string_view after);
   // A determinant's work: the matrix with bars and its value, or its

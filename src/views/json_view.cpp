@@ -1,5 +1,7 @@
 #include "views/json_view.h"
 
+#include <cassert>
+#include <type_traits>
 #include <utility>
 
 #include "commands/catalogue.h"
@@ -48,91 +50,56 @@ void JsonView::on(const HeadingShown& e) {
   }
 }
 
-void JsonView::on(const Scaling& e) {
-  const auto& [row, factor, m, console] = e;
-  const std::string shown = plain_text(factor);
-  line_ += "{\"event\":\"step\",\"kind\":\"scaling\",\"row\":" + std::to_string(row + 1) + ',';
-  append_json_field(line_, "factor", shown);
+template <typename M>
+void JsonView::show_step(const RowOperation& op, bool console, const M& m) {
+  line_ += "{\"event\":\"step\",\"kind\":\"";
+  line_ += name_of(op.kind);
+  line_ += "\",\"row\":" + std::to_string(op.row + 1);
+  append_step_values(op);
   line_ += ',';
-  const RowOperation op{RowOperation::Kind::kScaling, row, row, &factor};
-  append_json_field(
-      line_, "text",
-      route_ != Route::kScaled ? route_text(op) : sentence(scaling_words(row), shown));
+  append_json_field(line_, "text", console_step_text(route_, op));
   append_notation(op);
   append_console(console);
-  finish_with_matrix(m);
+  if constexpr (std::is_same_v<M, QuadraticMatrix>) {
+    finish_with_field_matrix(m);
+  } else {
+    finish_with_matrix(m);
+  }
 }
 
-void JsonView::on(const Elimination& e) {
-  const auto& [changed, factor, pivot, m, console] = e;
-  const std::string shown = plain_text(factor);
-  line_ += "{\"event\":\"step\",\"kind\":\"elimination\",\"row\":" + std::to_string(changed + 1) +
-           ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
-  append_json_field(line_, "factor", shown);
+// The base's steps come here from other units.
+template void JsonView::show_step(const RowOperation& op, bool, const Matrix& m);
+template void JsonView::show_step(const RowOperation& op, bool, const QuadraticMatrix& m);
+
+void JsonView::append_step_values(const RowOperation& op) {
+  using Kind = RowOperation::Kind;
+  switch (op.kind) {
+    case Kind::kExchange:
+      line_ += ",\"other_row\":" + std::to_string(op.other + 1);
+      return;
+    case Kind::kCombination:
+      // The integer route's p*row - e*pivot row, of one term.
+      assert(op.terms && op.terms->size() == 1);
+      line_ += ",\"pivot_row\":" + std::to_string(op.terms->front().source + 1) + ',';
+      append_json_field(line_, "own", plain_text(*op.factor));
+      line_ += ',';
+      append_json_field(line_, "factor", plain_text(op.terms->front().c));
+      return;
+    case Kind::kElimination:
+    case Kind::kAddition:
+      line_ += ",\"pivot_row\":" + std::to_string(op.other + 1);
+      break;
+    case Kind::kScaling:
+    case Kind::kFactorOut:
+      break;
+  }
   line_ += ',';
-  append_json_field(line_, "text", sentence(elimination_words(changed, pivot), shown));
-  append_notation({RowOperation::Kind::kElimination, changed, pivot, &factor});
-  append_console(console);
-  finish_with_matrix(m);
-}
-
-void JsonView::on(const Exchange& e) {
-  const auto& [row, other, m, console] = e;
-  line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
-           ",\"other_row\":" + std::to_string(other + 1) + ',';
-  const RowOperation op{RowOperation::Kind::kExchange, row, other, nullptr};
-  append_json_field(line_, "text",
-                    route_ != Route::kScaled ? route_text(op) : exchange_sentence(row, other));
-  append_notation(op);
-  append_console(console);
-  finish_with_matrix(m);
-}
-
-void JsonView::on(const FactorOut& e) {
-  const auto& [row, factor, m] = e;
-  const std::string shown = plain_text(factor);
-  line_ += "{\"event\":\"step\",\"kind\":\"factor-out\",\"row\":" + std::to_string(row + 1) + ',';
-  append_json_field(line_, "factor", shown);
-  line_ += ',';
-  append_json_field(line_, "text", sentence(factor_out_words(row), shown));
-  append_notation({RowOperation::Kind::kFactorOut, row, row, &factor});
-  append_console(true);
-  finish_with_matrix(m);
-}
-
-void JsonView::on(const Addition& e) {
-  const auto& [changed, factor, pivot, m, console] = e;
-  const std::string shown = plain_text(factor);
-  line_ += "{\"event\":\"step\",\"kind\":\"addition\",\"row\":" + std::to_string(changed + 1) +
-           ",\"pivot_row\":" + std::to_string(pivot + 1) + ',';
-  append_json_field(line_, "factor", shown);
-  line_ += ',';
-  const RowOperation op{RowOperation::Kind::kAddition, changed, pivot, &factor};
-  append_json_field(
-      line_, "text",
-      route_ != Route::kScaled ? route_text(op) : sentence(addition_words(changed, pivot), shown));
-  append_notation(op);
-  append_console(console);
-  finish_with_matrix(m);
-}
-
-void JsonView::on(const Combination& e) {
-  line_ += "{\"event\":\"step\",\"kind\":\"combination\",\"row\":" + std::to_string(e.changed + 1) +
-           ",\"pivot_row\":" + std::to_string(e.pivot + 1) + ',';
-  append_json_field(line_, "own", plain_text(e.own));
-  line_ += ',';
-  append_json_field(line_, "factor", plain_text(e.factor));
-  line_ += ',';
-  const std::vector<RowTerm> terms{{e.pivot, e.factor}};
-  const RowOperation op{RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms};
-  append_json_field(line_, "text", route_text(op));
-  append_notation(op);
-  append_console(e.console);
-  finish_with_matrix(e.m);
-}
-
-std::string JsonView::route_text(const RowOperation& op) const {
-  return joined(route_step_sentence(op, false), kPlainText);
+  if (op.field_factor) {
+    line_ += "\"factor\":";
+    append_json_quadratic(line_, *op.field_factor);
+  } else {
+    append_json_field(line_, "factor", plain_text(*op.factor));
+  }
 }
 
 void JsonView::on(const DeterminantMultiplier& e) {
@@ -486,41 +453,6 @@ void JsonView::on(const FieldHeadingShown& e) {
   begin_event("heading", "kind", name_of(e.heading), text_of(e.heading));
   append_words(document_text_of(e.heading));
   finish_with_field_matrix(e.m);
-}
-
-void JsonView::on(const FieldStep& e) {
-  const auto& [kind, row, other, factor, m] = e;
-  if (kind == FieldStep::Kind::kExchange) {
-    line_ += "{\"event\":\"step\",\"kind\":\"exchange\",\"row\":" + std::to_string(row + 1) +
-             ",\"other_row\":" + std::to_string(other + 1) + ',';
-    append_json_field(line_, "text", exchange_sentence(row, other));
-    append_notation({RowOperation::Kind::kExchange, row, other, nullptr});
-    append_console(true);
-    finish_with_field_matrix(m);
-    return;
-  }
-  const bool scaling = kind == FieldStep::Kind::kScaling;
-  std::string shown;
-  if (is_rational(*factor)) {
-    shown = plain_text(factor->a);
-  } else {
-    append_quadratic_operand(shown, *factor, kPlainText);
-  }
-  line_ += "{\"event\":\"step\",\"kind\":\"";
-  line_ += scaling ? "scaling" : "elimination";
-  line_ += "\",\"row\":" + std::to_string(row + 1);
-  if (!scaling) line_ += ",\"pivot_row\":" + std::to_string(other + 1);
-  line_ += ",\"factor\":";
-  append_json_quadratic(line_, *factor);
-  line_ += ',';
-  append_json_field(line_, "text",
-                    sentence(scaling ? scaling_words(row) : elimination_words(row, other), shown));
-  RowOperation op{scaling ? RowOperation::Kind::kScaling : RowOperation::Kind::kElimination, row,
-                  other, nullptr};
-  op.field_factor = factor;
-  append_notation(op);
-  append_console(true);
-  finish_with_field_matrix(m);
 }
 
 void JsonView::on(const FieldResultShown& e) {
@@ -920,10 +852,8 @@ void JsonView::append_notation(const RowOperation& op) {
   line_ += ',';
   append_json_field(line_, "notation", operation_notation(op));
   line_ += ',';
-  append_json_field(line_, "label",
-                    route_ != Route::kScaled ? route_step_label(op) : document_label(op.kind));
-  append_words(route_ != Route::kScaled ? joined(route_step_sentence(op, true), kUnicodeText)
-                                        : document_step_sentence(op));
+  append_json_field(line_, "label", document_step_label(route_, op));
+  append_words(document_step_text(route_, op));
 }
 
 void JsonView::append_words(std::string_view words) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "views/document_base.h"
-#include "words/route_words.h"
+#include "words/step_words.h"
 
 // The run as JSON Lines for programs: a first line naming the format and its
 // version, one object per event, and a last line that closes the run, so that
@@ -27,12 +27,6 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const CommandChosen& e);
   void on(const MatrixRead& e);
   void on(const HeadingShown& e);
-  void on(const Scaling& e);
-  void on(const Elimination& e);
-  void on(const Exchange& e);
-  void on(const FactorOut& e);
-  void on(const Addition& e);
-  void on(const Combination& e);
   void on(const DeterminantMultiplier& e);
   void on(const ZeroColumn& e);
   void on(const DeterminantValue& e);
@@ -50,7 +44,6 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const EigenvalueFound& e);
   void on(const FieldEigenvalueFound& e);
   void on(const FieldHeadingShown& e);
-  void on(const FieldStep& e);
   void on(const FieldResultShown& e);
   void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
@@ -63,8 +56,16 @@ class JsonView : public DocumentBase<JsonView> {
   void on(const SignOff& e);
 
  private:
-  // The console's sentence of a route's step.
-  std::string route_text(const RowOperation& op) const;
+  friend class DocumentBase<JsonView>;
+
+  // A step's object: its kind, rows and factors, its texts, whether the
+  // console shows it, and the matrix after it (a Matrix or a
+  // QuadraticMatrix).
+  template <typename M>
+  void show_step(const RowOperation& op, bool console, const M& m);
+  // Appends the operation's rows after its first, each with its key, and
+  // its factors, each as ,"key":value.
+  void append_step_values(const RowOperation& op);
   // Opens an event's object: {"event":event,"key":name,"text":text.
   void begin_event(std::string_view event, std::string_view key, std::string_view name,
                    std::string_view text);

@@ -46,12 +46,13 @@ class MatrixView : public Report {
   void keep_rows(const HeadingShown& e) {
     if (e.m) rows_.fresh(*e.m);
   }
-  void keep_rows(const Scaling& e) { rows_.step(e.m, e.row); }
-  void keep_rows(const Elimination& e) { rows_.step(e.m, e.changed); }
-  void keep_rows(const Exchange& e) { rows_.exchange(e.m, e.row, e.other); }
-  void keep_rows(const FactorOut& e) { rows_.step(e.m, e.row); }
-  void keep_rows(const Addition& e) { rows_.step(e.m, e.changed); }
-  void keep_rows(const Combination& e) { rows_.step(e.m, e.changed); }
+  void keep_rows(const RowStep<Matrix>& e) {
+    if (e.op.kind == RowOperation::Kind::kExchange) {
+      rows_.exchange(e.m, e.op.row, e.op.other);
+    } else {
+      rows_.step(e.m, e.op.row);
+    }
+  }
   void keep_rows(const ResultShown& e) { rows_.fresh(e.m); }
   void keep_rows(const StepChecked& e) { rows_.fresh(e.m); }
   void keep_rows(const Diagonalization& e) {
@@ -65,9 +66,9 @@ class MatrixView : public Report {
                   DeterminantMultiplier, ZeroColumn, DeterminantValue, RankFound, BasisFound,
                   CharacteristicMatrix, DeterminantWorked, PolynomialFound, RootSearchBegun,
                   RootDivided, RootsSplit, RestFactored, LeftoverLooked, FreeUnknowns,
-                  EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown, FieldStep,
-                  FieldResultShown, FieldBasisFound, MessageShown, RanksFound, SolutionFound,
-                  ChainChecked, SignOff>
+                  EigenvalueFound, FieldEigenvalueFound, FieldHeadingShown,
+                  RowStep<QuadraticMatrix>, FieldResultShown, FieldBasisFound, MessageShown,
+                  RanksFound, SolutionFound, ChainChecked, SignOff>
   void keep_rows(const E&) {}
 
   RowCache rows_;

@@ -103,58 +103,16 @@ void TextView::on(const HeadingShown& e) {
   }
 }
 
-void TextView::on(const Scaling& e) {
-  const auto& [row, factor, m, console] = e;
-  if (!step_shown(console)) return;
-  if (route_ != Route::kScaled)
-    return write_route_step({RowOperation::Kind::kScaling, row, row, &factor}, m);
-  write_step_line(scaling_words(row), factor);
-  write_notation({RowOperation::Kind::kScaling, row, row, &factor});
-  show(m);
-}
-
-void TextView::on(const Elimination& e) {
-  const auto& [changed, factor, pivot, m, console] = e;
-  if (!step_shown(console)) return;
-  write_step_line(elimination_words(changed, pivot), factor);
-  write_notation({RowOperation::Kind::kElimination, changed, pivot, &factor});
-  show(m);
-}
-
-void TextView::on(const Exchange& e) {
-  const auto& [row, other, m, console] = e;
-  if (!step_shown(console)) return;
-  if (route_ != Route::kScaled)
-    return write_route_step({RowOperation::Kind::kExchange, row, other, nullptr}, m);
-  out_ << exchange_sentence(row, other) << std::endl;
-  write_notation({RowOperation::Kind::kExchange, row, other, nullptr});
-  show(m);
-}
-
-void TextView::on(const FactorOut& e) {
-  const auto& [row, factor, m] = e;
-  if (!steps_shown()) return;
-  out_ << sentence(factor_out_words(row), plain_text(factor)) << std::endl;
-  write_notation({RowOperation::Kind::kFactorOut, row, row, &factor});
-  show(m);
-}
-
-void TextView::on(const Addition& e) {
-  const auto& [changed, factor, pivot, m, console] = e;
-  if (!step_shown(console)) return;
-  if (route_ != Route::kScaled) {
-    return write_route_step({RowOperation::Kind::kAddition, changed, pivot, &factor}, m);
-  }
-  out_ << sentence(addition_words(changed, pivot), plain_text(factor)) << std::endl;
-  write_notation({RowOperation::Kind::kAddition, changed, pivot, &factor});
-  show(m);
-}
-
-void TextView::on(const Combination& e) {
+template <typename M>
+void TextView::on(const RowStep<M>& e) {
   if (!step_shown(e.console)) return;
-  const std::vector<RowTerm> terms{{e.pivot, e.factor}};
-  write_route_step({RowOperation::Kind::kCombination, e.changed, e.changed, &e.own, &terms}, e.m);
+  write_step_line(console_step_line(route_, e.op));
+  write_notation(e.op);
+  show(e.m);
 }
+
+template void TextView::on(const RowStep<Matrix>& e);
+template void TextView::on(const RowStep<QuadraticMatrix>& e);
 
 void TextView::on(const DeterminantMultiplier& e) {
   const auto& [multiplier] = e;
@@ -251,34 +209,6 @@ void TextView::on(const FieldHeadingShown& e) {
   show(e.m);
 }
 
-void TextView::on(const FieldStep& e) {
-  const auto& [kind, row, other, factor, m] = e;
-  if (!steps_shown()) return;
-  if (kind == FieldStep::Kind::kExchange) {
-    out_ << exchange_sentence(row, other) << std::endl;
-    write_notation({RowOperation::Kind::kExchange, row, other, nullptr});
-    show(m);
-    return;
-  }
-  const bool scaling = kind == FieldStep::Kind::kScaling;
-  const StepWords words = scaling ? scaling_words(row) : elimination_words(row, other);
-  // A rational factor keeps the cell it has over the rationals.
-  out_ << words.before;
-  if (is_rational(*factor)) {
-    write_cell(out_, factor->a);
-  } else {
-    std::string text;
-    append_quadratic_operand(text, *factor, kPlainText);
-    out_ << text << ' ';
-  }
-  out_ << words.after << words.console_end << std::endl;
-  RowOperation op{scaling ? RowOperation::Kind::kScaling : RowOperation::Kind::kElimination, row,
-                  other, nullptr};
-  op.field_factor = factor;
-  write_notation(op);
-  show(m);
-}
-
 void TextView::on(const FieldResultShown& e) {
   if (!steps_shown()) return;
   out_ << text_of(Result::kKernel) << std::endl;
@@ -363,15 +293,26 @@ void TextView::write_notation(const RowOperation& op) {
   out_ << line << std::endl;
 }
 
-void TextView::write_route_step(const RowOperation& op, const Matrix& m) {
-  out_ << joined(route_step_sentence(op, false), kPlainText) << std::endl;
-  write_notation(op);
-  show(m);
-}
-
-void TextView::write_step_line(const StepWords& words, const Rational& factor) {
-  out_ << words.before;
-  write_cell(out_, factor) << words.after << words.console_end << std::endl;
+void TextView::write_step_line(const ConsoleStepLine& line) {
+  std::string text;
+  for (const SentencePiece& piece : line.sentence) {
+    if (!piece.cell) {
+      append_piece(text, piece, kPlainText);
+      continue;
+    }
+    const auto* field = std::get_if<Quadratic>(&piece.number);
+    if (field && !is_rational(*field)) {
+      // A number with a root has no cell: a blank parts it from the words
+      // after, as a cell's padding does.
+      append_piece(text, piece, kPlainText);
+      text += ' ';
+      continue;
+    }
+    out_ << text;
+    text.clear();
+    write_cell(out_, field ? field->a : std::get<Rational>(piece.number));
+  }
+  out_ << text << line.end << std::endl;
 }
 
 void TextView::show(const Matrix& m) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "views/matrix_view.h"
-#include "words/route_words.h"
 #include "words/step_words.h"
 
 // The console text: the dialogue and every step, each line ended with a
@@ -32,12 +31,9 @@ class TextView : public MatrixView<TextView> {
   void on(const MatrixRead& e);
   void on(const InputComplete& e);
   void on(const HeadingShown& e);
-  void on(const Scaling& e);
-  void on(const Elimination& e);
-  void on(const Exchange& e);
-  void on(const FactorOut& e);
-  void on(const Addition& e);
-  void on(const Combination& e);
+  // M is a Matrix or a QuadraticMatrix.
+  template <typename M>
+  void on(const RowStep<M>& e);
   void on(const DeterminantMultiplier& e);
   void on(const ZeroColumn& e);
   void on(const DeterminantValue& e);
@@ -55,7 +51,6 @@ class TextView : public MatrixView<TextView> {
   void on(const EigenvalueFound& e);
   void on(const FieldEigenvalueFound& e);
   void on(const FieldHeadingShown& e);
-  void on(const FieldStep& e);
   void on(const FieldResultShown& e);
   void on(const FieldBasisFound& e);
   void on(const Diagonalization& e);
@@ -74,11 +69,9 @@ class TextView : public MatrixView<TextView> {
   }
   // The step's notation line, where asked for.
   void write_notation(const RowOperation& op);
-  // A step of a route other than the default: its sentence, its notation
-  // where asked for, and the matrix.
-  void write_route_step(const RowOperation& op, const Matrix& m);
-  // The step's words with the factor as its cell, and a line end.
-  void write_step_line(const StepWords& words, const Rational& factor);
+  // The step's sentence, each number marked as a cell written as the
+  // matrix's entries are, and the line's end.
+  void write_step_line(const ConsoleStepLine& line);
   // Each line and a line end; the handlers make the lines only where steps
   // are shown, as making them may cost more than the computation.
   void write_lines(const std::vector<std::string>& lines);

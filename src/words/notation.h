@@ -56,21 +56,6 @@ extern const Notation kTexMath;
 // TeX for a number within a sentence: fractions as high as the text.
 extern const Notation kTexTextMath;
 
-// The row operation of a step, as the notation writes it.
-struct RowOperation {
-  // kCombination is factor * (row) + each of `terms`, the row left out
-  // where its factor is 0: a row of a student's own step.
-  enum class Kind { kScaling, kElimination, kExchange, kFactorOut, kAddition, kCombination };
-  Kind kind = Kind::kScaling;
-  std::size_t row = 0;               // the row that changes; the upper row of an exchange
-  std::size_t other = 0;             // the pivot row, or the lower row of an exchange
-  const Rational* factor = nullptr;  // null for an exchange
-  const std::vector<RowTerm>* terms = nullptr;  // kCombination's other rows
-  // A scaling's or an elimination's factor where it is a number of a
-  // quadratic field (the elimination of A - l*I); factor is then null.
-  const Quadratic* field_factor = nullptr;
-};
-
 // The row operation that writes a checked row's form.
 // REQUIRES: form outlives the RowOperation.
 inline RowOperation combination(const RowForm& form) {

@@ -29,7 +29,7 @@ Harmony harmony_of(const std::string& digits) {
   return zeros / 3 == 1 ? kFront : kBack;  // ezer; millio, milliard
 }
 
-SentencePiece words(std::string text) { return {std::move(text), std::nullopt, false}; }
+SentencePiece words(std::string text) { return {std::move(text), {}, false}; }
 
 SentencePiece number(const Rational& r, bool parenthesized = false) {
   return {"", r, parenthesized};
@@ -133,16 +133,26 @@ StepSentence route_step_sentence(const RowOperation& op, bool accents) {
   return s;
 }
 
+void append_piece(std::string& out, const SentencePiece& piece, const Notation& n) {
+  if (!is_number(piece)) {
+    out += piece.text;
+    return;
+  }
+  if (piece.parenthesized) out += '(';
+  if (const auto* r = std::get_if<Rational>(&piece.number)) {
+    append_number(out, *r, n);
+  } else {
+    append_quadratic(out, std::get<Quadratic>(piece.number), n);
+  }
+  if (piece.parenthesized) out += ')';
+}
+
 std::string joined(const StepSentence& sentence, const Notation& n) {
   std::string text;
-  for (const SentencePiece& piece : sentence) {
-    if (!piece.number) {
-      text += piece.text;
-      continue;
-    }
-    if (piece.parenthesized) text += '(';
-    append_number(text, *piece.number, n);
-    if (piece.parenthesized) text += ')';
+  for (std::size_t k = 0; k < sentence.size(); ++k) {
+    append_piece(text, sentence[k], n);
+    // Where no cell pads the number, a blank stands in for its padding.
+    if (sentence[k].cell && k + 1 < sentence.size()) text += ' ';
   }
   return text;
 }

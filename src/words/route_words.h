@@ -1,10 +1,11 @@
 #ifndef MATCALC_WORDS_ROUTE_WORDS_H_
 #define MATCALC_WORDS_ROUTE_WORDS_H_
 
-#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "rational/quadratic.h"
 #include "rational/rational.h"
 #include "words/notation.h"
 
@@ -13,14 +14,23 @@
 // 2*S1 is "a 3. sorbol kivonom az 1. sor 2-szereset", S3 <- 3*S3 - 2*S1 is
 // "a 3. sort szorzom 3-mal, majd kivonom belole az 1. sor 2-szereset".
 
-// A piece of such a sentence: words, or a number that each view writes in
-// its own way, in parentheses where `parenthesized`.
+// A piece of a step's sentence: words, or a number that each view writes in
+// its own way (a rational number, or a number of a quadratic field), in
+// parentheses where `parenthesized`. The console writes a number marked as a
+// `cell` as it writes a matrix's entry, padded, and the padding parts it from
+// the words after it; written any other way, a blank parts them.
 struct SentencePiece {
   std::string text;
-  std::optional<Rational> number;
+  std::variant<std::monostate, Rational, Quadratic> number;
   bool parenthesized = false;
+  bool cell = false;
 };
 using StepSentence = std::vector<SentencePiece>;
+
+// True for a piece that is a number.
+inline bool is_number(const SentencePiece& piece) {
+  return !std::holds_alternative<std::monostate>(piece.number);
+}
 
 // The sentence of a scaling, an exchange, an addition or a combination of
 // one term; `accents` for the documents' Hungarian, without them for the
@@ -33,8 +43,13 @@ StepSentence route_step_sentence(const RowOperation& op, bool accents);
 // REQUIRES: as for route_step_sentence.
 const char* route_step_label(const RowOperation& op);
 
+// Appends the piece: its words, or its number in the notation's form with
+// its parentheses, never as a cell.
+void append_piece(std::string& out, const SentencePiece& piece, const Notation& n);
+
 // The sentence as one line, its numbers as typed ("-3/4") or, with
-// Notation::Form::kUnicode, with U+2212.
+// Notation::Form::kUnicode, with U+2212; a blank after a cell where more
+// follows.
 std::string joined(const StepSentence& sentence, const Notation& n);
 
 // The suffix of "n-szeres", accusative, by the word that n is read with

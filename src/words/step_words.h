@@ -1,73 +1,69 @@
 #ifndef MATCALC_WORDS_STEP_WORDS_H_
 #define MATCALC_WORDS_STEP_WORDS_H_
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
+#include "events/events.h"
 #include "words/notation.h"
+#include "words/route_words.h"
 
-// The sentences of the row operations of the scaled route: the console's
-// words around a step's factor, and the documents' sentence, label and
-// notation of a step.
+// The words of a step, chosen here once from the route and the operation:
+// the scaled route's own words ("hozzaadom a 3. sorhoz, -1 szor a 1. sort"),
+// or a route's sentence of the step as its notation reads
+// ("a 3. sorbol kivonom az 1. sor 2-szereset"). Each view asks for the form
+// it writes, and writes the pieces in its own way. Rows count from 0 here
+// and are shown counting from 1.
 
-// The words of a step's sentence on either side of its factor, which each
-// view writes in its own form: the words after it follow a blank, or " * "
-// where the factor multiplies them. The console writes the factor as its
-// padded cell, whose own trailing blanks separate it from the words after,
-// and ends the line with console_end. Rows count from 0 here and are shown
-// counting from 1.
-struct StepWords {
-  std::string before;
-  std::string after;
-  bool product = false;          // the factor multiplies `after`: "F * (1. sor)"
-  const char* console_end = "";  // what the console's line has after the words
+// The console's line of a step: the sentence, where the numbers that the
+// console writes as a padded cell are marked so, and what the line has after
+// the sentence.
+struct ConsoleStepLine {
+  StepSentence sentence;
+  const char* end = "";
 };
+// "szorzom a 2. sort: " and the factor as a cell; "hozzaadom a 3. sorhoz, ",
+// the factor as a cell, "szor a 1. sort" and a blank at the end; "a 3.
+// sorhoz hozzaadom: 2 * (1. sor)"; "kiemelem a 2. sorbol: 3"; "felcserelem
+// a 1. es a 3. sort"; a route's sentence without accents.
+// REQUIRES: op's factors are set as RowOperation says for its kind; a
+// combination has one term.
+ConsoleStepLine console_step_line(Route route, const RowOperation& op);
 
-// "szorzom a 2. sort: " and "".
-StepWords scaling_words(std::size_t row);
+// The console's sentence as one line, its numbers as stored and unpadded:
+// "hozzaadom a 3. sorhoz, -1 szor a 1. sort".
+// REQUIRES: as for console_step_line.
+std::string console_step_text(Route route, const RowOperation& op);
 
-// "hozzaadom a 3. sorhoz, " and "szor a 1. sort"; the console's line ends in
-// a blank.
-StepWords elimination_words(std::size_t changed, std::size_t pivot);
+// The documents' name of the step: "Sor szorzása", "Elimináció",
+// "Sorcsere", "Kiemelés", "Hozzáadás"; a route's by what its sentence
+// says, "Sor osztása", "Kivonás".
+// REQUIRES: as for console_step_line.
+const char* document_step_label(Route route, const RowOperation& op);
 
-// The whole sentence with the factor in the given form: "szorzom a 2. sort:
-// 1/2", "hozzaadom a 3. sorhoz, -1 szor a 1. sort".
-std::string sentence(const StepWords& words, std::string_view factor);
+// The documents' sentence, with accents, its numbers for the view to set:
+// "a 2. sort szorzom " + "(−1/2)" + "-del", "a 3. sort szorzom " + "2" +
+// "-vel, majd hozzáadom az 1. sort"; an elimination by 1 is "a 3. sorhoz
+// hozzáadom az 1. sort", without it. The factor stands in parentheses where
+// it is negative or has two terms.
+// REQUIRES: as for console_step_line.
+StepSentence document_step_sentence(Route route, const RowOperation& op);
 
-// "kiemelem a 2. sorbol: " and "": the row was divided by the factor.
-StepWords factor_out_words(std::size_t row);
+// The documents' sentence whole, its numbers in Unicode: "a 2. sort szorzom
+// (−1/2)-del".
+// REQUIRES: as for console_step_line.
+std::string document_step_text(Route route, const RowOperation& op);
 
-// "a 3. sorhoz hozzaadom: " and "(1. sor)", joined by a product sign: the
-// changed row became itself plus the factor times the pivot row.
-StepWords addition_words(std::size_t changed, std::size_t pivot);
+// The name of the operation's kind for programs: "scaling", "elimination",
+// "exchange", "factor-out", "addition", "combination".
+const char* name_of(RowOperation::Kind kind);
 
-// The sentence of an exchange, the smaller row number first: "felcserelem a
-// 1. es a 3. sort".
-std::string exchange_sentence(std::size_t row, std::size_t other);
-
-// "Sor szorzása", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás".
+// "Sor szorzása", "Elimináció", "Sorcsere", "Kiemelés", "Hozzáadás",
+// "Sorművelet": the scaled route's name of each kind.
 const char* document_label(RowOperation::Kind kind);
-
-// The documents' sentence of an operation in two parts around its factor,
-// where the sentence names it: "a 2. sort szorzom " + "(−1/2)" + "-del", or
-// "a 3. sort szorzom " + "2" + "-vel, majd hozzáadom az 1. sort"; an
-// elimination by 1 is "a 3. sorhoz hozzáadom az 1. sort", without it. The
-// factor stands in parentheses where it is negative or has two terms.
-struct DocumentStepWords {
-  std::string before;
-  bool factor = false;  // the factor goes between the parts
-  bool parenthesized = false;
-  std::string after;
-};
-DocumentStepWords document_step_words(const RowOperation& op);
 
 // "Minden lépés egy elemi sorművelet: ...", said before a document's first
 // step.
 extern const char kDocumentElementaryOperations[];
-
-// The sentence whole, its factor in Unicode: "a 2. sort szorzom (−1/2)-del".
-std::string document_step_sentence(const RowOperation& op);
 
 // The operation in the usual notation, UTF-8, a negative number with the
 // minus sign U+2212: "S₂ ← −1·S₂ + S₁", "S₂ ← 1/2·S₂", "S₁ ↔ S₃", "S₂ ← S₂ :

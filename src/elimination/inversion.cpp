@@ -5,6 +5,7 @@
 
 #include "elimination/elimination.h"
 #include "elimination/routes.h"
+#include "elimination/silent_inversion.h"
 
 namespace {
 
@@ -47,8 +48,13 @@ bool invert_matrix(Report& report, Matrix& m, Route route) {
   }
   append_identity(m);
   report.take(HeadingShown{Heading::kWidened, &m});
-  if (route != Route::kScaled) {
-    if (!eliminate_widened(report, m, route)) return false;
+  // No one sees the default route's steps: the pivots alone are found as it
+  // would, and only the matrices shown are brought to lowest terms.
+  const bool silent = route == Route::kScaled && !report.shows_hidden_steps();
+  if (route != Route::kScaled || silent) {
+    const bool regular =
+        silent ? eliminate_widened_silently(report, m) : eliminate_widened(report, m, route);
+    if (!regular) return false;
     keep_right_half(m);
     report.take(ResultShown{Result::kInverse, m});
     return true;

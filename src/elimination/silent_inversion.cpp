@@ -43,7 +43,10 @@ const Rational& reduced(const Rational& r, Rational& scratch) {
   return scratch;
 }
 
-// Each typed row times the least common multiple l of its denominators.
+// The steps need whole numbers: each typed row is taken l times, l the least
+// common multiple of its denominators, and its multiple 1/l undoes that.
+// The identity's column then holds l too, which changes no row of the
+// stepped route once a step has rewritten it.
 FractionFree whole_rows(const Matrix& m) {
   const std::size_t n = m.rows.size();
   FractionFree f;
@@ -128,7 +131,7 @@ bool eliminate_forward(FractionFree& f, const Matrix& typed) {
   return true;
 }
 
-// Every entry of whole row times numerator / denominator, in lowest terms.
+// Only here, where a row is shown, does a gcd come in.
 Row reduced_row(const WholeRow& whole, const Integer& numerator, const Integer& denominator) {
   Row row;
   row.reserve(whole.size());

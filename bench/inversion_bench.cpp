@@ -5,7 +5,9 @@
 // (entries of a hundred digits and more on the way), beside the same row
 // operations done directly on GMP's own rationals with no output: the cost of
 // the calculator's arithmetic, its bookkeeping and its output against the bare
-// arithmetic of the reference library.
+// arithmetic of the reference library. The console without every step takes
+// the silent route (BM_InversionCommand, route 0); BM_InversionCommandStepped
+// is the same command with every step computed and reported.
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
@@ -107,6 +109,27 @@ void BM_InversionCommand(benchmark::State& state) {
   std::istringstream in(input);
   run_inverse(in, longest, route);
   state.counters["digits"] = static_cast<double>(longest.digits);
+}
+
+// Stands beside a view to ask for the steps that it does silently, so that
+// the inversion takes its stepped route: what the console paid for them.
+struct WantsEveryStep : Report {
+  void take(const Event&) override {}
+};
+
+// The inversion command for the console to the null device, by the stepped
+// route that a view showing every step gets: each step computed and reported,
+// the console showing only the three stages and the inverse.
+void BM_InversionCommandStepped(benchmark::State& state) {
+  const std::string input = typed(random_matrix(static_cast<int>(state.range(0))));
+  Sink sink(true);
+  TextView view(sink.out());
+  WantsEveryStep wants;
+  ReportTee both({&view, &wants});
+  for (auto _ : state) {
+    std::istringstream in(input);
+    run_inverse(in, both, Route::kScaled);
+  }
 }
 
 void BM_InversionOnMpq(benchmark::State& state) {
@@ -245,10 +268,16 @@ void BM_DeterminantOnMpq(benchmark::State& state) {
 BENCHMARK(BM_InversionCommand)
     ->ArgNames({"n", "route"})
     ->Args({40, 0})
+    ->Args({80, 0})
     ->Args({40, 1})
     ->Args({40, 2})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InversionCommandStepped)
+    ->ArgName("n")
+    ->Arg(40)
+    ->Arg(80)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InversionOnMpq)->ArgName("n")->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearSystemOnMpq)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeterminantCommand)->ArgName("n")->Arg(40)->Unit(benchmark::kMillisecond);

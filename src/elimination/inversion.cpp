@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "elimination/engine.h"
+#include "elimination/silent_inversion.h"
 
 namespace {
 
@@ -20,19 +21,10 @@ void keep_right_half(Matrix& m) {
   for (Row& row : m.rows) row.erase(row.begin(), row.begin() + n);
 }
 
-}  // namespace
-
-bool invert_matrix(Report& report, Matrix& m, Route route) {
-  assert(is_rectangular(m));
+// The forward and the backward phase on the widened m, each step reported
+// (none of them shown on the console). Returns false where m is singular.
+bool eliminate_widened(Report& report, Matrix& m, Route route) {
   const std::size_t n = m.rows.size();
-  if (column_count(m) != n) {
-    report.take(MessageShown{Message::kNotSquare});
-    return false;
-  }
-  append_identity(m);
-  report.take(HeadingShown{Heading::kWidened, &m});
-  // Neither the console nor the dialogue shows these steps; the views that
-  // show every step do.
   const Strategy strategy = diagonal_strategy(route);
   const EliminationRun<Matrix> run{report, m, strategy, false};
   const Forward forward = eliminate_forward(run, n);
@@ -44,6 +36,26 @@ bool invert_matrix(Report& report, Matrix& m, Route route) {
   }
   eliminate_backward(run, forward.pivots);
   report.take(HeadingShown{Heading::kWidenedBackward, &m});
+  return true;
+}
+
+}  // namespace
+
+bool invert_matrix(Report& report, Matrix& m, Route route) {
+  assert(is_rectangular(m));
+  const std::size_t n = m.rows.size();
+  if (column_count(m) != n) {
+    report.take(MessageShown{Message::kNotSquare});
+    return false;
+  }
+  append_identity(m);
+  report.take(HeadingShown{Heading::kWidened, &m});
+  // Where no one sees the default route's steps, only its pivots are found,
+  // and only the matrices shown are brought to lowest terms.
+  const bool silent = route == Route::kScaled && !report.shows_hidden_steps();
+  if (!(silent ? eliminate_widened_silently(report, m) : eliminate_widened(report, m, route))) {
+    return false;
+  }
   keep_right_half(m);
   report.take(ResultShown{Result::kInverse, m});
   return true;

@@ -324,6 +324,12 @@ class Report {
  public:
   virtual ~Report() = default;
   virtual void take(const Event& event) = 0;
+  // Whether any receiver behind this report shows the steps that the console
+  // does silently (those reported with `console` clear). When none does, a
+  // computation may leave them unreported and skip what only they need; it
+  // still reports every other event exactly as before. True unless a view
+  // knows better.
+  virtual bool shows_hidden_steps() const { return true; }
 };
 
 // Passes every event on to each of its reports, in order.
@@ -332,6 +338,13 @@ class ReportTee : public Report {
   explicit ReportTee(std::vector<Report*> reports) : reports_(std::move(reports)) {}
   void take(const Event& event) override {
     for (Report* r : reports_) r->take(event);
+  }
+  // True when any of the reports shows them.
+  bool shows_hidden_steps() const override {
+    for (const Report* r : reports_) {
+      if (r->shows_hidden_steps()) return true;
+    }
+    return false;
   }
 
  private:

@@ -62,6 +62,9 @@ class TextView : public MatrixView<TextView> {
   void on(const ChainChecked& e);
   void on(const SignOff& e);
 
+  // Only the console text with every step shows the steps done silently.
+  bool shows_hidden_steps() const override { return part_ == Part::kAllSteps; }
+
  private:
   bool steps_shown() const { return part_ != Part::kDialogueOnly; }
   bool step_shown(bool console) const {

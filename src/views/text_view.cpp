@@ -294,25 +294,24 @@ void TextView::write_notation(const RowOperation& op) {
 }
 
 void TextView::write_step_line(const ConsoleStepLine& line) {
-  std::string text;
   for (const SentencePiece& piece : line.sentence) {
-    if (!piece.cell) {
-      append_piece(text, piece, kPlainText);
+    if (!is_number(piece)) {
+      out_ << piece.text;
       continue;
     }
     const auto* field = std::get_if<Quadratic>(&piece.number);
-    if (field && !is_rational(*field)) {
-      // A number with a root has no cell: a blank parts it from the words
-      // after, as a cell's padding does.
-      append_piece(text, piece, kPlainText);
-      text += ' ';
+    if (piece.cell && (!field || is_rational(*field))) {
+      write_cell(out_, field ? field->a : std::get<Rational>(piece.number));
       continue;
     }
-    out_ << text;
-    text.clear();
-    write_cell(out_, field ? field->a : std::get<Rational>(piece.number));
+    std::string number;
+    append_piece(number, piece, kPlainText);
+    // A number with a root has no cell: a blank parts it from the words
+    // after, as a cell's padding does.
+    if (piece.cell) number += ' ';
+    out_ << number;
   }
-  out_ << text << line.end << std::endl;
+  out_ << line.end << std::endl;
 }
 
 void TextView::show(const Matrix& m) {

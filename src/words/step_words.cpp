@@ -44,6 +44,16 @@ SentencePiece factor_piece(const RowOperation& op, bool parenthesized, bool cell
   return {"", *op.factor, parenthesized, cell};
 }
 
+// The pieces moved in: a braced list would copy each, its numbers too, for
+// every step of a long elimination.
+template <typename... Pieces>
+StepSentence sentence_of(Pieces... pieces) {
+  StepSentence sentence;
+  sentence.reserve(sizeof...(pieces));
+  (sentence.push_back(std::move(pieces)), ...);
+  return sentence;
+}
+
 bool has_two_terms(const Quadratic& x) { return !is_zero(x.a) && !is_zero(x.b); }
 
 // The scaled route's console sentence. A factor of a field with two terms
@@ -52,22 +62,24 @@ ConsoleStepLine scaled_console_line(const RowOperation& op) {
   const bool two_terms = op.field_factor && has_two_terms(*op.field_factor);
   switch (op.kind) {
     case Kind::kScaling:
-      return {{words(numbered("szorzom a ", op.row + 1, ". sort: ")),
-               factor_piece(op, two_terms, true)}};
+      return {sentence_of(words(numbered("szorzom a ", op.row + 1, ". sort: ")),
+                          factor_piece(op, two_terms, true))};
     case Kind::kElimination:
-      return {
-          {words(numbered("hozzaadom a ", op.row + 1, ". sorhoz, ")),
-           factor_piece(op, two_terms, true), words(numbered("szor a ", op.other + 1, ". sort"))},
-          " "};
+      return {sentence_of(words(numbered("hozzaadom a ", op.row + 1, ". sorhoz, ")),
+                          factor_piece(op, two_terms, true),
+                          words(numbered("szor a ", op.other + 1, ". sort"))),
+              " "};
     case Kind::kExchange:
-      return {{words("felcserelem a " + std::to_string(std::min(op.row, op.other) + 1) + ". es a " +
-                     std::to_string(std::max(op.row, op.other) + 1) + ". sort")}};
+      return {sentence_of(words("felcserelem a " + std::to_string(std::min(op.row, op.other) + 1) +
+                                ". es a " + std::to_string(std::max(op.row, op.other) + 1) +
+                                ". sort"))};
     case Kind::kFactorOut:
-      return {{words(numbered("kiemelem a ", op.row + 1, ". sorbol: ")),
-               factor_piece(op, false, false)}};
+      return {sentence_of(words(numbered("kiemelem a ", op.row + 1, ". sorbol: ")),
+                          factor_piece(op, false, false))};
     case Kind::kAddition:
-      return {{words(numbered("a ", op.row + 1, ". sorhoz hozzaadom: ")),
-               factor_piece(op, false, false), words(numbered(" * (", op.other + 1, ". sor)"))}};
+      return {sentence_of(words(numbered("a ", op.row + 1, ". sorhoz hozzaadom: ")),
+                          factor_piece(op, false, false),
+                          words(numbered(" * (", op.other + 1, ". sor)")))};
     case Kind::kCombination:
       break;
   }
@@ -94,8 +106,8 @@ StepSentence scaled_document_sentence(const RowOperation& op) {
     after +=
         op.field_factor ? instrumental_suffix(*op.field_factor) : instrumental_suffix(*op.factor);
     after += rest;
-    return StepSentence{words(std::move(before)), factor_piece(op, parenthesized, false),
-                        words(std::move(after))};
+    return sentence_of(words(std::move(before)), factor_piece(op, parenthesized, false),
+                       words(std::move(after)));
   };
   const bool one =
       op.field_factor

@@ -95,7 +95,8 @@ void DocumentView::show_step(const RowOperation& op, bool /*console*/, const M& 
   line_ += ':';
   line_ += strong.close;
   line_ += ' ';
-  write_step_sentence(document_step_sentence(route_, op));
+  fill_document_step_sentence(route_, op, step_sentence_);
+  write_step_sentence(step_sentence_);
   line_ += ": ";
   body_.clear();
   const std::size_t width = append_operation(body_, op, kTexMath);

@@ -159,6 +159,7 @@ class DocumentView : public DocumentBase<DocumentView> {
   bool in_eigenvalue_ = false;             // between an eigenvalue and the verdict
   bool steps_named_ = false;               // the first step's line has said what steps are
   Route route_ = Route::kScaled;           // how the command eliminates
+  StepSentence step_sentence_;             // the last step's words, their storage kept for the next
   std::string body_;                       // math being set before it is written
   std::vector<std::string> checked_rows_;  // a checked matrix's rows, marked
   MatrixText matrix_;                      // reused, so rows cost no allocation

@@ -55,9 +55,16 @@ void JsonView::show_step(const RowOperation& op, bool console, const M& m) {
   line_ += "{\"event\":\"step\",\"kind\":\"";
   line_ += name_of(op.kind);
   line_ += "\",\"row\":" + std::to_string(op.row + 1);
-  append_step_values(op);
+  // The factor, of as many digits as the matrix's, is written once for its
+  // field and the sentence.
+  const bool single = op.factor && op.kind != RowOperation::Kind::kCombination;
+  const std::string factor = single ? plain_text(*op.factor) : std::string();
+  append_step_values(op, factor);
   line_ += ',';
-  append_json_field(line_, "text", console_step_text(route_, op));
+  fill_console_step_line(route_, op, step_line_);
+  append_json_field(
+      line_, "text",
+      joined(step_line_.sentence, kPlainText, {single ? op.factor : nullptr, factor}));
   append_notation(op);
   append_console(console);
   if constexpr (std::is_same_v<M, QuadraticMatrix>) {
@@ -71,7 +78,7 @@ void JsonView::show_step(const RowOperation& op, bool console, const M& m) {
 template void JsonView::show_step(const RowOperation& op, bool, const Matrix& m);
 template void JsonView::show_step(const RowOperation& op, bool, const QuadraticMatrix& m);
 
-void JsonView::append_step_values(const RowOperation& op) {
+void JsonView::append_step_values(const RowOperation& op, std::string_view factor) {
   using Kind = RowOperation::Kind;
   switch (op.kind) {
     case Kind::kExchange:
@@ -98,7 +105,7 @@ void JsonView::append_step_values(const RowOperation& op) {
     line_ += "\"factor\":";
     append_json_quadratic(line_, *op.field_factor);
   } else {
-    append_json_field(line_, "factor", plain_text(*op.factor));
+    append_json_field(line_, "factor", factor);
   }
 }
 
@@ -853,7 +860,8 @@ void JsonView::append_notation(const RowOperation& op) {
   append_json_field(line_, "notation", operation_notation(op));
   line_ += ',';
   append_json_field(line_, "label", document_step_label(route_, op));
-  append_words(document_step_text(route_, op));
+  fill_document_step_sentence(route_, op, document_sentence_);
+  append_words(joined(document_sentence_, kUnicodeText));
 }
 
 void JsonView::append_words(std::string_view words) {

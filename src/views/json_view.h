@@ -64,8 +64,9 @@ class JsonView : public DocumentBase<JsonView> {
   template <typename M>
   void show_step(const RowOperation& op, bool console, const M& m);
   // Appends the operation's rows after its first, each with its key, and
-  // its factors, each as ,"key":value.
-  void append_step_values(const RowOperation& op);
+  // its factors, each as ,"key":value; `factor` is the plain text of a
+  // rational factor of a step other than a combination.
+  void append_step_values(const RowOperation& op, std::string_view factor);
   // Opens an event's object: {"event":event,"key":name,"text":text.
   void begin_event(std::string_view event, std::string_view key, std::string_view name,
                    std::string_view text);
@@ -116,7 +117,9 @@ class JsonView : public DocumentBase<JsonView> {
   // Appends "matrix":[[...],...] and ends the object and the line.
   void finish_with_matrix(const Matrix& m);
 
-  Route route_ = Route::kScaled;  // how the command eliminates
+  Route route_ = Route::kScaled;    // how the command eliminates
+  StepSentence document_sentence_;  // and its documents' words
+  ConsoleStepLine step_line_;       // the last step's console words, their storage kept
 };
 
 #endif  // MATCALC_VIEWS_JSON_VIEW_H_

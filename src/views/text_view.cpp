@@ -106,7 +106,8 @@ void TextView::on(const HeadingShown& e) {
 template <typename M>
 void TextView::on(const RowStep<M>& e) {
   if (!step_shown(e.console)) return;
-  write_step_line(console_step_line(route_, e.op));
+  fill_console_step_line(route_, e.op, step_line_);
+  write_step_line(step_line_);
   write_notation(e.op);
   show(e.m);
 }
@@ -299,9 +300,9 @@ void TextView::write_step_line(const ConsoleStepLine& line) {
       out_ << piece.text;
       continue;
     }
-    const auto* field = std::get_if<Quadratic>(&piece.number);
+    const Quadratic* field = quadratic_in(piece);
     if (piece.cell && (!field || is_rational(*field))) {
-      write_cell(out_, field ? field->a : std::get<Rational>(piece.number));
+      write_cell(out_, field ? field->a : *rational_in(piece));
       continue;
     }
     std::string number;

@@ -89,6 +89,7 @@ class TextView : public MatrixView<TextView> {
   bool notation_;
   Command command_ = Command::kGauss;
   Route route_ = Route::kScaled;
+  ConsoleStepLine step_line_;  // the last step's, its storage kept for the next
 };
 
 #endif  // MATCALC_VIEWS_TEXT_VIEW_H_

@@ -133,24 +133,28 @@ StepSentence route_step_sentence(const RowOperation& op, bool accents) {
   return s;
 }
 
-void append_piece(std::string& out, const SentencePiece& piece, const Notation& n) {
+void append_piece(std::string& out, const SentencePiece& piece, const Notation& n,
+                  WrittenNumber written) {
   if (!is_number(piece)) {
     out += piece.text;
     return;
   }
   if (piece.parenthesized) out += '(';
-  if (const auto* r = std::get_if<Rational>(&piece.number)) {
+  const auto* pointed = std::get_if<const Rational*>(&piece.number);
+  if (pointed && written.number && *pointed == written.number) {
+    out += written.text;
+  } else if (const Rational* r = rational_in(piece)) {
     append_number(out, *r, n);
   } else {
-    append_quadratic(out, std::get<Quadratic>(piece.number), n);
+    append_quadratic(out, *quadratic_in(piece), n);
   }
   if (piece.parenthesized) out += ')';
 }
 
-std::string joined(const StepSentence& sentence, const Notation& n) {
+std::string joined(const StepSentence& sentence, const Notation& n, WrittenNumber written) {
   std::string text;
   for (std::size_t k = 0; k < sentence.size(); ++k) {
-    append_piece(text, sentence[k], n);
+    append_piece(text, sentence[k], n, written);
     // Where no cell pads the number, a blank stands in for its padding.
     if (sentence[k].cell && k + 1 < sentence.size()) text += ' ';
   }

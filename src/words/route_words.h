@@ -2,6 +2,7 @@
 #define MATCALC_WORDS_ROUTE_WORDS_H_
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,10 +19,12 @@
 // its own way (a rational number, or a number of a quadratic field), in
 // parentheses where `parenthesized`. The console writes a number marked as a
 // `cell` as it writes a matrix's entry, padded, and the padding parts it from
-// the words after it; written any other way, a blank parts them.
+// the words after it; written any other way, a blank parts them. A number
+// that the operation holds is pointed to, not copied: a sentence is made for
+// every step and written at once, while the operation lives.
 struct SentencePiece {
   std::string text;
-  std::variant<std::monostate, Rational, Quadratic> number;
+  std::variant<std::monostate, Rational, const Rational*, const Quadratic*> number;
   bool parenthesized = false;
   bool cell = false;
 };
@@ -30,6 +33,18 @@ using StepSentence = std::vector<SentencePiece>;
 // True for a piece that is a number.
 inline bool is_number(const SentencePiece& piece) {
   return !std::holds_alternative<std::monostate>(piece.number);
+}
+
+// The piece's number where it is rational or of a quadratic field; null
+// otherwise.
+inline const Rational* rational_in(const SentencePiece& piece) {
+  if (const auto* r = std::get_if<Rational>(&piece.number)) return r;
+  if (const auto* r = std::get_if<const Rational*>(&piece.number)) return *r;
+  return nullptr;
+}
+inline const Quadratic* quadratic_in(const SentencePiece& piece) {
+  if (const auto* x = std::get_if<const Quadratic*>(&piece.number)) return *x;
+  return nullptr;
 }
 
 // The sentence of a scaling, an exchange, an addition or a combination of
@@ -43,14 +58,23 @@ StepSentence route_step_sentence(const RowOperation& op, bool accents);
 // REQUIRES: as for route_step_sentence.
 const char* route_step_label(const RowOperation& op);
 
+// A number that the caller has already written in the notation at hand: a
+// piece that points to it takes the text instead of writing it again (a
+// step's factor of many digits, which a view also writes on its own).
+struct WrittenNumber {
+  const Rational* number = nullptr;
+  std::string_view text;
+};
+
 // Appends the piece: its words, or its number in the notation's form with
 // its parentheses, never as a cell.
-void append_piece(std::string& out, const SentencePiece& piece, const Notation& n);
+void append_piece(std::string& out, const SentencePiece& piece, const Notation& n,
+                  WrittenNumber written = {});
 
 // The sentence as one line, its numbers as typed ("-3/4") or, with
 // Notation::Form::kUnicode, with U+2212; a blank after a cell where more
 // follows.
-std::string joined(const StepSentence& sentence, const Notation& n);
+std::string joined(const StepSentence& sentence, const Notation& n, WrittenNumber written = {});
 
 // The suffix of "n-szeres", accusative, by the word that n is read with
 // last: "szereset" for 2 (ketto), "szorosat" for 3 (harom), "szoroset" for

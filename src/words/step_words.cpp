@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <utility>
 
 #include "words/number_words.h"
@@ -28,8 +29,6 @@ bool said_by_route(Route route, Kind kind) {
   return false;
 }
 
-SentencePiece words(std::string text) { return {std::move(text), {}, false}; }
-
 // Every kind but an exchange has its factor; a combination its one term.
 [[maybe_unused]] bool has_its_factors(const RowOperation& op) {
   if (op.kind == Kind::kExchange) return true;
@@ -37,61 +36,83 @@ SentencePiece words(std::string text) { return {std::move(text), {}, false}; }
   return op.factor || op.field_factor;
 }
 
-// The operation's factor as a piece: a number of a quadratic field where it
-// is one, a rational number otherwise.
-SentencePiece factor_piece(const RowOperation& op, bool parenthesized, bool cell) {
-  if (op.field_factor) return {"", *op.field_factor, parenthesized, cell};
-  return {"", *op.factor, parenthesized, cell};
-}
-
-// The pieces moved in: a braced list would copy each, its numbers too, for
-// every step of a long elimination.
-template <typename... Pieces>
-StepSentence sentence_of(Pieces... pieces) {
-  StepSentence sentence;
-  sentence.reserve(sizeof...(pieces));
-  (sentence.push_back(std::move(pieces)), ...);
-  return sentence;
-}
-
 bool has_two_terms(const Quadratic& x) { return !is_zero(x.a) && !is_zero(x.b); }
+
+// The pieces of a console line are written over those of the line before,
+// their storage kept: a console writes a line for every step.
+void set_words(SentencePiece& piece, std::string_view before, std::size_t n,
+               std::string_view after) {
+  piece.text.assign(before);
+  char digits[24];
+  piece.text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+  piece.text.append(after);
+  piece.number = std::monostate{};
+  piece.parenthesized = piece.cell = false;
+}
+
+void set_factor(SentencePiece& piece, const RowOperation& op, bool parenthesized, bool cell) {
+  piece.text.clear();
+  if (op.field_factor) {
+    piece.number = op.field_factor;
+  } else {
+    piece.number = op.factor;
+  }
+  piece.parenthesized = parenthesized;
+  piece.cell = cell;
+}
 
 // The scaled route's console sentence. A factor of a field with two terms
 // is put in parentheses, as after an operator.
-ConsoleStepLine scaled_console_line(const RowOperation& op) {
+void fill_scaled_console_line(const RowOperation& op, ConsoleStepLine& line) {
   const bool two_terms = op.field_factor && has_two_terms(*op.field_factor);
+  StepSentence& s = line.sentence;
+  line.end = "";
   switch (op.kind) {
     case Kind::kScaling:
-      return {sentence_of(words(numbered("szorzom a ", op.row + 1, ". sort: ")),
-                          factor_piece(op, two_terms, true))};
+      s.resize(2);
+      set_words(s[0], "szorzom a ", op.row + 1, ". sort: ");
+      return set_factor(s[1], op, two_terms, true);
     case Kind::kElimination:
-      return {sentence_of(words(numbered("hozzaadom a ", op.row + 1, ". sorhoz, ")),
-                          factor_piece(op, two_terms, true),
-                          words(numbered("szor a ", op.other + 1, ". sort"))),
-              " "};
+      s.resize(3);
+      set_words(s[0], "hozzaadom a ", op.row + 1, ". sorhoz, ");
+      set_factor(s[1], op, two_terms, true);
+      set_words(s[2], "szor a ", op.other + 1, ". sort");
+      line.end = " ";
+      return;
     case Kind::kExchange:
-      return {sentence_of(words("felcserelem a " + std::to_string(std::min(op.row, op.other) + 1) +
-                                ". es a " + std::to_string(std::max(op.row, op.other) + 1) +
-                                ". sort"))};
+      s.resize(1);
+      set_words(s[0], "felcserelem a ", std::min(op.row, op.other) + 1, ". es a ");
+      s[0].text += std::to_string(std::max(op.row, op.other) + 1);
+      s[0].text += ". sort";
+      return;
     case Kind::kFactorOut:
-      return {sentence_of(words(numbered("kiemelem a ", op.row + 1, ". sorbol: ")),
-                          factor_piece(op, false, false))};
+      s.resize(2);
+      set_words(s[0], "kiemelem a ", op.row + 1, ". sorbol: ");
+      return set_factor(s[1], op, false, false);
     case Kind::kAddition:
-      return {sentence_of(words(numbered("a ", op.row + 1, ". sorhoz hozzaadom: ")),
-                          factor_piece(op, false, false),
-                          words(numbered(" * (", op.other + 1, ". sor)")))};
+      s.resize(3);
+      set_words(s[0], "a ", op.row + 1, ". sorhoz hozzaadom: ");
+      set_factor(s[1], op, false, false);
+      set_words(s[2], " * (", op.other + 1, ". sor)");
+      return;
     case Kind::kCombination:
       break;
   }
   assert(false);
-  return {};
 }
 
-// The scaled route's documents' sentence.
-StepSentence scaled_document_sentence(const RowOperation& op) {
+void set_text(SentencePiece& piece, std::string_view text) {
+  piece.text.assign(text);
+  piece.number = std::monostate{};
+  piece.parenthesized = piece.cell = false;
+}
+
+// The scaled route's documents' sentence, written over `s` as the console's
+// line is.
+void fill_scaled_document_sentence(const RowOperation& op, StepSentence& s) {
   const std::string row = with_article(op.row + 1);
   const std::string other = with_article(op.other + 1);
-  const auto with_factor = [&](std::string before, const std::string& rest) {
+  const auto with_factor = [&](std::string_view before, std::string_view rest) {
     // A negative factor, or one of two terms, is put in parentheses.
     bool parenthesized = false;
     if (!op.field_factor) {
@@ -102,46 +123,78 @@ StepSentence scaled_document_sentence(const RowOperation& op) {
                       : is_zero(f.a) ? sign(f.b.numerator) < 0
                                      : true;
     }
-    std::string after = "-";
-    after +=
+    s.resize(3);
+    set_text(s[0], row);
+    s[0].text += before;
+    set_factor(s[1], op, parenthesized, false);
+    set_text(s[2], {});
+    s[2].text += '-';
+    s[2].text +=
         op.field_factor ? instrumental_suffix(*op.field_factor) : instrumental_suffix(*op.factor);
-    after += rest;
-    return sentence_of(words(std::move(before)), factor_piece(op, parenthesized, false),
-                       words(std::move(after)));
+    s[2].text += rest;
   };
-  const bool one =
-      op.field_factor
-          ? is_rational(*op.field_factor) && is_exactly_one(op.field_factor->a)
-          : op.factor && is_exactly_one(normalize(op.factor->numerator, op.factor->denominator));
+  const auto only_words = [&](std::string_view first, const std::string& middle,
+                              std::string_view last) {
+    s.resize(1);
+    set_text(s[0], first);
+    s[0].text += middle;
+    s[0].text += last;
+  };
+  // The value 1, stored as 1/1 or as a typed 2/2.
+  const bool one = op.field_factor ? is_exactly_one(*op.field_factor)
+                                   : op.factor && !is_zero(op.factor->denominator) &&
+                                         op.factor->numerator == op.factor->denominator;
   switch (op.kind) {
     case Kind::kScaling:
-      return with_factor(row + " sort szorzom ", "");
+      return with_factor(" sort szorzom ", "");
     case Kind::kElimination:
-      if (one) return {words(row + " sorhoz hozzáadom " + other + " sort")};
-      return with_factor(row + " sort szorzom ", ", majd hozzáadom " + other + " sort");
+      if (one) {
+        only_words("", row, " sorhoz hozzáadom ");
+        s[0].text += other;
+        s[0].text += " sort";
+        return;
+      }
+      with_factor(" sort szorzom ", ", majd hozzáadom ");
+      s[2].text += other;
+      s[2].text += " sort";
+      return;
     case Kind::kExchange:
-      return {words("felcserélem " + row + " és " + other + " sort")};
+      only_words("felcserélem ", row, " és ");
+      s[0].text += other;
+      s[0].text += " sort";
+      return;
     case Kind::kFactorOut:
-      return {words(row + " sorból kiemelek, a tényező a determináns elé kerül")};
+      return only_words("", row, " sorból kiemelek, a tényező a determináns elé kerül");
     case Kind::kAddition:
-      return {words(row + " sorhoz hozzáadom " + other + " sor többszörösét")};
+      only_words("", row, " sorhoz hozzáadom ");
+      s[0].text += other;
+      s[0].text += " sor többszörösét";
+      return;
     case Kind::kCombination:
       break;
   }
   assert(false);
-  return {};
 }
 
 }  // namespace
 
-ConsoleStepLine console_step_line(Route route, const RowOperation& op) {
+void fill_console_step_line(Route route, const RowOperation& op, ConsoleStepLine& line) {
   assert(has_its_factors(op));
-  if (said_by_route(route, op.kind)) return {route_step_sentence(op, false)};
-  return scaled_console_line(op);
+  if (said_by_route(route, op.kind)) {
+    line = {route_step_sentence(op, false)};
+  } else {
+    fill_scaled_console_line(op, line);
+  }
 }
 
-std::string console_step_text(Route route, const RowOperation& op) {
-  return joined(console_step_line(route, op).sentence, kPlainText);
+ConsoleStepLine console_step_line(Route route, const RowOperation& op) {
+  ConsoleStepLine line;
+  fill_console_step_line(route, op, line);
+  return line;
+}
+
+std::string console_step_text(Route route, const RowOperation& op, WrittenNumber written) {
+  return joined(console_step_line(route, op).sentence, kPlainText, written);
 }
 
 const char* document_step_label(Route route, const RowOperation& op) {
@@ -149,10 +202,19 @@ const char* document_step_label(Route route, const RowOperation& op) {
   return said_by_route(route, op.kind) ? route_step_label(op) : document_label(op.kind);
 }
 
-StepSentence document_step_sentence(Route route, const RowOperation& op) {
+void fill_document_step_sentence(Route route, const RowOperation& op, StepSentence& sentence) {
   assert(has_its_factors(op));
-  if (said_by_route(route, op.kind)) return route_step_sentence(op, true);
-  return scaled_document_sentence(op);
+  if (said_by_route(route, op.kind)) {
+    sentence = route_step_sentence(op, true);
+  } else {
+    fill_scaled_document_sentence(op, sentence);
+  }
+}
+
+StepSentence document_step_sentence(Route route, const RowOperation& op) {
+  StepSentence sentence;
+  fill_document_step_sentence(route, op, sentence);
+  return sentence;
 }
 
 std::string document_step_text(Route route, const RowOperation& op) {

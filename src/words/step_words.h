@@ -29,10 +29,14 @@ struct ConsoleStepLine {
 // combination has one term.
 ConsoleStepLine console_step_line(Route route, const RowOperation& op);
 
+// The same written into `line`, over what it held, its storage kept.
+void fill_console_step_line(Route route, const RowOperation& op, ConsoleStepLine& line);
+
 // The console's sentence as one line, its numbers as stored and unpadded:
-// "hozzaadom a 3. sorhoz, -1 szor a 1. sort".
+// "hozzaadom a 3. sorhoz, -1 szor a 1. sort". `written` is the factor's
+// plain text where the caller has it.
 // REQUIRES: as for console_step_line.
-std::string console_step_text(Route route, const RowOperation& op);
+std::string console_step_text(Route route, const RowOperation& op, WrittenNumber written = {});
 
 // The documents' name of the step: "Sor szorzása", "Elimináció",
 // "Sorcsere", "Kiemelés", "Hozzáadás"; a route's by what its sentence
@@ -47,6 +51,9 @@ const char* document_step_label(Route route, const RowOperation& op);
 // it is negative or has two terms.
 // REQUIRES: as for console_step_line.
 StepSentence document_step_sentence(Route route, const RowOperation& op);
+
+// The same written into `sentence`, over what it held, its storage kept.
+void fill_document_step_sentence(Route route, const RowOperation& op, StepSentence& sentence);
 
 // The documents' sentence whole, its numbers in Unicode: "a 2. sort szorzom
 // (−1/2)-del".

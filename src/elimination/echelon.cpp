@@ -1,5 +1,6 @@
 #include "elimination/echelon.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -50,6 +51,10 @@ std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,
 std::vector<std::size_t> reduce_for_kernel(Report& report, QuadraticMatrix& m,
                                            const Quadratic& shift) {
   assert(!m.rows.empty() && column_count(m) == m.rows.size());
+  assert(std::all_of(m.rows.begin(), m.rows.end(), [&shift](const QuadraticRow& row) {
+    return std::all_of(row.begin(), row.end(),
+                       [&shift](const Quadratic& x) { return is_rational(x) || x.d == shift.d; });
+  }));
   return reduce(report, m, shift);
 }
 

@@ -10,7 +10,8 @@ namespace {
 template <typename M>
 constexpr bool kRational = std::is_same_v<M, Matrix>;
 
-// An operation with its factor, of the number type of the matrix.
+// A factor is pointed to by the field of RowOperation that its number type
+// has.
 RowOperation with_factor(RowOperation::Kind kind, std::size_t row, std::size_t other,
                          const Rational& factor) {
   return {kind, row, other, &factor};
@@ -132,7 +133,7 @@ void clear(const EliminationRun<M>& run, std::size_t target, std::size_t pivot_r
       if constexpr (kRational<M>) return clear_integer(run, target, pivot_row, column);
       break;
   }
-  assert(false && "a route of whole numbers over the rationals only");
+  assert(false && "the leading-one and the whole-number clearing over the rationals only");
 }
 
 // The row at or below `row` that holds the pivot of `column`, or the row
@@ -199,6 +200,8 @@ Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns) {
         if (!is_whole_row(m.rows[i])) make_primitive(run, i);
       }
     }
+  } else {
+    assert(!s.primitive_rows_first && "whole rows over the rationals only");
   }
   Forward forward;
   std::size_t exchanges = 0;
@@ -228,8 +231,21 @@ Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns) {
   return forward;
 }
 
+// What a forward phase can have left: pivot columns rising, one per row
+// from the top, each entry there not 0.
+template <typename M>
+[[maybe_unused]] bool are_pivots_of(const M& m, const std::vector<std::size_t>& pivots) {
+  if (pivots.size() > m.rows.size()) return false;
+  for (std::size_t i = 0; i < pivots.size(); ++i) {
+    if (pivots[i] >= column_count(m) || (i > 0 && pivots[i] <= pivots[i - 1])) return false;
+    if (is_zero(m.rows[i][pivots[i]])) return false;
+  }
+  return true;
+}
+
 template <typename M>
 void eliminate_backward(const EliminationRun<M>& run, const std::vector<std::size_t>& pivots) {
+  assert(are_pivots_of(run.m, pivots));
   for (std::size_t i = pivots.size(); i-- > 0;) {
     work_pivot(run, run.strategy.backward_pivot, i, pivots[i]);
     for (std::size_t r = i; r-- > 0;) clear(run, r, i, pivots[i]);

@@ -95,8 +95,9 @@ struct Forward {
 // row worked as the strategy says and every entry below it cleared. A run
 // that stops at a column without a pivot and says the matrix is singular
 // says it once, and once more for each exchange made on the way.
-// REQUIRES: m is rectangular; columns <= column_count(m); the strategy's
-// integer pieces only over the rationals.
+// REQUIRES: m is rectangular; columns <= column_count(m); over a quadratic
+// field, the default route's pieces only (no primitive rows, no unit by
+// value, no factor taken out, the scaled clearing).
 template <typename M>
 Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns);
 
@@ -104,7 +105,8 @@ Forward eliminate_forward(const EliminationRun<M>& run, std::size_t columns);
 // the last pivot up: each pivot row worked as the strategy says and the
 // entries above the pivot cleared, nearest row first; then, where the
 // strategy says so, every pivot made 1, from the top.
-// REQUIRES: the pivots that eliminate_forward returned on this matrix.
+// REQUIRES: the pivots that eliminate_forward returned on this matrix, with
+// the same strategy.
 template <typename M>
 void eliminate_backward(const EliminationRun<M>& run, const std::vector<std::size_t>& pivots);
 

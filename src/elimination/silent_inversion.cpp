@@ -77,10 +77,7 @@ FractionFree whole_rows(const Matrix& m) {
 void exchange(FractionFree& f, std::size_t a, std::size_t b) {
   std::swap(f.rows[a], f.rows[b]);
   std::swap(f.origin[a], f.origin[b]);
-  // std::vector<bool> has no swap of two elements by reference.
-  const bool rewritten = f.rewritten[a];
-  f.rewritten[a] = f.rewritten[b];
-  f.rewritten[b] = rewritten;
+  std::vector<bool>::swap(f.rewritten[a], f.rewritten[b]);
   std::swap(f.multiple_numerator[a], f.multiple_numerator[b]);
   std::swap(f.multiple_denominator[a], f.multiple_denominator[b]);
   ++f.exchanges;

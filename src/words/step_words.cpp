@@ -30,7 +30,8 @@ bool said_by_route(Route route, Kind kind) {
 }
 
 // Every kind but an exchange has its factor; a combination its one term.
-[[maybe_unused]] bool has_its_factors(const RowOperation& op) {
+[[maybe_unused]] bool has_its_factors(Route route, const RowOperation& op) {
+  if (op.field_factor && route != Route::kScaled) return false;
   if (op.kind == Kind::kExchange) return true;
   if (op.kind == Kind::kCombination) return op.factor && op.terms && op.terms->size() == 1;
   return op.factor || op.field_factor;
@@ -179,7 +180,7 @@ void fill_scaled_document_sentence(const RowOperation& op, StepSentence& s) {
 }  // namespace
 
 void fill_console_step_line(Route route, const RowOperation& op, ConsoleStepLine& line) {
-  assert(has_its_factors(op));
+  assert(has_its_factors(route, op));
   if (said_by_route(route, op.kind)) {
     line = {route_step_sentence(op, false)};
   } else {
@@ -198,12 +199,12 @@ std::string console_step_text(Route route, const RowOperation& op, WrittenNumber
 }
 
 const char* document_step_label(Route route, const RowOperation& op) {
-  assert(has_its_factors(op));
+  assert(has_its_factors(route, op));
   return said_by_route(route, op.kind) ? route_step_label(op) : document_label(op.kind);
 }
 
 void fill_document_step_sentence(Route route, const RowOperation& op, StepSentence& sentence) {
-  assert(has_its_factors(op));
+  assert(has_its_factors(route, op));
   if (said_by_route(route, op.kind)) {
     sentence = route_step_sentence(op, true);
   } else {

@@ -26,7 +26,8 @@ struct ConsoleStepLine {
 // sorhoz hozzaadom: 2 * (1. sor)"; "kiemelem a 2. sorbol: 3"; "felcserelem
 // a 1. es a 3. sort"; a route's sentence without accents.
 // REQUIRES: op's factors are set as RowOperation says for its kind; a
-// combination has one term.
+// combination has one term; a factor of a quadratic field only by the
+// default route, the one that eliminates over such a field.
 ConsoleStepLine console_step_line(Route route, const RowOperation& op);
 
 // The same written into `line`, over what it held, its storage kept.

@@ -145,6 +145,26 @@ TEST(RationalTest, ReciprocalsMoveTheSignAndReduceTypedPairs) {
   }
 }
 
+TEST(RationalTest, IsOneByValueAndIsExactlyOneByThePair) {
+  struct Case {
+    Rational value;
+    bool one;
+    bool exactly_one;
+  };
+  const Case cases[] = {
+      {{1, 1, true}, true, true},  {{2, 2}, true, false},   {{-3, -3}, true, false},
+      {{0, 0}, false, false},      {{1, -1}, false, false}, {{0, 1, true}, false, false},
+      {{kMin, kMin}, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_one(c.value), c.one) << show(c.value);
+    EXPECT_EQ(is_exactly_one(c.value), c.exactly_one) << show(c.value);
+    // By value, 1 is what normalize brings to 1/1.
+    EXPECT_EQ(is_one(c.value), is_exactly_one(normalize(c.value.numerator, c.value.denominator)))
+        << show(c.value);
+  }
+}
+
 // The reduction by plain trial division over odd divisors, in wrapping 32-bit
 // arithmetic, as the calculator's results were first defined. Returns false
 // when the procedure wraps (negating -2147483648), where no comparison holds.

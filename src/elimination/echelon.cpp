@@ -18,12 +18,18 @@ void report_reduced(Report& report, Matrix& m) { report.take(ResultShown{Result:
 void report_reduced(Report& report, QuadraticMatrix& m) { report.take(FieldResultShown{m}); }
 
 template <typename M>
+std::vector<std::size_t> forward_between_headings(const EliminationRun<M>& run) {
+  report_heading(run.report, Heading::kForward, run.m);
+  std::vector<std::size_t> pivots = eliminate_forward(run, column_count(run.m)).pivots;
+  report_heading(run.report, Heading::kEchelonReached, run.m);
+  return pivots;
+}
+
+template <typename M>
 std::vector<std::size_t> reduce(Report& report, M& m, const std::optional<Quadratic>& shift) {
   const Strategy strategy = route_strategy(Route::kScaled);
   const EliminationRun<M> run{report, m, strategy, true};
-  report_heading(report, Heading::kForward, m);
-  const std::vector<std::size_t> pivots = eliminate_forward(run, column_count(m)).pivots;
-  report_heading(report, Heading::kEchelonReached, m);
+  const std::vector<std::size_t> pivots = forward_between_headings(run);
   report.take(RankFound{{pivots.size(), column_count(m), true, shift}});
   report_heading(report, Heading::kBackward, m);
   eliminate_backward(run, pivots);
@@ -35,11 +41,7 @@ std::vector<std::size_t> reduce(Report& report, M& m, const std::optional<Quadra
 
 std::vector<std::size_t> reach_echelon_form(Report& report, Matrix& m) {
   const Strategy strategy = route_strategy(Route::kScaled);
-  report.take(HeadingShown{Heading::kForward, &m});
-  std::vector<std::size_t> pivots =
-      eliminate_forward(EliminationRun<Matrix>{report, m, strategy, true}, column_count(m)).pivots;
-  report.take(HeadingShown{Heading::kEchelonReached, &m});
-  return pivots;
+  return forward_between_headings(EliminationRun<Matrix>{report, m, strategy, true});
 }
 
 std::vector<std::size_t> reduce_for_kernel(Report& report, Matrix& m,

@@ -67,8 +67,7 @@ void work_pivot(const EliminationRun<M>& run, PivotWork work, std::size_t row, s
       // A pivot typed as 2/2 is 1 already: multiplying its row by 1 would
       // be a step that changes nothing a student could see.
       if constexpr (kRational<M>) {
-        const Rational& p = run.m.rows[row][column];
-        if (is_exactly_one(normalize(p.numerator, p.denominator))) return;
+        if (is_one(run.m.rows[row][column])) return;
       }
       return scale_to_unit(run, row, column);
     case PivotWork::kFactorOut:
@@ -124,8 +123,7 @@ void clear(const EliminationRun<M>& run, std::size_t target, std::size_t pivot_r
       return clear_scaled(run, target, pivot_row, column);
     case Clearing::kSubtract:
       if constexpr (kRational<M>) {
-        [[maybe_unused]] const Rational& p = run.m.rows[pivot_row][column];
-        assert(is_exactly_one(normalize(p.numerator, p.denominator)));
+        assert(is_one(run.m.rows[pivot_row][column]));
         return clear_subtract(run, target, pivot_row, column);
       }
       break;

@@ -44,6 +44,11 @@ Rational negated_reciprocal(const Rational& a);
 // True when the value is 0, whatever the stored denominator.
 inline bool is_zero(const Rational& r) { return is_zero(r.numerator); }
 
+// True when the value is 1, whatever the stored pair: 1/1, and a typed 2/2.
+inline bool is_one(const Rational& r) {
+  return r.numerator == r.denominator && !is_zero(r.denominator);
+}
+
 // True when the stored denominator is 1: for a value in lowest terms, a
 // whole number.
 inline bool is_whole(const Rational& r) { return r.denominator == 1; }

@@ -6,10 +6,19 @@
 #include <utility>
 
 #include "words/number_words.h"
+#include "words/word_table.h"
 
 namespace {
 
 using Kind = RowOperation::Kind;
+
+// Each kind's name for programs and the documents' label, in the order of
+// RowOperation::Kind; the console says each step in its own words.
+const Words kKindWords[] = {
+    {nullptr, "scaling", "Sor szorzása"}, {nullptr, "elimination", "Elimináció"},
+    {nullptr, "exchange", "Sorcsere"},    {nullptr, "factor-out", "Kiemelés"},
+    {nullptr, "addition", "Hozzáadás"},   {nullptr, "combination", "Sorművelet"},
+};
 
 // A route says its steps as their notation reads, but an elimination, which
 // only the scaled route makes, and the determinant's division of a row; a
@@ -141,10 +150,8 @@ void fill_scaled_document_sentence(const RowOperation& op, StepSentence& s) {
     s[0].text += middle;
     s[0].text += last;
   };
-  // The value 1, stored as 1/1 or as a typed 2/2.
-  const bool one = op.field_factor ? is_exactly_one(*op.field_factor)
-                                   : op.factor && !is_zero(op.factor->denominator) &&
-                                         op.factor->numerator == op.factor->denominator;
+  const bool one =
+      op.field_factor ? is_exactly_one(*op.field_factor) : op.factor && is_one(*op.factor);
   switch (op.kind) {
     case Kind::kScaling:
       return with_factor(" sort szorzom ", "");
@@ -222,41 +229,9 @@ std::string document_step_text(Route route, const RowOperation& op) {
   return joined(document_step_sentence(route, op), kUnicodeText);
 }
 
-const char* name_of(RowOperation::Kind kind) {
-  switch (kind) {
-    case Kind::kScaling:
-      return "scaling";
-    case Kind::kElimination:
-      return "elimination";
-    case Kind::kExchange:
-      return "exchange";
-    case Kind::kFactorOut:
-      return "factor-out";
-    case Kind::kAddition:
-      return "addition";
-    case Kind::kCombination:
-      return "combination";
-  }
-  return "";
-}
+const char* name_of(RowOperation::Kind kind) { return words(kKindWords, kind).name; }
 
-const char* document_label(RowOperation::Kind kind) {
-  switch (kind) {
-    case Kind::kScaling:
-      return "Sor szorzása";
-    case Kind::kElimination:
-      return "Elimináció";
-    case Kind::kExchange:
-      return "Sorcsere";
-    case Kind::kFactorOut:
-      return "Kiemelés";
-    case Kind::kAddition:
-      return "Hozzáadás";
-    case Kind::kCombination:
-      return "Sorművelet";
-  }
-  return "";
-}
+const char* document_label(RowOperation::Kind kind) { return words(kKindWords, kind).document; }
 
 const char kDocumentElementaryOperations[] =
     "Minden lépés egy elemi sorművelet: egy sor szorzása egy 0-tól különböző számmal, két sor "
